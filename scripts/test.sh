@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite: the Release build
+# (client, server, tools) and the sanitizer build of the core library. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/deps.sh
+glimmora_install_deps
+
+export QT_QPA_PLATFORM=offscreen
+for preset in release asan; do
+  echo "== $preset: configure"
+  cmake --preset "$preset" >/dev/null
+  echo "== $preset: build"
+  cmake --build --preset "$preset"
+  echo "== $preset: test"
+  ctest --preset "$preset"
+done

@@ -1,0 +1,31 @@
+// The engine protocol: one JSON object per request line, one JSON object per answer line.
+// Commands register themselves by name; every failure becomes {"error": "<text>"}.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+using CommandHandler = std::function<Json(const Json& request)>;
+
+class EngineProtocol {
+ public:
+  EngineProtocol();
+
+  // Answers one request line. Returns an empty string for a blank line (no answer is written).
+  std::string handleLine(const std::string& line) const;
+  // Answers one parsed request.
+  Json handle(const Json& request) const;
+
+ private:
+  std::map<std::string, CommandHandler, std::less<>> commands_;
+};
+
+// Each command family adds its handlers here.
+void registerSetupCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
+
+}  // namespace glimmora

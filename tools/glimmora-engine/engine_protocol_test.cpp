@@ -1,0 +1,52 @@
+// The engine protocol's framing and error rules, driven in-process.
+#include "engine_protocol.h"
+
+#include <gtest/gtest.h>
+
+namespace glimmora {
+namespace {
+
+Json ask(const EngineProtocol& protocol, const std::string& line) {
+  return Json::parse(protocol.handleLine(line));
+}
+
+TEST(EngineProtocolTest, EveryFailureIsAnErrorObject) {
+  EngineProtocol protocol;
+  for (const char* line : {"not json", "[1,2]", "{}", R"({"cmd":"fly"})", R"({"cmd":3})",
+                           R"({"cmd":"setup"})", R"({"cmd":"setup","players":[{"uuid":1}]})",
+                           R"({"cmd":"setup","players":[],"seed":1.5})"}) {
+    Json answer = ask(protocol, line);
+    ASSERT_TRUE(answer.is_object()) << line;
+    EXPECT_EQ(answer.size(), 1u) << line;
+    EXPECT_TRUE(answer["error"].is_string()) << line;
+  }
+  EXPECT_EQ(protocol.handleLine("   "), "");
+}
+
+TEST(EngineProtocolTest, DeckListsCardsAndNoblesInOrder) {
+  EngineProtocol protocol;
+  Json answer = ask(protocol, R"({"cmd":"deck"})");
+  ASSERT_EQ(answer["cards"].size(), 90u);
+  EXPECT_EQ(answer["cards"][0]["id"], "t1_k_1");
+  EXPECT_EQ(answer["cards"][89]["id"], "t3_r_4");
+  EXPECT_EQ(answer["nobles"][9]["id"], "n_9");
+}
+
+TEST(EngineProtocolTest, SetupWithASeedIsReproducible) {
+  EngineProtocol protocol;
+  const std::string request =
+      R"({"cmd":"setup","seed":7,"players":[{"uuid":"a","name":"A","avatarId":"1"},)"
+      R"({"uuid":"b","name":"B","avatarId":"2","isBot":true}]})";
+  Json first = ask(protocol, request);
+  Json second = ask(protocol, request);
+  first["state"].erase("id");
+  second["state"].erase("id");
+  EXPECT_EQ(first, second);
+  ASSERT_EQ(first["decks"].size(), 3u);
+  EXPECT_EQ(first["decks"][0].size(), 36u);
+  EXPECT_EQ(first["decks"][2].size(), 16u);
+  EXPECT_EQ(first["state"]["tier1DeckCount"], 36);
+}
+
+}  // namespace
+}  // namespace glimmora
