@@ -1,0 +1,25 @@
+// When a game has been won.
+#pragma once
+
+#include "glimmora_shared/models/game_state.h"
+
+namespace glimmora {
+
+class WinStrategy {
+ public:
+  virtual ~WinStrategy() = default;
+  virtual bool isWon(const GameState& state) const = 0;
+};
+
+// Won when some player has at least targetPoints.
+class PointsWinStrategy final : public WinStrategy {
+ public:
+  explicit PointsWinStrategy(int targetPoints) : targetPoints_(targetPoints) {}
+  int targetPoints() const { return targetPoints_; }
+  bool isWon(const GameState& state) const override;
+
+ private:
+  int targetPoints_;
+};
+
+}  // namespace glimmora
