@@ -10,6 +10,7 @@ namespace glimmora {
 
 EngineProtocol::EngineProtocol() {
   registerSetupCommands(commands_);
+  registerRulesCommands(commands_);
 }
 
 std::string EngineProtocol::handleLine(const std::string& line) const {

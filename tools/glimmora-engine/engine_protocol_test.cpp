@@ -50,3 +50,40 @@ TEST(EngineProtocolTest, SetupWithASeedIsReproducible) {
 
 }  // namespace
 }  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+TEST(EngineProtocolTest, ValidateApplyAndTimeout) {
+  EngineProtocol protocol;
+  Json dealt =
+      ask(protocol, R"({"cmd":"setup","seed":3,"players":[{"uuid":"a","name":"A","avatarId":"1"},)"
+                    R"({"uuid":"b","name":"B","avatarId":"2"}]})");
+  Json state = dealt["state"];
+  Json take = Json::parse(R"({"type":"take_gems","playerId":"a","gems":{"red":1,"blue":1}})");
+
+  EXPECT_EQ(protocol.handle({{"cmd", "validate"}, {"state", state}, {"action", take}}),
+            Json::parse(R"({"message":null})"));
+  Json late = take;
+  late["playerId"] = "b";
+  EXPECT_EQ(protocol.handle({{"cmd", "validate"}, {"state", state}, {"action", late}}),
+            Json::parse(R"({"message":"Not your turn"})"));
+  Json malformed = take;
+  malformed["gems"] = "red";
+  EXPECT_TRUE(protocol.handle({{"cmd", "validate"}, {"state", state}, {"action", malformed}})
+                  .contains("error"));
+
+  Json applied = protocol.handle({{"cmd", "apply"}, {"state", state}, {"action", take}});
+  EXPECT_EQ(applied["state"]["turnIndex"], 1);
+  EXPECT_EQ(applied["state"]["playerStates"][0]["gems"], Json::parse(R"({"red":1,"blue":1})"));
+
+  Json missing = Json::parse(R"({"type":"buy_card","playerId":"a","cardId":"nope"})");
+  EXPECT_EQ(protocol.handle({{"cmd", "apply"}, {"state", state}, {"action", missing}}),
+            Json::parse(R"({"error":"Exception: Card nope not found on board"})"));
+
+  Json passed = protocol.handle({{"cmd", "timeout"}, {"state", state}, {"targetPoints", 15}});
+  EXPECT_EQ(passed["state"]["turnIndex"], 1);
+}
+
+}  // namespace
+}  // namespace glimmora

@@ -1,0 +1,296 @@
+// The game engine. Each operation computes the successor from the current state and replaces the
+// state once at the end, so a failure anywhere leaves the state as it was. Only the collections an
+// action touches are copied; everything else is shared with the previous state.
+#include "glimmora_shared/logic/engine/game_engine.h"
+
+#include "glimmora_shared/logic/validators/action_validator.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace {
+
+const std::string& typeOf(const Json& action) {
+  static const std::string kNone;
+  auto it = action.find("type");
+  return it != action.end() && it->is_string() ? it->get_ref<const std::string&>() : kNone;
+}
+
+// A member as text for messages ("t1_k_1"); other kinds in their JSON form.
+std::string memberText(const Json& action, const char* key) {
+  auto it = action.find(key);
+  if (it == action.end()) {
+    return "null";
+  }
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+struct BoardHit {
+  int tier;
+  std::size_t index;
+};
+
+std::optional<BoardHit> findOnBoard(const GameState& state, const Json& action) {
+  auto it = action.find("cardId");
+  if (it == action.end() || !it->is_string()) {
+    return std::nullopt;
+  }
+  const std::string& cardId = it->get_ref<const std::string&>();
+  for (int tier = 1; tier <= 3; ++tier) {
+    auto index =
+        state.tierCards(tier).findIndex([&](const GlimmoraCard& c) { return c.id() == cardId; });
+    if (index) {
+      return BoardHit{tier, *index};
+    }
+  }
+  return std::nullopt;
+}
+
+// The parts of a successor an action may change; the rest stays shared.
+struct Successor {
+  PlayerState actor;
+  GemCounts bank;
+  SharedList<GlimmoraCard> rows[3];
+  int deckCounts[3];
+};
+
+void setRow(GameState::Changes& changes, int tier, SharedList<GlimmoraCard> row) {
+  (tier == 1   ? changes.tier1Cards
+   : tier == 2 ? changes.tier2Cards
+               : changes.tier3Cards) = std::move(row);
+}
+
+void pay(Successor& next, const GlimmoraCard& card) {
+  PaymentResult result = GlimmoraGameEngine::calculatePayment(next.actor, card);
+  GemCounts gems = next.actor.gems();
+  for (auto [gem, amount] : result.payment) {
+    gems.add(gem, -amount);
+    next.bank.add(gem, amount);
+  }
+  GemCounts bonuses = next.actor.bonuses();
+  bonuses.add(card.bonusGem(), 1);
+  next.actor = next.actor.copyWith({.gems = gems,
+                                    .bonuses = bonuses,
+                                    .purchasedCards = next.actor.purchasedCards().append(card),
+                                    .score = next.actor.score() + card.points()});
+}
+
+void gainGoldIfAny(Successor& next) {
+  if (next.bank[Gem::gold] >= 1) {
+    next.bank.add(Gem::gold, -1);
+    GemCounts gems = next.actor.gems();
+    gems.add(Gem::gold, 1);
+    next.actor = next.actor.copyWith({.gems = gems});
+  }
+}
+
+// Takes the card out of its row and places the action's replacement, if any.
+void takeFromRow(Successor& next, const BoardHit& hit, const Json& action) {
+  next.rows[hit.tier - 1] = next.rows[hit.tier - 1].removeAt(hit.index);
+  auto replacement = action.find("replacementCard");
+  if (replacement == action.end() || replacement->is_null()) {
+    return;
+  }
+  GlimmoraCard card = GlimmoraGameEngine::cardFromPayload(*replacement);
+  int tier = card.tier();
+  if (tier < 1 || tier > 3) {
+    return;
+  }
+  next.rows[tier - 1] = next.rows[tier - 1].append(std::move(card));
+  next.deckCounts[tier - 1] -= 1;
+}
+
+void takeGems(Successor& next, const Json& action) {
+  const Json& gems = asObject(requireMember(action, "gems"), "gems");
+  GemCounts held = next.actor.gems();
+  for (const auto& [name, count] : gems.items()) {
+    Gem gem = gemFromActionName(name);
+    int amount = asInt(count, name);
+    held.add(gem, amount);
+    next.bank.add(gem, -amount);
+  }
+  next.actor = next.actor.copyWith({.gems = held});
+}
+
+}  // namespace
+
+void GlimmoraGameEngine::applyAction(const Json& action) {
+  const std::string& type = typeOf(action);
+  if (type == "draft") {
+    const Json& inner = asObject(requireMember(action, "action"), "action");
+    bool valid = !ActionValidator::validate(state_, inner).has_value();
+    state_ = state_.copyWith({.draftAction = makeDraft(inner), .isDraftValid = valid});
+  } else if (type == "undo") {
+    state_ = state_.copyWith({.draftAction = DraftAction{}, .isDraftValid = false});
+  } else if (type == "confirm") {
+    if (state_.draftAction() == nullptr || !state_.isDraftValid()) {
+      return;
+    }
+    GameState executed = executeAction(state_, *state_.draftAction());
+    state_ = nextTurn(executed.copyWith({.draftAction = DraftAction{}, .isDraftValid = false}));
+  } else {
+    state_ = nextTurn(executeAction(state_, action));
+  }
+}
+
+void GlimmoraGameEngine::resolveTimeout() {
+  if (state_.draftAction() != nullptr && state_.isDraftValid()) {
+    applyAction(Json{{"type", "confirm"}});
+  } else {
+    state_ = nextTurn(state_);
+  }
+}
+
+GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& action) {
+  const std::string& playerId = readString(action, "playerId");
+  auto actorIndex =
+      from.playerStates().findIndex([&](const PlayerState& p) { return p.playerId() == playerId; });
+  if (!actorIndex) {
+    throw GameException("Player " + playerId + " not found");
+  }
+
+  Successor next{from.playerStates()[*actorIndex],
+                 from.availableGems(),
+                 {from.tier1Cards(), from.tier2Cards(), from.tier3Cards()},
+                 {from.tier1DeckCount(), from.tier2DeckCount(), from.tier3DeckCount()}};
+
+  const std::string& type = typeOf(action);
+  if (type == "buy_card") {
+    auto hit = findOnBoard(from, action);
+    if (!hit) {
+      throw GameException("Card " + memberText(action, "cardId") + " not found on board");
+    }
+    pay(next, from.tierCards(hit->tier)[hit->index]);
+    takeFromRow(next, *hit, action);
+  } else if (type == "buy_reserved") {
+    auto it = action.find("cardId");
+    const PlayerState& actor = next.actor;
+    auto index = it != action.end() && it->is_string()
+                     ? actor.reservedCards().findIndex(
+                           [&](const GlimmoraCard& c) { return c.id() == it->get<std::string>(); })
+                     : std::nullopt;
+    if (!index) {
+      throw GameException("Card not reserved");
+    }
+    GlimmoraCard card = actor.reservedCards()[*index];
+    std::vector<GlimmoraCard> kept;
+    for (const GlimmoraCard& reserved : actor.reservedCards()) {
+      if (reserved.id() != card.id()) {
+        kept.push_back(reserved);
+      }
+    }
+    next.actor = next.actor.copyWith({.reservedCards = SharedList<GlimmoraCard>(std::move(kept))});
+    pay(next, card);
+  } else if (type == "reserve_card") {
+    auto hit = findOnBoard(from, action);
+    if (!hit) {
+      throw GameException("Card " + memberText(action, "cardId") + " to reserve not found");
+    }
+    gainGoldIfAny(next);
+    next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(
+                                          from.tierCards(hit->tier)[hit->index])});
+    takeFromRow(next, *hit, action);
+  } else if (type == "reserve_deck") {
+    auto drawn = action.find("drawnCard");
+    if (drawn == action.end() || drawn->is_null()) {
+      throw GameException("reserve_deck requires 'drawnCard' in action payload");
+    }
+    GlimmoraCard card = cardFromPayload(*drawn);
+    gainGoldIfAny(next);
+    next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(card)});
+    int tier = readInt(action, "tier");
+    if (tier >= 1 && tier <= 3) {
+      next.deckCounts[tier - 1] -= 1;
+    }
+  } else if (type == "take_gems") {
+    takeGems(next, action);
+  } else {
+    return from;  // "pass" and unknown types change nothing
+  }
+
+  GameState::Changes changes{
+      .availableGems = next.bank,
+      .tier1DeckCount = next.deckCounts[0],
+      .tier2DeckCount = next.deckCounts[1],
+      .tier3DeckCount = next.deckCounts[2],
+      .playerStates = from.playerStates().replaceAt(*actorIndex, std::move(next.actor)),
+  };
+  for (int tier = 1; tier <= 3; ++tier) {
+    if (!next.rows[tier - 1].sharesStorageWith(from.tierCards(tier))) {
+      setRow(changes, tier, std::move(next.rows[tier - 1]));
+    }
+  }
+  return from.copyWith(std::move(changes));
+}
+
+GameState GlimmoraGameEngine::nextTurn(const GameState& from) const {
+  GameState::Changes changes;
+  const PlayerState* ending = from.currentPlayer();
+  if (ending != nullptr) {
+    auto visiting = from.nobles().findIndex([&](const Noble& noble) {
+      for (auto [gem, count] : noble.requirements()) {
+        if (ending->bonuses()[gem] < count) {
+          return false;
+        }
+      }
+      return true;
+    });
+    if (visiting) {
+      const Noble& noble = from.nobles()[*visiting];
+      changes.nobles = from.nobles().removeAt(*visiting);
+      changes.playerStates = from.playerStates().replaceAt(
+          static_cast<std::size_t>(from.turnIndex()),
+          ending->copyWith({.nobles = ending->nobles().append(noble),
+                            .score = ending->score() + noble.points()}));
+    }
+  }
+
+  // A state from outside may have no seats; its turn cannot move.
+  int seats = static_cast<int>(from.players().size());
+  int turnIndex = seats > 0 ? (from.turnIndex() + 1) % seats : from.turnIndex();
+  changes.turnIndex = turnIndex;
+  GameState next = from.copyWith(std::move(changes));
+  if (turnIndex == 0 && winStrategy_->isWon(next)) {
+    next = next.copyWith({.status = GameStatus::finished});
+  }
+  return next;
+}
+
+PaymentResult GlimmoraGameEngine::calculatePayment(const PlayerState& player,
+                                                   const GlimmoraCard& card) {
+  PaymentResult result;
+  int goldNeed = 0;
+  for (auto [gem, price] : card.cost()) {
+    int net = price - player.bonuses()[gem];
+    if (net <= 0) {
+      continue;
+    }
+    int held = player.gems()[gem];
+    if (held >= net) {
+      result.payment.set(gem, net);
+    } else {
+      if (held > 0) {
+        result.payment.set(gem, held);
+      }
+      goldNeed += net - held;
+    }
+  }
+  if (goldNeed > 0) {
+    int gold = player.gems()[Gem::gold];
+    if (gold < goldNeed) {
+      throw GameException("Cannot afford card: Need " + std::to_string(goldNeed) + " gold, have " +
+                          std::to_string(gold));
+    }
+    result.payment.add(Gem::gold, goldNeed);
+  }
+  return result;
+}
+
+GlimmoraCard GlimmoraGameEngine::cardFromPayload(const Json& value) {
+  if (!value.is_object()) {
+    throw GameException("Invalid card payload type: " + jsonKindName(value));
+  }
+  return GlimmoraCard::fromJson(value);
+}
+
+}  // namespace glimmora
