@@ -65,6 +65,9 @@ class GameState {
     bool isDraftValid = false;
   };
 
+  // An empty game with no seats; what a default-constructed value holder (a Qt signal argument,
+  // say) needs.
+  GameState() = default;
   explicit GameState(Fields fields) : f_(std::move(fields)) {}
 
   const std::string& id() const { return f_.id; }

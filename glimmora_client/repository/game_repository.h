@@ -1,0 +1,38 @@
+// The one object through which the game screen reads and changes a running game, offline or
+// online. New states are published with the stateReceived signal, always after the publishing
+// call has returned, in order, and never replayed to listeners that connect later.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "glimmora_shared/models/game_state.h"
+#include "glimmora_shared/models/player_identity.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+class IGameRepository : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~IGameRepository() override = default;
+
+  // The latest state; throws GameException while there is none yet.
+  virtual GameState currentState() const = 0;
+  // Seconds a player has per turn.
+  virtual int turnDuration() const = 0;
+  // Starts the game for the given seats (the local game deals; the remote game does nothing).
+  virtual void initialize(const std::vector<PlayerIdentity>& players) = 0;
+  // Applies or submits one action map. The local game adds the card it draws to the caller's
+  // map; an engine failure is thrown to the caller.
+  virtual void applyAction(Json& action) = 0;
+  // Releases timers, streams and connections; nothing is published afterwards.
+  virtual void dispose() = 0;
+
+ signals:
+  void stateReceived(const glimmora::GameState& state);
+};
+
+}  // namespace glimmora
