@@ -65,8 +65,9 @@ def finish(doc, tier):
 def mine_entrance(doc):
     doc.add(sc.sky(doc, W, H, [(0, "#1b1030"), (0.28, "#5a2a3a"), (0.42, "#c0683a"), (0.5, "#e8a35a")]))
     doc.add(sc.stars(W, H, 30, 5, top=0, bottom=0.25))
-    doc.add(f'<path d="{sc.peaks(W, 170, [(40, 60), (150, 85), (230, 50)], 3, H)}" fill="#3a2233"/>')
-    doc.add(f'<path d="{sc.ridge(W, 190, 14, 8, bottom=H)}" fill="#2b1a1f"/>')
+    doc.add(sc.glow(doc, 190, 150, 90, "#ffd08a", 0.45))
+    doc.add(f'<path d="{sc.ridge(W, 104, 30, 3, steps=8, bottom=H, roughness=0.2)}" fill="#5a3048"/>')
+    doc.add(f'<path d="{sc.ridge(W, 124, 14, 8, steps=14, bottom=H, roughness=0.3)}" fill="#3a2233"/>')
     hill = s.linear(doc, [(0, "#5b3a22"), (1, "#24150b")])
     doc.add(f'<path d="M-2,{H} L-2,150 C60,120 120,118 170,135 C210,148 240,140 258,150 L258,{H}Z" fill="url(#{hill})"/>')
     rock = s.texture(doc, "0.035 0.06", 4, 17, "#120904", alpha_gain=1.6, alpha_bias=-0.45)
@@ -102,13 +103,16 @@ def crystal_cavern(doc):
     doc.add(sc.glow(doc, 150, 200, 210, "#1f8a6a", 0.55))
     stone = s.texture(doc, "0.02 0.045", 5, 31, "#3a2a22", alpha_gain=1.8, alpha_bias=-0.5)
     doc.add(f'<rect width="{W}" height="{H}" filter="url(#{stone})"/>')
-    # Cave mouth framing: dark rock around a lighter hollow.
+    # Dark rock all round a ragged hollow, with stalactites hanging into it.
     doc.add(
-        f'<path d="M0,0 L{W},0 L{W},{H} L0,{H}Z M40,300 C10,220 30,120 80,80 C130,40 200,50 230,110 C255,170 250,250 222,300Z" '
-        f'fill="#0c0705" fill-opacity="0.75" fill-rule="evenodd"/>'
+        f'<path d="M0,0 L{W},0 L{W},{H} L0,{H}Z {sc.ragged_loop(140, 180, 108, 140, 29)}" '
+        f'fill="#0c0705" fill-opacity="0.8" fill-rule="evenodd"/>'
     )
-    for x, ln in ((150, 46), (172, 30), (196, 58), (218, 36), (238, 24)):
-        doc.add(f'<path d="M{x - 9},40 Q{x},{40 + ln * 0.5} {x + 1},{40 + ln} Q{x + 4},{40 + ln * 0.5} {x + 10},40Z" fill="#23160f"/>')
+    rock = s.linear(doc, [(0, "#3a2a20"), (1, "#0c0705")])
+    for x, top, ln in ((118, 44, 40), (140, 40, 62), (164, 42, 34), (190, 50, 70), (214, 64, 40), (234, 86, 30)):
+        doc.add(f'<path d="M{x - 10},{top - 10} Q{x - 2},{top + ln * 0.5} {x + 1},{top + ln} Q{x + 5},{top + ln * 0.5} {x + 11},{top - 10}Z" fill="url(#{rock})"/>')
+    for x, ln in ((36, 40), (246, 52)):
+        doc.add(f'<path d="M{x - 14},300 Q{x - 3},{300 - ln * 0.6} {x},{300 - ln} Q{x + 4},{300 - ln * 0.6} {x + 14},300Z" fill="#1a100b"/>')
     doc.add(sc.glow(doc, 150, 220, 90, "#7dffc8", 0.5))
     doc.add(sc.crystal_cluster(doc, 150, 262, 118, EMERALD, 21, count=9))
     doc.add(sc.crystal_cluster(doc, 66, 270, 50, AMETHYST, 5, count=4))
@@ -206,7 +210,8 @@ def galleon(doc):
         doc.add(f'<path d="M{-20 + i * 40},{y} q40,-14 90,-4 q30,-12 70,2 q30,-6 60,6 L{-20 + i * 40},{y + 6}Z" fill="#5a1f4a" fill-opacity="{op}"/>')
     sea = s.linear(doc, [(0, "#f2a060"), (0.15, "#7a3a5a"), (1, "#0e0a24")])
     doc.add(f'<rect y="196" width="{W}" height="{H - 196}" fill="url(#{sea})"/>')
-    doc.add('<path d="M40,198 L144,198 L120,260 L64,260Z" fill="#fff0b8" fill-opacity="0.25"/>')
+    glare = s.linear(doc, [(0, "#fff0b8", 0.4), (1, "#fff0b8", 0)])
+    doc.add(f'<path d="M52,197 L132,197 L116,300 L68,300Z" fill="url(#{glare})"/>')
     doc.add(sc.wave_lines(W, 200, 340, 55, 13, "#ffe0a8", 0.6))
     # The ship: hull, three masts and full sails, all in silhouette against the sun.
     ink = "#1a0c1e"
@@ -230,8 +235,12 @@ def mountain_fort(doc):
     doc.add(sc.sky(doc, W, H, [(0, "#0a1f33"), (0.3, "#1f4f6b"), (0.5, "#7ab0a8"), (0.58, "#e8c88a")]))
     doc.add(sc.stars(W, H, 25, 33, top=0, bottom=0.2))
     layers = [(150, 40, "#3f6a7a", 2), (182, 30, "#2c4b5e", 5), (214, 26, "#1d3346", 7), (252, 22, "#122232", 9)]
-    doc.add(f'<path d="{sc.peaks(W, 160, [(60, 70), (170, 98)], 11, H)}" fill="#5d8a92"/>')
-    doc.add(f'<path d="M170,62 L160,80 L166,78 L172,86 L178,76 L184,80Z" fill="#e8f2f0"/>')
+    far = sc.ridge(W, 112, 44, 11, steps=7, bottom=H, roughness=0.15)
+    snow = doc.new_id("snow")
+    doc.define(f'<clipPath id="{snow}"><path d="{far}"/></clipPath>')
+    doc.add(f'<path d="{far}" fill="#5d8a92"/>')
+    cap = s.linear(doc, [(0, "#f4fbfa"), (1, "#b8d4d4")])
+    doc.add(f'<rect width="{W}" height="96" fill="url(#{cap})" clip-path="url(#{snow})"/>')
     for base, amp, colour, seed in layers:
         doc.add(f'<path d="{sc.ridge(W, base, amp, seed, bottom=H)}" fill="{colour}"/>')
     # The fortress on its crag, windows lit.

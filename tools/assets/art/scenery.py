@@ -35,17 +35,21 @@ def ridge(w, base_y, amplitude, seed, steps=24, bottom=None, roughness=0.55):
     return d
 
 
-def peaks(w, base_y, heights, seed, bottom):
-    """Sharp peaks at chosen positions: [(x, height), ...] blended over a low ridge."""
+def ragged_loop(cx, cy, rx, ry, seed, count=36, roughness=0.12):
+    """Closed, uneven outline around a centre: a cave mouth or a hole in rock."""
     rng = random.Random(seed)
-    pts = [(-2, base_y)]
-    for x, ht in heights:
-        pts.append((x - ht * rng.uniform(0.9, 1.3), base_y - ht * 0.15))
-        pts.append((x, base_y - ht))
-        pts.append((x + ht * rng.uniform(0.9, 1.3), base_y - ht * 0.1))
-    pts.append((w + 2, base_y))
-    pts.sort(key=lambda p: p[0])
-    return f"M-2,{bottom} " + " ".join(f"L{x:.1f},{y:.1f}" for x, y in pts) + f" L{w + 2},{bottom}Z"
+    wobble = [rng.uniform(-1, 1) for _ in range(count)]
+    # Smooth the noise over neighbours so the edge undulates instead of jittering.
+    smooth = [(wobble[i - 1] + 2 * wobble[i] + wobble[(i + 1) % count]) / 4 for i in range(count)]
+    pts = []
+    for i in range(count):
+        f = 1 + roughness * smooth[i] * 2
+        x, y = s.polar(cx, cy, 1, i * 360 / count)
+        pts.append((cx + (x - cx) * rx * f, cy + (y - cy) * ry * f))
+    mids = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(pts, pts[1:] + pts[:1])]
+    d = f"M{mids[-1][0]:.1f},{mids[-1][1]:.1f} "
+    d += " ".join(f"Q{p[0]:.1f},{p[1]:.1f} {m[0]:.1f},{m[1]:.1f}" for p, m in zip(pts, mids))
+    return d + "Z"
 
 
 def glow(doc, cx, cy, r, colour, opacity=0.8):
