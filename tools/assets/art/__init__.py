@@ -1,0 +1,1 @@
+"""Drawing code for the client pictures, used by tools/assets/generate_images.py."""
