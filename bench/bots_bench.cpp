@@ -11,17 +11,14 @@
 namespace glimmora {
 namespace {
 
-constexpr std::uint64_t kSeed = 11;
+constexpr std::uint64_t kSeed = 12;
 constexpr int kMidgameTurns = 40;
 
 const std::vector<BotDifficulty> kFourHard(4, BotDifficulty::hard);
 
-// Ten rounds of four standard bots: rows partly bought, hands and tokens filled.
+// Ten rounds of four hard bots: rows partly bought, hands and tokens filled, 28 legal moves.
 const GameState& midgame() {
-  static const GameState state =
-      BotGame(std::vector<BotDifficulty>(4, BotDifficulty::standard), kSeed)
-          .play(kMidgameTurns)
-          .finalState;
+  static const GameState state = BotGame(kFourHard, kSeed).play(kMidgameTurns).finalState;
   return state;
 }
 

@@ -1,0 +1,21 @@
+// Lists a player's legal moves in a fixed order: a fixed family of candidates, each kept only
+// when the action validator accepts it, so the rules live in one place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "glimmora_shared/models/game_state.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+class MoveGenerator {
+ public:
+  // Board buys, reserved buys, reservations (face-up, then piles), two-of-a-kind takes and
+  // three-colour takes, in that order. Throws GameException "Player state not found for {id}"
+  // when no player state has the id.
+  static std::vector<Json> generateAllMoves(const GameState& state, const std::string& playerId);
+};
+
+}  // namespace glimmora

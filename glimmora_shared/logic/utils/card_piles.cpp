@@ -1,0 +1,85 @@
+// Drawing from the hidden piles into actions.
+#include "glimmora_shared/logic/utils/card_piles.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace glimmora {
+
+namespace {
+
+const std::string* stringMember(const Json& action, const char* key) {
+  auto it = action.find(key);
+  return it != action.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
+// The tier of the face-up row that holds the card, searching tier 1 first.
+std::optional<int> rowOf(const GameState& state, const std::string& cardId) {
+  for (int tier = 1; tier <= 3; ++tier) {
+    for (const GlimmoraCard& card : state.tierCards(tier)) {
+      if (card.id() == cardId) {
+        return tier;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CardPiles::CardPiles(std::vector<GlimmoraCard> tier1, std::vector<GlimmoraCard> tier2,
+                     std::vector<GlimmoraCard> tier3)
+    : piles_{std::move(tier1), std::move(tier2), std::move(tier3)} {}
+
+const std::vector<GlimmoraCard>& CardPiles::pile(int tier) const {
+  if (tier < 1 || tier > 3) {
+    throw std::out_of_range("no pile of tier " + std::to_string(tier));
+  }
+  return piles_[tier - 1];
+}
+
+std::optional<GlimmoraCard> CardPiles::draw(int tier) {
+  if (tier < 1 || tier > 3 || piles_[tier - 1].empty()) {
+    return std::nullopt;
+  }
+  GlimmoraCard top = std::move(piles_[tier - 1].back());
+  piles_[tier - 1].pop_back();
+  return top;
+}
+
+void CardPiles::putBack(const PileDraw& drawn) {
+  piles_[drawn.tier - 1].push_back(drawn.card);
+}
+
+std::optional<PileDraw> CardPiles::injectCards(const GameState& state, Json& action) {
+  if (!action.is_object()) {
+    return std::nullopt;
+  }
+  const std::string* type = stringMember(action, "type");
+  if (type == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<int> tier;
+  const char* member = nullptr;
+  if (*type == "buy_card" || *type == "reserve_card") {
+    action.erase("replacementCard");
+    member = "replacementCard";
+    if (const std::string* cardId = stringMember(action, "cardId")) {
+      tier = rowOf(state, *cardId);
+    }
+  } else if (*type == "reserve_deck") {
+    tier = readInt(action, "tier");
+    action.erase("drawnCard");
+    member = "drawnCard";
+  } else {
+    return std::nullopt;
+  }
+  std::optional<GlimmoraCard> card = tier ? draw(*tier) : std::nullopt;
+  if (!card) {
+    return std::nullopt;
+  }
+  action[member] = card->toJson();
+  return PileDraw{*tier, std::move(*card)};
+}
+
+}  // namespace glimmora
