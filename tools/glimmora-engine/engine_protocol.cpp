@@ -11,6 +11,7 @@ namespace glimmora {
 EngineProtocol::EngineProtocol() {
   registerSetupCommands(commands_);
   registerRulesCommands(commands_);
+  registerBotCommands(commands_);
 }
 
 std::string EngineProtocol::handleLine(const std::string& line) const {

@@ -28,5 +28,6 @@ class EngineProtocol {
 // Each command family adds its handlers here.
 void registerSetupCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
 void registerRulesCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
+void registerBotCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
 
 }  // namespace glimmora

@@ -1,0 +1,56 @@
+// The client's only gateway to its persisted settings: the keys, their types and their defaults.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "glimmora_client/core/persistence/preferences_store.h"
+
+namespace glimmora {
+
+struct AudioSettings {
+  double bgm;
+  double sfx;
+};
+
+struct StoredIdentity {
+  std::optional<QString> name;
+  std::optional<QString> avatar;
+};
+
+// Every call goes straight to the store and keeps nothing. Loads throw PreferencesTypeError for a
+// value of the wrong type and PreferencesError for an unreadable store; saves throw
+// PreferencesError when the store refuses the write. Values are stored unchecked.
+class SettingsService {
+ public:
+  static constexpr double kDefaultBgmVolume = 0.5;
+  static constexpr double kDefaultSfxVolume = 0.8;
+  static constexpr bool kDefaultEnableEffects = true;
+  static constexpr int kDefaultTurnDuration = 45;
+  static constexpr const char* kDefaultServerUrl = "ws://localhost:8080";
+
+  explicit SettingsService(std::shared_ptr<PreferencesStore> store);
+
+  std::optional<QString> loadThemeMode() const;
+  void saveThemeMode(const QString& mode);
+
+  AudioSettings loadAudioSettings() const;
+  void saveAudioSettings(double bgm, double sfx);
+
+  bool loadVisualSettings() const;
+  void saveVisualSettings(bool enableEffects);
+
+  int loadTurnDuration() const;
+  void saveTurnDuration(int seconds);
+
+  QString loadServerConfig() const;
+  void saveServerConfig(const QString& url);
+
+  StoredIdentity loadIdentity() const;
+
+ private:
+  std::shared_ptr<PreferencesStore> store_;
+};
+
+}  // namespace glimmora

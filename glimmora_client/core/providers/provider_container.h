@@ -1,0 +1,83 @@
+// The application-wide state container: makes each named cell on first use and keeps it for the
+// run. QML reaches it as the singleton Providers of the engine it has been attached to.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <memory>
+
+#include "glimmora_client/core/persistence/preferences_store.h"
+#include "glimmora_client/core/persistence/settings_service.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace glimmora {
+
+class AppThemeCell;
+class GameplaySettingsNotifier;
+class IdentityCell;
+class IdentityLoader;
+class IdentityService;
+class ServerConfigNotifier;
+class ThemeNotifier;
+class VisualSettingsNotifier;
+
+class ProviderContainer : public QObject {
+  Q_OBJECT
+  Q_MOC_INCLUDE("glimmora_client/core/providers/app_theme_cell.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/gameplay_settings_notifier.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/identity_cell.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/identity_loader.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/identity_service.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/server_config_notifier.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/theme_notifier.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/visual_settings_notifier.h")
+  QML_NAMED_ELEMENT(Providers)
+  QML_SINGLETON
+  Q_PROPERTY(glimmora::ThemeNotifier* themeProvider READ themeProvider CONSTANT)
+  Q_PROPERTY(glimmora::AppThemeCell* appThemeProvider READ appThemeProvider CONSTANT)
+  Q_PROPERTY(
+      glimmora::VisualSettingsNotifier* visualSettingsProvider READ visualSettingsProvider CONSTANT)
+  Q_PROPERTY(glimmora::GameplaySettingsNotifier* gameplaySettingsProvider READ
+                 gameplaySettingsProvider CONSTANT)
+  Q_PROPERTY(
+      glimmora::ServerConfigNotifier* serverConfigProvider READ serverConfigProvider CONSTANT)
+  Q_PROPERTY(glimmora::IdentityCell* identityProvider READ identityProvider CONSTANT)
+  Q_PROPERTY(
+      glimmora::IdentityService* identityServiceProvider READ identityServiceProvider CONSTANT)
+  Q_PROPERTY(glimmora::IdentityLoader* identityLoaderProvider READ identityLoaderProvider CONSTANT)
+
+ public:
+  explicit ProviderContainer(std::shared_ptr<PreferencesStore> store, QObject* parent = nullptr);
+  ~ProviderContainer() override;
+
+  // Makes the container the Providers singleton of the engine; it must outlive the engine.
+  static void attach(QQmlEngine& engine, ProviderContainer& container);
+  static ProviderContainer* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  SettingsService& settingsServiceProvider();
+  ThemeNotifier* themeProvider();
+  AppThemeCell* appThemeProvider();
+  VisualSettingsNotifier* visualSettingsProvider();
+  GameplaySettingsNotifier* gameplaySettingsProvider();
+  ServerConfigNotifier* serverConfigProvider();
+  IdentityCell* identityProvider();
+  IdentityService* identityServiceProvider();
+  IdentityLoader* identityLoaderProvider();
+
+ private:
+  std::shared_ptr<PreferencesStore> store_;
+  std::unique_ptr<SettingsService> settingsService_;
+  // The cells below are children of the container and die with it.
+  ThemeNotifier* theme_ = nullptr;
+  AppThemeCell* appTheme_ = nullptr;
+  VisualSettingsNotifier* visualSettings_ = nullptr;
+  GameplaySettingsNotifier* gameplaySettings_ = nullptr;
+  ServerConfigNotifier* serverConfig_ = nullptr;
+  IdentityCell* identity_ = nullptr;
+  IdentityService* identityService_ = nullptr;
+  IdentityLoader* identityLoader_ = nullptr;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,42 @@
+// The effects flag and volumes (visualSettingsProvider): loaded at creation, stored on every
+// change.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+#include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/visual_settings.h"
+
+namespace glimmora {
+
+// Each update changes the state first and then stores it; a failed store keeps the new state.
+class VisualSettingsNotifier : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("held by the state container")
+  Q_PROPERTY(glimmora::VisualSettings state READ state NOTIFY stateChanged)
+
+ public:
+  VisualSettingsNotifier(SettingsService& settings, QObject* parent = nullptr);
+
+  const VisualSettings& state() const { return state_; }
+
+  Q_INVOKABLE void updateBgmVolume(double volume);
+  Q_INVOKABLE void updateSfxVolume(double volume);
+  // Sets the flag to the argument; it does not invert the old value.
+  Q_INVOKABLE void toggle(bool enabled);
+
+ signals:
+  void stateChanged(const glimmora::VisualSettings& previous,
+                    const glimmora::VisualSettings& current);
+
+ private:
+  void load();
+  void changeState(const VisualSettings& next);
+
+  SettingsService& settings_;
+  VisualSettings state_;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,142 @@
+// The settings store on a real INI file: defaults, round trips across runs, wrong types and
+// damaged files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "glimmora_client/core/persistence/qsettings_preferences_store.h"
+#include "glimmora_client/core/persistence/settings_service.h"
+
+namespace glimmora {
+namespace {
+
+class SettingsServiceTest : public testing::Test {
+ protected:
+  QString path(const QString& name = "settings.ini") const { return dir_.filePath(name); }
+
+  SettingsService serviceAt(const QString& file) const {
+    return SettingsService(std::make_shared<QSettingsPreferencesStore>(file));
+  }
+
+  // A later run sees only what reached the disk: copying the file to a path this process has
+  // never opened defeats QSettings' in-process cache.
+  SettingsService nextRun(const QString& file = "settings.ini") {
+    const QString copy = path(QString("run%1.ini").arg(++runs_));
+    EXPECT_TRUE(QFile::copy(path(file), copy));
+    return serviceAt(copy);
+  }
+
+  void writeFile(const QByteArray& content, const QString& file = "settings.ini") const {
+    QFile out(path(file));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+  }
+
+  QTemporaryDir dir_;
+  int runs_ = 0;
+};
+
+TEST_F(SettingsServiceTest, FirstRunGivesEveryDefaultAndWritesNothing) {
+  const SettingsService service = serviceAt(path());
+  EXPECT_EQ(service.loadThemeMode(), std::nullopt);
+  EXPECT_EQ(service.loadAudioSettings().bgm, 0.5);
+  EXPECT_EQ(service.loadAudioSettings().sfx, 0.8);
+  EXPECT_TRUE(service.loadVisualSettings());
+  EXPECT_EQ(service.loadTurnDuration(), 45);
+  EXPECT_EQ(service.loadServerConfig(), "ws://localhost:8080");
+  EXPECT_EQ(service.loadIdentity().name, std::nullopt);
+  EXPECT_EQ(service.loadIdentity().avatar, std::nullopt);
+  EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(SettingsServiceTest, EveryKeySurvivesARestartUnchecked) {
+  SettingsService service = serviceAt(path());
+  // Out-of-range and malformed values are stored as they are.
+  service.saveThemeMode("sepia");
+  service.saveAudioSettings(1.5, 0.0);
+  service.saveVisualSettings(false);
+  service.saveTurnDuration(-7);
+  service.saveServerConfig("not a url, really");
+
+  for (const SettingsService& reader : {serviceAt(path()), nextRun()}) {
+    EXPECT_EQ(reader.loadThemeMode(), "sepia");
+    EXPECT_EQ(reader.loadAudioSettings().bgm, 1.5);
+    EXPECT_EQ(reader.loadAudioSettings().sfx, 0.0);
+    EXPECT_FALSE(reader.loadVisualSettings());
+    EXPECT_EQ(reader.loadTurnDuration(), -7);
+    EXPECT_EQ(reader.loadServerConfig(), "not a url, really");
+  }
+}
+
+TEST_F(SettingsServiceTest, RealsWithoutFractionAndFractionalRealsSurviveARestart) {
+  SettingsService service = serviceAt(path());
+  service.saveAudioSettings(1.0, 0.1 + 0.2);
+  const AudioSettings loaded = nextRun().loadAudioSettings();
+  EXPECT_EQ(loaded.bgm, 1.0);
+  EXPECT_EQ(loaded.sfx, 0.1 + 0.2);
+}
+
+TEST_F(SettingsServiceTest, SavingOneVolumeRewritesTheOther) {
+  writeFile("[General]\nbgm_volume=0.25\nsfx_volume=0.75\n");
+  serviceAt(path()).saveAudioSettings(0.25, 0.4);
+  EXPECT_EQ(nextRun().loadAudioSettings().sfx, 0.4);
+}
+
+TEST_F(SettingsServiceTest, StoredIdentityIsReadButNeverWritten) {
+  writeFile("[General]\nplayer_name=Ada\nplayer_avatar=avatar_3\n");
+  const StoredIdentity identity = serviceAt(path()).loadIdentity();
+  EXPECT_EQ(identity.name, "Ada");
+  EXPECT_EQ(identity.avatar, "avatar_3");
+}
+
+struct WrongType {
+  const char* line;
+  std::function<void(const SettingsService&)> load;
+};
+
+TEST_F(SettingsServiceTest, AValueOfTheWrongTypeFailsItsLoad) {
+  const std::vector<WrongType> cases = {
+      {"turn_duration=forty", [](const SettingsService& s) { s.loadTurnDuration(); }},
+      {"turn_duration=45.5", [](const SettingsService& s) { s.loadTurnDuration(); }},
+      {"turn_duration=99999999999", [](const SettingsService& s) { s.loadTurnDuration(); }},
+      {"bgm_volume=loud", [](const SettingsService& s) { s.loadAudioSettings(); }},
+      {"sfx_volume=nan", [](const SettingsService& s) { s.loadAudioSettings(); }},
+      {"enable_effects=1", [](const SettingsService& s) { s.loadVisualSettings(); }},
+      {"enable_effects=yes", [](const SettingsService& s) { s.loadVisualSettings(); }},
+      {"server_url=a, b", [](const SettingsService& s) { s.loadServerConfig(); }},
+      {"theme_mode=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)",
+       [](const SettingsService& s) { s.loadThemeMode(); }},
+  };
+  for (const WrongType& wrong : cases) {
+    const QString file = QString("wrong%1.ini").arg(&wrong - cases.data());
+    writeFile(QByteArray("[General]\n") + wrong.line + "\n", file);
+    EXPECT_THROW(wrong.load(serviceAt(path(file))), PreferencesTypeError) << wrong.line;
+  }
+}
+
+TEST_F(SettingsServiceTest, ACorruptFileKeepsItsReadableKeysThroughASave) {
+  writeFile(QByteArray("[General]\nturn_duration=60\n\x01\xff\xfe\x00garbage\n=\n") +
+            "[General\nbgm_volume=0.25\n[General]\nserver_url=ws://example.org:8080\n");
+  SettingsService service = serviceAt(path());
+  EXPECT_EQ(service.loadTurnDuration(), 60);
+  service.saveThemeMode("light");
+
+  const SettingsService later = nextRun();
+  EXPECT_EQ(later.loadThemeMode(), "light");
+  EXPECT_EQ(later.loadTurnDuration(), 60);
+  EXPECT_EQ(later.loadServerConfig(), "ws://example.org:8080");
+}
+
+TEST_F(SettingsServiceTest, AnUnreadableStoreFailsLoadsAndSavesWithoutTouchingIt) {
+  ASSERT_TRUE(QDir().mkpath(path()));  // a folder where the file should be
+  SettingsService service = serviceAt(path());
+  EXPECT_THROW(service.loadTurnDuration(), PreferencesError);
+  EXPECT_THROW(service.loadIdentity(), PreferencesError);
+  EXPECT_THROW(service.saveTurnDuration(30), PreferencesError);
+  EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+}  // namespace
+}  // namespace glimmora

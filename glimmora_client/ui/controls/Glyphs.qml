@@ -1,0 +1,19 @@
+// Code points of the Material Icons glyphs the screens draw.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property string arrowBack: "\ue5c4"
+    readonly property string check: "\ue5ca"
+    readonly property string close: "\ue5cd"
+    readonly property string cloud: "\ue2bd"
+    readonly property string cropSquare: "\ue3c6"
+    readonly property string diamond: "\uead5"
+    readonly property string infoOutline: "\ue88f"
+    readonly property string minus: "\ue15b"
+    readonly property string person: "\ue7fd"
+    readonly property string settings: "\ue8b8"
+    readonly property string volumeMute: "\ue04e"
+    readonly property string volumeUp: "\ue050"
+    readonly property string wifiFind: "\ueb31"
+}

@@ -1,0 +1,86 @@
+// A 404 counts as reachable: something answered on that host and port. Only http and https are
+// requested, so an address can never make the test read a local file.
+#include "glimmora_client/ui/settings/server_connection_test.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <stdexcept>
+
+#include "glimmora_client/core/network/my_http_overrides.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+namespace {
+
+const QString kConnectingMessage = QStringLiteral("Connecting...");
+const QString kSuccessMessage = QStringLiteral("Success: Server Reachable!");
+const QString kFailurePrefix = QStringLiteral("Failed: ");
+
+}  // namespace
+
+ServerConnectionTest::ServerConnectionTest(QObject* parent) : QObject(parent) {}
+
+ServerConnectionTest::~ServerConnectionTest() {
+  if (http_ != nullptr) {
+    // Deleting the client aborts its replies, whose outcome must not reach a half-destroyed object.
+    for (QNetworkReply* reply : http_->findChildren<QNetworkReply*>()) {
+      reply->disconnect(this);
+    }
+  }
+}
+
+QUrl ServerConnectionTest::healthCheckUrl(const QString& serverAddress) {
+  QUrl url(serverAddress, QUrl::StrictMode);
+  if (!url.isValid()) {
+    throw std::invalid_argument("Invalid URI " + serverAddress.toStdString() + ": " +
+                                url.errorString().toStdString());
+  }
+  if (url.scheme() == "ws") {
+    url.setScheme("http");
+  }
+  if (url.scheme() == "wss") {
+    url.setScheme("https");
+  }
+  if (url.host().isEmpty()) {
+    throw std::invalid_argument("No host specified in URI " + serverAddress.toStdString());
+  }
+  if (url.scheme() != "http" && url.scheme() != "https") {
+    throw std::invalid_argument("Unsupported scheme '" + url.scheme().toStdString() + "' in URI " +
+                                serverAddress.toStdString());
+  }
+  url.setPath("/health");
+  return url;
+}
+
+void ServerConnectionTest::run(const QString& serverAddress) {
+  emit connecting(kConnectingMessage);
+  QUrl url;
+  try {
+    url = healthCheckUrl(serverAddress);
+  } catch (const std::exception& error) {
+    emit failed(kFailurePrefix + QString::fromStdString(errorText(error)));
+    return;
+  }
+  if (http_ == nullptr) {
+    http_ = MyHttpOverrides::current().createHttpClient(this);
+  }
+  QNetworkReply* reply = http_->get(QNetworkRequest(url));
+  connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    reply->deleteLater();
+    report(*reply);
+  });
+}
+
+void ServerConnectionTest::report(QNetworkReply& reply) {
+  const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid()) {
+    emit failed(kFailurePrefix + reply.errorString());
+  } else if (status.toInt() == 200 || status.toInt() == 404) {
+    emit succeeded(kSuccessMessage);
+  } else {
+    emit failed(kFailurePrefix + "Status " + QString::number(status.toInt()));
+  }
+}
+
+}  // namespace glimmora

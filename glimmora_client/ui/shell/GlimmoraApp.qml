@@ -1,0 +1,52 @@
+// The window and the root of the screen tree: one theme from appThemeProvider for everything, the
+// progress screen while the stored identity loads, then the screen stack on the welcome page.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Glimmora
+
+ApplicationWindow {
+    id: app
+
+    readonly property var theme: Providers.appThemeProvider.themeData
+    readonly property bool identityLoading:
+        Providers.identityLoaderProvider.status === IdentityLoader.Running
+
+    title: "Glimmora Vellicor"
+    width: 1100
+    height: 700
+    minimumWidth: 960
+    minimumHeight: 600
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "transparent"
+
+    Material.theme: theme.dark ? Material.Dark : Material.Light
+    Material.primary: theme.primary
+    Material.accent: theme.primary
+    Material.background: theme.scaffoldBackground
+    Material.foreground: theme.onBackground
+    font.family: theme.fontFamily
+
+    FramelessWindow {
+        anchors.fill: parent
+
+        Loader {
+            id: screenLoader
+            anchors.fill: parent
+            sourceComponent: app.identityLoading ? loadingScreen : screenStack
+        }
+        MessageBarView {}
+    }
+
+    Component {
+        id: loadingScreen
+        LoadingScreen {}
+    }
+    Component {
+        id: screenStack
+        StackView {
+            objectName: "screenStack"
+            initialItem: WelcomePage {}
+        }
+    }
+}

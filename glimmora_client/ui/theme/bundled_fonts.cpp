@@ -1,0 +1,29 @@
+// Cinzel has no CJK glyphs; naming the CJK families as its substitutes makes Qt take the Chinese
+// labels from one of them before trying arbitrary system fonts.
+#include "glimmora_client/ui/theme/bundled_fonts.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "glimmora_client/ui/theme/glimmora_theme.h"
+
+namespace glimmora {
+
+void loadBundledFonts() {
+  const QStringList files = {
+      "Cinzel-Regular.ttf",   "Cinzel-Medium.ttf", "Cinzel-SemiBold.ttf",       "Cinzel-Bold.ttf",
+      "Cinzel-ExtraBold.ttf", "Cinzel-Black.ttf",  "MaterialIcons-Regular.ttf",
+  };
+  for (const QString& file : files) {
+    const QString path = ":/assets/fonts/" + file;
+    if (QFontDatabase::addApplicationFont(path) < 0) {
+      qWarning().noquote() << "Font Error: cannot load" << path;
+    }
+  }
+  // Debian's fonts-noto-cjk on Linux, the system's own on Windows.
+  QFont::insertSubstitutions(kThemeFontFamily, {"Noto Sans CJK SC", "Microsoft YaHei"});
+}
+
+}  // namespace glimmora

@@ -1,0 +1,10 @@
+// Registers the fonts compiled into the client and the fallback for the Chinese labels.
+#pragma once
+
+namespace glimmora {
+
+// Needs a QGuiApplication. A font that fails to load is reported on the console and the text
+// falls back to a system font.
+void loadBundledFonts();
+
+}  // namespace glimmora

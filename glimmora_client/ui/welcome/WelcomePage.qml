@@ -1,0 +1,91 @@
+// The first screen of every run: title, nickname and the two ways to start.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Glimmora
+
+Page {
+    id: page
+    objectName: "welcomePage"
+
+    // The nickname typed so far; empty when the page is created, never filled from storage.
+    property alias nickname: nicknameField.text
+
+    background: Rectangle { color: GlimmoraColors.blueGrey }
+
+    header: ToolBar {
+        Material.background: "transparent"
+        Material.elevation: 0
+
+        RowLayout {
+            anchors.fill: parent
+
+            Item { Layout.fillWidth: true }
+            ToolButton {
+                objectName: "settingsButton"
+                contentItem: MaterialIcon {
+                    glyph: Glyphs.settings
+                    color: "white"
+                }
+                onClicked: page.StackView.view.push(settingsPage)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(400, parent.width - 48)
+        height: column.implicitHeight + 64
+        radius: 16
+        color: Qt.rgba(0, 0, 0, 0.35)
+        border.color: Qt.rgba(1, 1, 1, 0.08)
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: 32
+            spacing: 16
+
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: "GLIMMORA"
+                color: GlimmoraColors.amber
+                font.pixelSize: 42
+                font.weight: Font.Bold
+                font.letterSpacing: 4
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 16
+                text: "VELLICOR v3.2"
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 14
+                font.letterSpacing: 3
+            }
+            OutlinedTextField {
+                id: nicknameField
+                objectName: "nicknameField"
+                Layout.fillWidth: true
+                label: "请输入您的昵称"
+            }
+            StartButton {
+                objectName: "singlePlayerButton"
+                Layout.topMargin: 8
+                glyph: Glyphs.person
+                text: "单人游戏 (vs AI)"
+                highlighted: true
+            }
+            StartButton {
+                objectName: "multiplayerButton"
+                glyph: Glyphs.cloud
+                text: "多人大厅"
+            }
+        }
+    }
+
+    Component {
+        id: settingsPage
+        SettingsPage {}
+    }
+}

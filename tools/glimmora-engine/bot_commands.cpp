@@ -1,0 +1,54 @@
+// "moves", "evaluate" and "bot": the move generator, the board evaluator and the bots over a
+// given state.
+#include <optional>
+
+#include "engine_protocol.h"
+#include "glimmora_shared/ai/bot_factory.h"
+#include "glimmora_shared/ai/evaluation/standard_board_evaluator.h"
+#include "glimmora_shared/ai/utils/move_generator.h"
+
+namespace glimmora {
+
+namespace {
+
+GameState stateOf(const Json& request) {
+  return GameState::fromJson(requireMember(request, "state"));
+}
+
+const std::string& playerIdOf(const Json& request) {
+  return readString(request, "playerId");
+}
+
+Json moves(const Json& request) {
+  Json list = Json::array();
+  for (Json& move : MoveGenerator::generateAllMoves(stateOf(request), playerIdOf(request))) {
+    list.push_back(std::move(move));
+  }
+  return Json{{"moves", std::move(list)}};
+}
+
+Json evaluate(const Json& request) {
+  return Json{{"score", StandardBoardEvaluator().evaluate(stateOf(request), playerIdOf(request))}};
+}
+
+Json bot(const Json& request) {
+  BotDifficulty difficulty = botDifficultyFromName(readString(request, "difficulty"));
+  GameState state = stateOf(request);
+  const Json* seedMember = optionalMember(request, "seed");
+  std::optional<std::uint64_t> seed;
+  if (seedMember != nullptr) {
+    seed = asUint64Bits(*seedMember, "seed");
+  }
+  auto player = BotFactory::createBot(difficulty, playerIdOf(request), seed);
+  return Json{{"action", player->computeNextMove(state)}};
+}
+
+}  // namespace
+
+void registerBotCommands(std::map<std::string, CommandHandler, std::less<>>& commands) {
+  commands.emplace("moves", moves);
+  commands.emplace("evaluate", evaluate);
+  commands.emplace("bot", bot);
+}
+
+}  // namespace glimmora
