@@ -1,0 +1,139 @@
+// Command-line parsing and the help text of the arena.
+#include "arena_options.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+namespace glimmora {
+
+namespace {
+
+constexpr std::size_t kMinSeats = 2;
+constexpr std::size_t kMaxSeats = 4;
+
+template <typename Int>
+Int parseNumber(const std::string& option, const std::string& text, Int min) {
+  Int value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < min) {
+    throw std::invalid_argument(option + " needs a whole number" +
+                                (min > 0 ? " of at least " + std::to_string(min) : "") +
+                                ", got \"" + text + "\"");
+  }
+  return value;
+}
+
+std::vector<BotDifficulty> parseSeats(const std::string& text) {
+  std::vector<BotDifficulty> seats;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = text.find(',', start);
+    std::string name = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    try {
+      seats.push_back(botDifficultyFromName(name));
+    } catch (const std::invalid_argument&) {
+      throw std::invalid_argument("--seats: \"" + name +
+                                  "\" is not a bot difficulty (easy, standard or hard)");
+    }
+    if (comma == std::string::npos) {
+      break;
+    }
+    start = comma + 1;
+  }
+  if (seats.size() < kMinSeats || seats.size() > kMaxSeats) {
+    throw std::invalid_argument("--seats needs two to four bots, got " +
+                                std::to_string(seats.size()));
+  }
+  return seats;
+}
+
+}  // namespace
+
+ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores) {
+  ArenaOptions options;
+  options.threads = cores;
+  bool seatsGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string option = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = option.substr(equals + 1);
+      option = option.substr(0, equals);
+      inlineValue = true;
+    }
+    auto takeValue = [&]() -> const std::string& {
+      if (!inlineValue) {
+        if (i + 1 >= args.size()) {
+          throw std::invalid_argument(option + " needs a value");
+        }
+        value = args[++i];
+      }
+      return value;
+    };
+    auto noValue = [&] {
+      if (inlineValue) {
+        throw std::invalid_argument(option + " takes no value");
+      }
+    };
+    if (option == "--help" || option == "-h") {
+      noValue();
+      options.help = true;
+    } else if (option == "--json") {
+      noValue();
+      options.json = true;
+    } else if (option == "--seats") {
+      options.seats = parseSeats(takeValue());
+      seatsGiven = true;
+    } else if (option == "--games") {
+      options.games = parseNumber<int>(option, takeValue(), 1);
+    } else if (option == "--seed") {
+      options.seed = parseNumber<std::uint64_t>(option, takeValue(), 0);
+      options.seedGiven = true;
+    } else if (option == "--threads") {
+      options.threads = parseNumber<int>(option, takeValue(), 1);
+    } else if (option == "--max-turns") {
+      options.maxTurns = parseNumber<int>(option, takeValue(), 1);
+    } else {
+      throw std::invalid_argument("unknown option \"" + option + "\"");
+    }
+  }
+  if (!seatsGiven && !options.help) {
+    throw std::invalid_argument("--seats is required, for example --seats hard,standard");
+  }
+  return options;
+}
+
+std::string arenaHelp(int cores) {
+  return R"(Usage: glimmora-arena --seats LIST [options]
+
+Plays games between bots from deal to finish with the standard deck, and reports who wins and
+how long each kind of bot thinks per move.
+
+Options:
+  --seats LIST    two to four bots in seat order, separated by commas, each easy, standard
+                  or hard (for example hard,standard,easy). Seat 1 moves first in every game.
+  --games N       number of games (default 100)
+  --seed S        seed for the deals and the bots' random choices, a whole number from 0 to
+                  18446744073709551615; the same seed replays the same games whatever the
+                  thread count (default: a random seed, shown in the report)
+  --threads T     games played in parallel (default: all cores, here )" +
+         std::to_string(cores) + R"()
+  --max-turns M   seat turns (one move of one seat) after which a game that has not finished
+                  counts as unfinished (default 400)
+  --json          print the report as one JSON object instead of tables
+  --help          show this text
+
+The report gives, per seat: difficulty, games, wins, win rate and mean final score; then the
+mean number of seat turns per game, the unfinished games, the mean and 95th-percentile thinking
+time per move of each difficulty, and games per second.
+
+The winner of a finished game is the player with the most points; a tie goes to the player with
+fewer purchased cards; a tie after that is shared, each of the k tied seats getting 1/k of a win.
+Unfinished games have no winner. While the games run, a progress bar shows on standard error
+when it is a terminal.
+)";
+}
+
+}  // namespace glimmora

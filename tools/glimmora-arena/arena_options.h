@@ -1,0 +1,29 @@
+// The arena's command line: which bots sit where, how many games, and how to report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "glimmora_shared/ai/bot_difficulty.h"
+
+namespace glimmora {
+
+struct ArenaOptions {
+  std::vector<BotDifficulty> seats;
+  int games = 100;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  int threads = 1;
+  int maxTurns = 400;
+  bool json = false;
+  bool help = false;
+};
+
+// Reads the arguments after the program name; `cores` is the default thread count. Throws
+// std::invalid_argument with a message for the user on anything it cannot use.
+ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores);
+
+std::string arenaHelp(int cores);
+
+}  // namespace glimmora

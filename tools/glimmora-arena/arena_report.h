@@ -1,0 +1,48 @@
+// The arena's summary of a run: per-seat results, game lengths, thinking times and speed, as
+// tables or as one JSON object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "arena_options.h"
+#include "arena_runner.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+struct SeatSummary {
+  BotDifficulty difficulty;
+  int games = 0;
+  // A shared win counts 1/k for each of the k sharing seats.
+  double wins = 0;
+  double winRate = 0;
+  double meanScore = 0;
+};
+
+struct ThinkingSummary {
+  BotDifficulty difficulty;
+  std::size_t moves = 0;
+  double meanMs = 0;
+  double p95Ms = 0;
+};
+
+struct ArenaSummary {
+  int games = 0;
+  std::uint64_t seed = 0;
+  int threads = 0;
+  std::vector<SeatSummary> seats;
+  double meanTurns = 0;
+  int unfinished = 0;
+  // In the order easy, standard, hard; only difficulties that played.
+  std::vector<ThinkingSummary> thinking;
+  double gamesPerSecond = 0;
+};
+
+ArenaSummary summarizeArena(const ArenaOptions& options, const std::vector<GameOutcome>& outcomes,
+                            double seconds);
+
+std::string arenaReportText(const ArenaSummary& summary);
+Json arenaReportJson(const ArenaSummary& summary);
+
+}  // namespace glimmora

@@ -1,0 +1,88 @@
+// The arena's worker threads and one game's bookkeeping.
+#include "arena_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "glimmora_shared/ai/utils/bot_game.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace {
+
+GameOutcome playOne(const ArenaOptions& options, int game) {
+  GameOutcome outcome;
+  outcome.thinkingMs.resize(options.seats.size());
+  std::string label = "game " + std::to_string(game + 1) + ": ";
+  try {
+    BotGame botGame(options.seats, arenaGameSeed(options.seed, game));
+    BotGameResult result = botGame.play(options.maxTurns, [&](const BotTurn& turn) {
+      outcome.thinkingMs[turn.seat].push_back(
+          std::chrono::duration<double, std::milli>(turn.thinking).count());
+      if (!turn.error.empty()) {
+        outcome.errors.push_back(label + "seat " + std::to_string(turn.seat + 1) + " played " +
+                                 turn.action.dump() + ", rejected: " + turn.error);
+      }
+    });
+    for (const PlayerState& player : result.finalState.playerStates()) {
+      outcome.scores.push_back(player.score());
+    }
+    outcome.finished = result.finished;
+    outcome.turns = result.turns;
+    if (result.finished) {
+      outcome.winners = winningSeats(result.finalState);
+    }
+  } catch (const std::exception& error) {
+    outcome.scores.assign(options.seats.size(), 0);
+    outcome.errors.push_back(label + errorText(error));
+  }
+  return outcome;
+}
+
+}  // namespace
+
+std::uint64_t arenaGameSeed(std::uint64_t runSeed, int game) {
+  // SplitMix64 of the run seed stepped once per game: neighbouring games get unrelated deals.
+  std::uint64_t z = runSeed + 0x9e3779b97f4a7c15ULL * (static_cast<std::uint64_t>(game) + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+std::vector<GameOutcome> runArena(const ArenaOptions& options,
+                                  const std::function<void(int done)>& progress) {
+  std::vector<GameOutcome> outcomes(static_cast<std::size_t>(options.games));
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  auto work = [&] {
+    for (int game = next++; game < options.games; game = next++) {
+      outcomes[static_cast<std::size_t>(game)] = playOne(options, game);
+      int finished = ++done;
+      if (progress) {
+        progress(finished);
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  int threads = std::min(options.threads, options.games);
+  for (int i = 0; i < threads; ++i) {
+    try {
+      workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // The system ran out of threads: the ones already running share the games.
+      if (workers.empty()) {
+        throw;
+      }
+      break;
+    }
+  }
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+  return outcomes;
+}
+
+}  // namespace glimmora

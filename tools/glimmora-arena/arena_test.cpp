@@ -1,0 +1,120 @@
+// The arena's command line, its statistics and a small reproducible run.
+#include <gtest/gtest.h>
+
+#include "arena_options.h"
+#include "arena_report.h"
+#include "arena_runner.h"
+
+namespace glimmora {
+namespace {
+
+using enum BotDifficulty;
+
+ArenaOptions parse(std::vector<std::string> args) {
+  return parseArenaOptions(args, 8);
+}
+
+TEST(ArenaTest, OptionsAndTheirDefaults) {
+  ArenaOptions defaults = parse({"--seats", "hard,standard"});
+  EXPECT_EQ(defaults.seats, (std::vector<BotDifficulty>{hard, standard}));
+  EXPECT_EQ(defaults.games, 100);
+  EXPECT_EQ(defaults.threads, 8);
+  EXPECT_EQ(defaults.maxTurns, 400);
+  EXPECT_FALSE(defaults.seedGiven);
+  EXPECT_FALSE(defaults.json);
+
+  ArenaOptions all = parse({"--seats=easy,easy,standard,hard", "--games", "7", "--seed",
+                            "18446744073709551615", "--threads=3", "--max-turns", "50", "--json"});
+  EXPECT_EQ(all.seats.size(), 4u);
+  EXPECT_EQ(all.games, 7);
+  EXPECT_TRUE(all.seedGiven);
+  EXPECT_EQ(all.seed, 18446744073709551615ULL);
+  EXPECT_EQ(all.threads, 3);
+  EXPECT_EQ(all.maxTurns, 50);
+  EXPECT_TRUE(all.json);
+  EXPECT_TRUE(parse({"--help"}).help);
+  EXPECT_NE(arenaHelp(8).find("--max-turns M"), std::string::npos);
+}
+
+TEST(ArenaTest, BadOptionsAreRefusedWithAMessage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--seats", "hard"},
+      {"--seats", "hard,easy,easy,easy,easy"},
+      {"--seats", "hard,expert"},
+      {"--seats", "hard,"},
+      {"--seats"},
+      {"--seats", "hard,easy", "--games", "0"},
+      {"--seats", "hard,easy", "--games", "12x"},
+      {"--seats", "hard,easy", "--threads", "-1"},
+      {"--seats", "hard,easy", "--seed", "-1"},
+      {"--seats", "hard,easy", "--max-turns", "99999999999"},
+      {"--seats", "hard,easy", "--json=yes"},
+      {"--seats", "hard,easy", "--fast"},
+  };
+  for (const auto& args : cases) {
+    EXPECT_THROW(parse(args), std::invalid_argument) << ::testing::PrintToString(args);
+  }
+}
+
+TEST(ArenaTest, SummaryCountsSharedWinsUnfinishedGamesAndThinkingTimes) {
+  ArenaOptions options = parse({"--seats", "hard,easy,hard"});
+  std::vector<GameOutcome> outcomes(4);
+  outcomes[0] = {{15, 9, 3}, {0}, true, 30, {{1, 2}, {0.5}, {3}}, {}};
+  outcomes[1] = {{16, 16, 2}, {0, 1}, true, 33, {{4}, {}, {5}}, {}};
+  outcomes[2] = {{3, 4, 15}, {2}, true, 27, {{6, 7, 8, 9, 10}, {}, {11, 12}}, {}};
+  outcomes[3] = {{10, 2, 0}, {}, false, 50, {{13}, {}, {14, 15, 16, 17, 18, 19, 20}}, {}};
+  ArenaSummary summary = summarizeArena(options, outcomes, 2.0);
+
+  ASSERT_EQ(summary.seats.size(), 3u);
+  EXPECT_DOUBLE_EQ(summary.seats[0].wins, 1.5);
+  EXPECT_DOUBLE_EQ(summary.seats[0].winRate, 0.375);
+  EXPECT_DOUBLE_EQ(summary.seats[1].wins, 0.5);
+  EXPECT_DOUBLE_EQ(summary.seats[2].wins, 1);
+  EXPECT_DOUBLE_EQ(summary.seats[0].meanScore, 11);
+  EXPECT_EQ(summary.seats[1].games, 4);
+  EXPECT_DOUBLE_EQ(summary.meanTurns, 35);
+  EXPECT_EQ(summary.unfinished, 1);
+  EXPECT_DOUBLE_EQ(summary.gamesPerSecond, 2);
+
+  ASSERT_EQ(summary.thinking.size(), 2u) << "standard did not play";
+  EXPECT_EQ(summary.thinking[0].difficulty, easy);
+  EXPECT_EQ(summary.thinking[0].moves, 1u);
+  EXPECT_DOUBLE_EQ(summary.thinking[0].p95Ms, 0.5);
+  // Hard played 20 moves of 1..20 ms: mean 10.5, the 19th smallest is the 95th percentile.
+  EXPECT_EQ(summary.thinking[1].difficulty, hard);
+  EXPECT_EQ(summary.thinking[1].moves, 20u);
+  EXPECT_DOUBLE_EQ(summary.thinking[1].meanMs, 10.5);
+  EXPECT_DOUBLE_EQ(summary.thinking[1].p95Ms, 19);
+
+  std::string text = arenaReportText(summary);
+  EXPECT_NE(text.find("   1  hard            4      1.5    37.5 %       11.00"), std::string::npos)
+      << text;
+  Json json = arenaReportJson(summary);
+  EXPECT_EQ(json["seats"][1]["difficulty"], "easy");
+  EXPECT_EQ(json["unfinishedGames"], 1);
+  EXPECT_EQ(json["thinking"]["hard"]["moves"], 20);
+}
+
+TEST(ArenaTest, ARunReplaysWhateverTheThreadCount) {
+  ArenaOptions options = parse({"--seats", "standard,easy", "--games", "3", "--seed", "5",
+                                "--threads", "1", "--max-turns", "60"});
+  std::vector<int> progress;
+  std::vector<GameOutcome> serial = runArena(options, [&](int done) { progress.push_back(done); });
+  options.threads = 3;
+  std::vector<GameOutcome> parallel = runArena(options);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(parallel.size(), 3u);
+  for (std::size_t i = 0; i < serial.size(); ++i) {
+    EXPECT_EQ(serial[i].scores, parallel[i].scores);
+    EXPECT_EQ(serial[i].turns, parallel[i].turns);
+    EXPECT_EQ(serial[i].winners, parallel[i].winners);
+    EXPECT_TRUE(serial[i].errors.empty());
+    EXPECT_EQ(static_cast<int>(serial[i].thinkingMs[0].size() + serial[i].thinkingMs[1].size()),
+              serial[i].turns);
+  }
+  EXPECT_NE(serial[0].scores, serial[1].scores) << "each game has its own deal";
+}
+
+}  // namespace
+}  // namespace glimmora
