@@ -1,0 +1,199 @@
+// The local player's selection on the game page: the token rules, the card checks, the card
+// dialog and the hover state.
+#include <gtest/gtest.h>
+
+#include "game_page_fixture.h"
+#include "glimmora_client/ui/game/selection_rules.h"
+
+namespace glimmora {
+namespace {
+
+constexpr const char* kGold = "黄金筹码不能直接拿取，必须通过'预留卡牌'获得";
+constexpr const char* kEmpty = "该筹码已无剩余";
+constexpr const char* kTooMany = "最多只能拿3枚不同筹码，或2枚同色筹码";
+
+struct TapCase {
+  const char* name;
+  GemCounts bank;
+  std::vector<Gem> taps;
+  GemCounts expected;  // compared with its order
+  const char* lastMessage;
+  int turnIndex = 0;
+};
+
+std::string ordered(const GemCounts& counts) {
+  return counts.toJson().dump();
+}
+
+TEST(GamePageSelection, TokenTaps) {
+  GemCounts bank{{Gem::white, 7}, {Gem::blue, 7},  {Gem::green, 7},
+                 {Gem::red, 4},   {Gem::black, 7}, {Gem::gold, 5}};
+  GemCounts lowRed = bank;
+  lowRed.set(Gem::red, 3);
+  GemCounts noWhite = bank;
+  noWhite.set(Gem::white, 0);
+  std::vector<TapCase> cases = {
+      {"pair from a pile of 4", bank, {Gem::red, Gem::red}, {{Gem::red, 2}}, ""},
+      {"second tap on a pile of 3 removes", lowRed, {Gem::red, Gem::red}, {}, ""},
+      {"three colours",
+       bank,
+       {Gem::green, Gem::red, Gem::white},
+       {{Gem::green, 1}, {Gem::red, 1}, {Gem::white, 1}},
+       ""},
+      {"a chosen colour among others is removed",
+       bank,
+       {Gem::red, Gem::blue, Gem::red},
+       {{Gem::blue, 1}},
+       ""},
+      {"third tap on a pair removes it", bank, {Gem::red, Gem::red, Gem::red}, {}, ""},
+      {"nothing beside a pair", bank, {Gem::red, Gem::red, Gem::blue}, {{Gem::red, 2}}, kTooMany},
+      {"no fourth colour",
+       bank,
+       {Gem::red, Gem::blue, Gem::green, Gem::white},
+       {{Gem::red, 1}, {Gem::blue, 1}, {Gem::green, 1}},
+       kTooMany},
+      {"removal within three",
+       bank,
+       {Gem::red, Gem::blue, Gem::green, Gem::green},
+       {{Gem::red, 1}, {Gem::blue, 1}},
+       ""},
+      {"empty pile", noWhite, {Gem::white}, {}, kEmpty},
+      {"gold", bank, {Gem::red, Gem::gold}, {{Gem::red, 1}}, kGold},
+      {"not your turn", bank, {Gem::red}, {}, "Not your turn!", 1},
+      {"gold when not your turn", bank, {Gem::gold}, {}, "Not your turn!", 2},
+  };
+  std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2"),
+                                       PlayerIdentity("p3", "Cy", "avatar_3")};
+  for (const TapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState state =
+        dealtGame(seats).copyWith({.turnIndex = c.turnIndex, .availableGems = c.bank});
+    GamePageFixture fixture(seats, state);
+    for (Gem gem : c.taps) {
+      fixture.page.onTakeGem(gem);
+    }
+    EXPECT_EQ(ordered(fixture.page.selectedGems()), ordered(c.expected));
+    EXPECT_EQ(fixture.lastMessage().toStdString(), c.lastMessage);
+    if (*c.lastMessage != '\0') {
+      EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
+      EXPECT_EQ(fixture.messages.last().at(2).toInt(), 1000);
+    }
+  }
+}
+
+TEST(GamePageSelection, ARefusedTapPlaysNoClickAndATokenDropsTheChosenCard) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  GamePageState& page = fixture.page;
+  page.setDraftCard(fixture.repository->currentState().tier1Cards()[0], true);
+  fixture.sounds.clear();
+  page.onTakeGem(Gem::gold);
+  EXPECT_TRUE(page.draftCard().has_value());  // gold is refused before the card is dropped
+  page.onTakeGem(Gem::blue);
+  EXPECT_FALSE(page.draftCard().has_value());
+  EXPECT_FALSE(page.isReserving());
+  EXPECT_EQ(ordered(page.selectedGems()), ordered({{Gem::blue, 1}}));
+  ASSERT_EQ(fixture.sounds.size(), 1);
+  EXPECT_EQ(fixture.sounds[0].at(0).toString(), "click");
+}
+
+TEST(GamePageSelection, TapsWhileProcessingAreIgnored) {
+  GamePageFixture fixture(humanAndThreeBots(),
+                          dealtGame(humanAndThreeBots()).copyWith({.turnIndex = 1}));
+  ASSERT_TRUE(fixture.page.isProcessing());
+  fixture.page.onCardTap(fixture.repository->currentState().tier1Cards()[0]);
+  EXPECT_EQ(fixture.messages.size(), 0);
+}
+
+TEST(GamePageSelection, CanBuyCountsBonusesTokensAndGold) {
+  struct Case {
+    GemCounts gems;
+    GemCounts bonuses;
+    GemCounts cost;
+    bool affordable;
+  };
+  for (const Case& c : {
+           Case{{{Gem::blue, 1}, {Gem::gold, 1}}, {{Gem::blue, 1}}, {{Gem::blue, 3}}, true},
+           Case{{{Gem::blue, 1}}, {{Gem::blue, 1}}, {{Gem::blue, 3}}, false},
+           Case{{}, {{Gem::red, 4}}, {{Gem::red, 3}}, true},
+           Case{{{Gem::red, 1}, {Gem::gold, 2}}, {}, {{Gem::red, 2}, {Gem::white, 2}}, false},
+           Case{{{Gem::red, 1}, {Gem::gold, 3}}, {}, {{Gem::red, 2}, {Gem::white, 2}}, true},
+       }) {
+    PlayerState player = PlayerState::fresh("p").copyWith({.gems = c.gems, .bonuses = c.bonuses});
+    EXPECT_EQ(canBuy(player, makeCard("c", 1, c.cost)), c.affordable) << c.cost;
+  }
+}
+
+TEST(GamePageSelection, TheCardDialogIsEnabledByTheRulesAndSendsAtOnce) {
+  GameState dealt = dealtGame(humanAndThreeBots());
+  SharedList<GlimmoraCard> hand{makeCard("r1", 1, {{Gem::red, 9}}), makeCard("r2", 1, {}),
+                                makeCard("r3", 1, {})};
+  GamePageFixture fixture(humanAndThreeBots(), withPlayer(dealt, 0, {.reservedCards = hand}));
+  GamePageState& page = fixture.page;
+  QSignalSpy dialogs(&page, &GamePageState::cardDialogRequested);
+
+  page.tapCard("r1");  // a reserved card the player cannot pay, with a full hand
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].at(0).toMap()["id"].toString(), "r1");
+  EXPECT_FALSE(dialogs[0].at(1).toBool());  // "购买"
+  EXPECT_FALSE(dialogs[0].at(2).toBool());  // "预留"
+  page.chooseDialogCard(false);             // a disabled button does nothing
+  EXPECT_TRUE(fixture.repository->applied().empty());
+
+  page.tapCard("r2");
+  EXPECT_TRUE(dialogs.last().at(1).toBool());
+  page.chooseDialogCard(false);
+  ASSERT_EQ(fixture.repository->applied().size(), 1u);
+  EXPECT_EQ(fixture.repository->applied()[0]["type"], "buy_reserved");
+  EXPECT_EQ(fixture.repository->applied()[0]["cardId"], "r2");
+}
+
+TEST(GamePageSelection, TappingACardOnAnotherPlayersTurnIsRefused) {
+  std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2")};
+  GamePageFixture fixture(seats, dealtGame(seats).copyWith({.turnIndex = 1}));
+  QSignalSpy dialogs(&fixture.page, &GamePageState::cardDialogRequested);
+  fixture.page.tapCard(
+      QString::fromStdString(fixture.repository->currentState().tier2Cards()[0].id()));
+  EXPECT_EQ(dialogs.size(), 0);
+  EXPECT_EQ(fixture.lastMessage(), "Not your turn!");
+}
+
+TEST(GamePageSelection, AnOpenOpponentDetailKeepsItsStateAndBlocksCardEnlargement) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  GamePageState& page = fixture.page;
+  QString cardId = QString::fromStdString(fixture.repository->currentState().tier1Cards()[0].id());
+  page.hoverCard(cardId, QRectF(10, 20, 80, 110));
+  ASSERT_TRUE(page.hoveredCard().has_value());
+
+  page.hoverOpponent("bot_1");
+  EXPECT_FALSE(page.hoveredCard().has_value());  // opening the detail drops the enlargement
+  page.hoverCard(cardId, QRectF(10, 20, 80, 110));
+  EXPECT_FALSE(page.hoveredCard().has_value());
+  EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 0);
+
+  // The opponent scores while the pointer rests: the column follows, the detail does not.
+  fixture.repository->publish(withPlayer(fixture.repository->currentState(), 2, {.score = 4}));
+  fixture.settle();
+  EXPECT_EQ(page.opponents()[1].toMap()["score"].toInt(), 4);
+  EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 0);
+  page.leaveOpponent();
+  page.hoverOpponent("bot_1");
+  EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 4);
+}
+
+TEST(GamePageSelection, ClearHoverWithACardDropsOnlyThatCard) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  GamePageState& page = fixture.page;
+  const GameState state = fixture.repository->currentState();
+  QString first = QString::fromStdString(state.tier1Cards()[0].id());
+  QString second = QString::fromStdString(state.tier1Cards()[1].id());
+  page.hoverCard(first, QRectF(0, 0, 80, 110));
+  page.hoverCard(second, QRectF(90, 0, 80, 110));
+  page.clearHover(first);  // the first card's late exit
+  ASSERT_TRUE(page.hoveredCard().has_value());
+  EXPECT_EQ(page.hoveredCard()->id(), second.toStdString());
+  page.clearHover();
+  EXPECT_FALSE(page.hoveredCard().has_value());
+}
+
+}  // namespace
+}  // namespace glimmora

@@ -1,0 +1,278 @@
+// The game page's turn flow: bots one after another with their pause, the local player's action
+// maps, failures, the victory hand-off and closing.
+#include <gtest/gtest.h>
+
+#include "game_page_fixture.h"
+#include "glimmora_client/ui/game/bot_turn.h"
+#include "glimmora_client/ui/game/game_winner.h"
+
+namespace glimmora {
+namespace {
+
+GameState atSeat(GameState state, int seat) {
+  return state.copyWith({.turnIndex = seat});
+}
+
+TEST(GamePageTurnFlow, BotsPlayOneAfterAnotherEachAfterItsPauseBehindTheVeil) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  GamePageState& page = fixture.page;
+  ASSERT_TRUE(page.hasState());
+  ASSERT_TRUE(page.isCurrentTurn());
+  EXPECT_FALSE(page.isProcessing());
+
+  page.onTakeGem(Gem::red);
+  page.onConfirm();
+  fixture.settle();
+
+  // Seat 1 is a bot: the veil is up and its move waits for the pause, however many times the
+  // turn was checked (after the move and again when the state arrived).
+  for (int bot = 1; bot <= 3; ++bot) {
+    SCOPED_TRACE(bot);
+    EXPECT_TRUE(page.isProcessing());
+    ASSERT_EQ(fixture.pauses.size(), 1u);
+    EXPECT_EQ(fixture.botCalls().size(), static_cast<std::size_t>(bot - 1));
+    fixture.releasePause();
+    fixture.settle();
+    ASSERT_EQ(fixture.botCalls().size(), static_cast<std::size_t>(bot));
+    EXPECT_EQ(fixture.botCalls().back().turnIndex, bot);
+    EXPECT_EQ(fixture.repository->applied().size(), static_cast<std::size_t>(bot + 1));
+  }
+  EXPECT_FALSE(page.isProcessing());
+  EXPECT_TRUE(fixture.pauses.empty());
+  EXPECT_TRUE(page.isCurrentTurn());
+  std::vector<BotCall> calls = fixture.botCalls();
+  EXPECT_EQ(calls[0].difficulty, BotDifficulty::hard);
+  EXPECT_EQ(calls[1].difficulty, BotDifficulty::easy);
+  EXPECT_EQ(calls[2].difficulty, BotDifficulty::standard);
+  EXPECT_EQ(calls[0].playerId, "bot_0");
+  // Bot moves play no sound: only the click and the take.
+  EXPECT_EQ(fixture.sounds.size(), 2);
+}
+
+TEST(GamePageTurnFlow, DifficultyComesFromTheName) {
+  struct Case {
+    const char* name;
+    BotDifficulty expected;
+  };
+  for (Case c :
+       {Case{"HARD BOT 1", BotDifficulty::hard}, Case{"EASY BOT 2", BotDifficulty::easy},
+        Case{"STD BOT 3", BotDifficulty::standard}, Case{"Robo", BotDifficulty::standard},
+        Case{"EASY HARD", BotDifficulty::hard}, Case{"hard bot", BotDifficulty::standard}}) {
+    EXPECT_EQ(difficultyFromName(c.name), c.expected) << c.name;
+  }
+}
+
+TEST(GamePageTurnFlow, ConfirmDuringABotTurnDoesNothing) {
+  GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
+  ASSERT_TRUE(fixture.page.isProcessing());
+  fixture.page.onConfirm();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+  EXPECT_EQ(fixture.messages.size(), 0);
+}
+
+TEST(GamePageTurnFlow, AFailingBotMoveLiftsTheVeilAndTheGameGoesOn) {
+  GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
+  fixture.repository->failNextActionWith("Player bot_0 not found");
+  fixture.releasePause();
+  fixture.settle();
+  EXPECT_FALSE(fixture.page.isProcessing());
+  EXPECT_EQ(fixture.messages.size(), 0);  // a console line only
+  // The repository's timer passes the turn; the next bot plays.
+  fixture.repository->publish(atSeat(fixture.repository->currentState(), 2));
+  fixture.settle();
+  EXPECT_TRUE(fixture.page.isProcessing());
+  EXPECT_EQ(fixture.pauses.size(), 1u);
+}
+
+struct ActionCase {
+  const char* name;
+  std::function<void(GamePageState&, const GameState&)> choose;
+  Json expected;
+  const char* sound;
+};
+
+TEST(GamePageTurnFlow, ConfirmSendsTheActionMapOfTheSelection) {
+  GameState dealt = dealtGame(humanAndThreeBots());
+  GlimmoraCard reserved = makeCard("t2_x_9", 2, {{Gem::red, 1}});
+  GameState state = withPlayer(dealt, 0,
+                               {.gems = GemCounts{{Gem::red, 3}, {Gem::gold, 1}},
+                                .reservedCards = SharedList<GlimmoraCard>{reserved}});
+  const GlimmoraCard& boardCard = state.tier1Cards()[0];
+  std::vector<ActionCase> cases = {
+      {"pair",
+       [](GamePageState& page, const GameState&) {
+         page.onTakeGem(Gem::red);
+         page.onTakeGem(Gem::red);
+       },
+       {{"type", "take_gems"}, {"playerId", "human-uuid"}, {"gems", {{"red", 2}}}},
+       "take_gem"},
+      {"three colours in the order chosen",
+       [](GamePageState& page, const GameState&) {
+         page.onTakeGem(Gem::green);
+         page.onTakeGem(Gem::white);
+         page.onTakeGem(Gem::black);
+       },
+       {{"type", "take_gems"},
+        {"playerId", "human-uuid"},
+        {"gems", {{"green", 1}, {"white", 1}, {"black", 1}}}},
+       "take_gem"},
+      {"board card bought",
+       [&](GamePageState& page, const GameState&) { page.setDraftCard(boardCard, false); },
+       {{"type", "buy_card"}, {"playerId", "human-uuid"}, {"cardId", boardCard.id()}},
+       "buy_card"},
+      {"own reserved card bought",
+       [&](GamePageState& page, const GameState&) { page.setDraftCard(reserved, false); },
+       {{"type", "buy_reserved"}, {"playerId", "human-uuid"}, {"cardId", "t2_x_9"}},
+       "buy_card"},
+      {"board card reserved",
+       [&](GamePageState& page, const GameState&) { page.setDraftCard(boardCard, true); },
+       {{"type", "reserve_card"}, {"playerId", "human-uuid"}, {"cardId", boardCard.id()}},
+       "reserve"},
+  };
+  for (const ActionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GamePageFixture fixture(humanAndThreeBots(), state);
+    fixture.sounds.clear();
+    c.choose(fixture.page, state);
+    fixture.page.onConfirm();
+    ASSERT_EQ(fixture.repository->applied().size(), 1u);
+    EXPECT_EQ(fixture.repository->applied()[0].dump(), c.expected.dump());
+    EXPECT_TRUE(fixture.page.selectedGems().empty());
+    EXPECT_FALSE(fixture.page.draftCard().has_value());
+    EXPECT_EQ(fixture.sounds.last().at(0).toString(), c.sound);
+  }
+}
+
+TEST(GamePageTurnFlow, AFailedActionKeepsTheSelectionAndSaysWhy) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  fixture.page.onTakeGem(Gem::red);
+  fixture.page.onTakeGem(Gem::blue);
+  fixture.repository->failNextActionWith("Cannot hold more than 10 tokens");
+  fixture.page.onConfirm();
+  EXPECT_FALSE(fixture.page.isProcessing());
+  EXPECT_EQ((fixture.page.selectedGems()), (GemCounts{{Gem::red, 1}, {Gem::blue, 1}}));
+  ASSERT_EQ(fixture.messages.size(), 1);
+  EXPECT_EQ(fixture.lastMessage(), "Action Failed: Exception: Cannot hold more than 10 tokens");
+  EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
+  EXPECT_EQ(fixture.messages.last().at(2).toInt(), 4000);
+}
+
+TEST(GamePageTurnFlow, ConfirmWithNothingChosenHints) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  fixture.page.onConfirm();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+  EXPECT_EQ(fixture.lastMessage(), "请先选择筹码或卡牌");
+  EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Hint);
+  EXPECT_EQ(fixture.messages.last().at(2).toInt(), 4000);
+}
+
+TEST(GamePageTurnFlow, ConfirmWithoutAnIdentityDoesNothing) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  fixture.page.onTakeGem(Gem::red);
+  fixture.page.setIdentity(nullptr);
+  fixture.page.onConfirm();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+  EXPECT_FALSE(fixture.page.isCurrentTurn());
+}
+
+GameState finishedGame(std::vector<int> scores, std::vector<int> purchased,
+                       const std::vector<PlayerIdentity>& seats = humanAndThreeBots()) {
+  GameState state = dealtGame(seats);
+  for (std::size_t seat = 0; seat < scores.size(); ++seat) {
+    std::vector<GlimmoraCard> cards;
+    for (int i = 0; i < purchased[seat]; ++i) {
+      cards.push_back(makeCard("c" + std::to_string(seat) + "_" + std::to_string(i), 1, {}));
+    }
+    state = withPlayer(state, seat,
+                       {.purchasedCards = SharedList<GlimmoraCard>(cards), .score = scores[seat]});
+  }
+  return state.copyWith({.turnIndex = 0, .status = GameStatus::finished});
+}
+
+TEST(GamePageTurnFlow, TheWinnerHasMostPointsThenFewestCardsThenTheEarlierSeat) {
+  struct Case {
+    std::vector<int> scores;
+    std::vector<int> purchased;
+    const char* winner;
+  };
+  for (const Case& c :
+       {Case{{12, 15, 17, 9}, {5, 5, 5, 5}, "bot_1"}, Case{{16, 16, 3, 16}, {9, 7, 2, 8}, "bot_0"},
+        Case{{15, 14, 15, 0}, {6, 6, 6, 0}, "human-uuid"},
+        Case{{0, 0, 0, 0}, {0, 0, 0, 0}, "human-uuid"}}) {
+    std::optional<PlayerState> winner = chooseWinner(finishedGame(c.scores, c.purchased));
+    ASSERT_TRUE(winner.has_value());
+    EXPECT_EQ(winner->playerId(), c.winner);
+  }
+}
+
+TEST(GamePageTurnFlow, AFinishedGameSeenTwiceShowsOneVictoryScreenWithTheRealWinner) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  fixture.repository->setAdvance([](const GameState&, const Json&) {
+    return finishedGame({14, 15, 17, 16}, {4, 4, 4, 4});
+  });
+  fixture.page.onTakeGem(Gem::red);
+  fixture.page.onConfirm();  // checks the turn at once, and again when the state arrives
+  fixture.settle();
+  fixture.page.checkTurn();
+  ASSERT_EQ(fixture.gameOvers.size(), 1);
+  EXPECT_EQ(fixture.gameOvers[0].at(0).toString(), "bot_1");
+  EXPECT_EQ(fixture.gameOvers[0].at(1).toInt(), 17);
+  EXPECT_TRUE(fixture.gameOvers[0].at(2).toBool());  // against bots: "PLAY AGAIN"
+}
+
+TEST(GamePageTurnFlow, AGameWithTwoHumansOffersNoPlayAgain) {
+  std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2")};
+  GamePageFixture fixture(seats, finishedGame({3, 15}, {1, 6}, seats));
+  ASSERT_EQ(fixture.gameOvers.size(), 1);
+  EXPECT_EQ(fixture.gameOvers[0].at(0).toString(), "p2");
+  EXPECT_FALSE(fixture.gameOvers[0].at(2).toBool());
+}
+
+TEST(GamePageTurnFlow, NothingReachesAClosedPage) {
+  GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
+  ASSERT_EQ(fixture.pauses.size(), 1u);
+  QSignalSpy redraws(&fixture.page, &GamePageState::turnChanged);
+  fixture.page.close();
+  EXPECT_TRUE(fixture.repository->disposed());
+
+  fixture.releasePause();  // the bot's pause ends after the page has closed
+  fixture.repository->publish(atSeat(fixture.repository->currentState(), 0));
+  fixture.settle();
+  EXPECT_TRUE(fixture.botCalls().empty());
+  EXPECT_TRUE(fixture.repository->applied().empty());
+  EXPECT_EQ(redraws.size(), 0);
+}
+
+TEST(GamePageTurnFlow, ABotSearchThatEndsAfterClosingAppliesNothing) {
+  GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
+  fixture.releasePause();  // the search is on its way
+  fixture.page.close();
+  fixture.settle();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+}
+
+TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
+  GameState dealt = atSeat(dealtGame(humanAndThreeBots()), 2);
+  GamePageFixture fixture({}, dealt, /*online=*/true);
+  GamePageState& page = fixture.page;
+  EXPECT_TRUE(page.isOnline());
+  EXPECT_EQ(page.currentPlayerName(), "EASY BOT 2");
+  EXPECT_FALSE(page.isProcessing());
+  EXPECT_TRUE(fixture.pauses.empty());
+  QVariantList opponents = page.opponents();
+  ASSERT_EQ(opponents.size(), 3);
+  EXPECT_EQ(opponents[0].toMap()["name"].toString(), "HARD BOT 1");
+  EXPECT_TRUE(opponents[0].toMap()["isBot"].toBool());
+  ASSERT_TRUE(fixture.repository->initializedWith().has_value());
+  EXPECT_TRUE(fixture.repository->initializedWith()->empty());
+}
+
+TEST(GamePageTurnFlow, AnOnlineGameEndsWithoutPlayAgain) {
+  GamePageFixture fixture({}, finishedGame({1, 2, 16, 3}, {1, 1, 1, 1}), /*online=*/true);
+  ASSERT_EQ(fixture.gameOvers.size(), 1);
+  EXPECT_EQ(fixture.gameOvers[0].at(0).toString(), "bot_1");
+  EXPECT_FALSE(fixture.gameOvers[0].at(2).toBool());
+}
+
+}  // namespace
+}  // namespace glimmora

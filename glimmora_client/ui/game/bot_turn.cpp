@@ -1,0 +1,23 @@
+// Bots keep no state between moves, so a new one per move costs nothing and shares nothing
+// across threads.
+#include "glimmora_client/ui/game/bot_turn.h"
+
+#include "glimmora_shared/ai/bot_factory.h"
+
+namespace glimmora {
+
+BotDifficulty difficultyFromName(std::string_view name) {
+  if (name.find("HARD") != std::string_view::npos) {
+    return BotDifficulty::hard;
+  }
+  if (name.find("EASY") != std::string_view::npos) {
+    return BotDifficulty::easy;
+  }
+  return BotDifficulty::standard;
+}
+
+Json computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state) {
+  return BotFactory::createBot(difficulty, playerId)->computeNextMove(state);
+}
+
+}  // namespace glimmora

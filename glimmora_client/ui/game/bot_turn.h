@@ -1,0 +1,25 @@
+// What the game screen needs to play a bot's seat: the strength its name asks for and the move
+// computed away from the user-interface thread.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "glimmora_shared/ai/bot_difficulty.h"
+#include "glimmora_shared/models/game_state.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+// "HARD" in the name plays hard, otherwise "EASY" plays easy, anything else standard.
+BotDifficulty difficultyFromName(std::string_view name);
+
+// Computes one bot move. Runs on a worker thread, so it must touch nothing but its arguments.
+using BotMover =
+    std::function<Json(BotDifficulty difficulty, const std::string& playerId, const GameState&)>;
+
+// A fresh bot from the factory for every move.
+Json computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state);
+
+}  // namespace glimmora

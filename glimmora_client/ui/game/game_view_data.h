@@ -1,0 +1,39 @@
+// The game records in the plain maps and lists the QML of the game screen draws from.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <span>
+
+#include "glimmora_shared/models/gem_counts.h"
+#include "glimmora_shared/models/glimmora_card.h"
+#include "glimmora_shared/models/noble.h"
+#include "glimmora_shared/models/player_identity.h"
+#include "glimmora_shared/models/player_state.h"
+
+namespace glimmora {
+
+// 1 + (a hash of the id that is the same in every run, mod 3): each card keeps one of the three
+// pictures of its tier.
+int cardPictureIndex(const std::string& cardId);
+QString cardPicture(const GlimmoraCard& card);
+QString noblePicture(const Noble& noble);
+
+// {id, tier, points, bonusGem, cost: [{gem, count}], picture, affordable}
+QVariantMap cardData(const GlimmoraCard& card, bool affordable);
+// {id, points, requirements: [{gem, count}], picture}
+QVariantMap nobleData(const Noble& noble);
+// [{gem, count}] for each of the given gems, absent ones as 0.
+QVariantList gemRow(const GemCounts& counts, std::span<const Gem> gems);
+// [{gem, count}] for the entries of the map, in its order.
+QVariantList gemEntries(const GemCounts& counts);
+// {uuid, name, isBot, score}
+QVariantMap opponentData(const PlayerIdentity& identity, const PlayerState* state);
+// Everything a player panel shows: {score, nobleCount, nobles, bonuses, gems, reserved,
+// reservedCount}; each reserved card's affordable flag comes from `affordable`.
+QVariantMap holdingsData(const PlayerState& player,
+                         const std::function<bool(const GlimmoraCard&)>& affordable);
+
+}  // namespace glimmora

@@ -1,0 +1,38 @@
+// The checks the game screen makes on the client before anything is sent: which tokens may be
+// chosen, whether a card can be paid for now, whether another card may be reserved.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "glimmora_shared/models/gem_counts.h"
+#include "glimmora_shared/models/glimmora_card.h"
+#include "glimmora_shared/models/player_state.h"
+
+namespace glimmora {
+
+inline constexpr const char* kNoTokensLeftMessage = "该筹码已无剩余";
+inline constexpr const char* kTooManyTokensMessage = "最多只能拿3枚不同筹码，或2枚同色筹码";
+
+struct GemTapOutcome {
+  // The selection after the tap; the one before it when the tap was refused.
+  GemCounts selection;
+  // The message for a refused tap.
+  std::optional<std::string> refusal;
+};
+
+// One tap on a colour token: a first tap chooses it, a second tap on the only chosen colour makes
+// a pair when the bank holds at least 4 of it, any other tap on a chosen colour removes it. Gold
+// and the turn are the caller's business.
+GemTapOutcome tapGem(const GemCounts& selected, Gem gem, const GemCounts& bank);
+
+// The selection without `gem`, the others kept in the order they were chosen.
+GemCounts withoutGem(const GemCounts& counts, Gem gem);
+
+// Whether the player's bonuses, tokens and gold pay for the card now.
+bool canBuy(const PlayerState& player, const GlimmoraCard& card);
+
+// Whether the player holds fewer than 3 reserved cards.
+bool canReserve(const PlayerState& player);
+
+}  // namespace glimmora
