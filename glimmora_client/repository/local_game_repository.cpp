@@ -1,0 +1,120 @@
+// The offline game. The piles are drawn before the engine runs, so a rejected action puts its card
+// back: the state's pile counts and the piles held here never disagree.
+#include "glimmora_client/repository/local_game_repository.h"
+
+#include <QDebug>
+
+#include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/logic/utils/game_setup_helper.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace {
+
+constexpr int kTargetPoints = 15;
+
+}  // namespace
+
+LocalGameRepository::LocalGameRepository(int turnDuration, QObject* parent)
+    : LocalGameRepository(turnDuration, std::chrono::seconds(turnDuration), parent) {}
+
+LocalGameRepository::LocalGameRepository(int turnDuration,
+                                         std::chrono::milliseconds turnTimerInterval,
+                                         QObject* parent)
+    : IGameRepository(parent), turnDuration_(turnDuration), piles_({}, {}, {}) {
+  turnTimer_.setObjectName(QStringLiteral("turnTimer"));
+  turnTimer_.setSingleShot(true);
+  turnTimer_.setInterval(turnTimerInterval);
+  connect(&turnTimer_, &QTimer::timeout, this, &LocalGameRepository::onTimeout);
+}
+
+LocalGameRepository::~LocalGameRepository() = default;
+
+GameState LocalGameRepository::currentState() const {
+  if (!engine_) {
+    throw GameException("Game not initialized");
+  }
+  return engine_->state();
+}
+
+void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players) {
+  if (disposed_) {
+    return;
+  }
+  GameSetupResult setup = GameSetupHelper::setupGame(players);
+  engine_ = std::make_unique<GlimmoraGameEngine>(
+      std::move(setup.state), std::make_shared<const PointsWinStrategy>(kTargetPoints));
+  piles_ = CardPiles(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3));
+  emitState();
+  startTimer();
+}
+
+void LocalGameRepository::applyAction(Json& action) {
+  if (!engine_ || disposed_) {
+    return;
+  }
+  std::optional<PileDraw> drawn = piles_.injectCards(engine_->state(), action);
+  try {
+    engine_->applyAction(action);
+  } catch (...) {
+    if (drawn) {
+      piles_.putBack(*drawn);
+    }
+    throw;
+  }
+  emitState();
+  startTimer();
+}
+
+void LocalGameRepository::dispose() {
+  disposed_ = true;
+  turnTimer_.stop();
+}
+
+std::optional<GlimmoraCard> LocalGameRepository::drawReplacement(int tier) {
+  return piles_.draw(tier);
+}
+
+void LocalGameRepository::emitState() {
+  if (!engine_) {
+    return;
+  }
+  // Queued calls on one receiver run in the order they were posted, so listeners see the states
+  // in publication order, and only after the publishing call has returned.
+  QMetaObject::invokeMethod(
+      this,
+      [this, state = engine_->state()] {
+        if (!disposed_) {
+          emit stateReceived(state);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void LocalGameRepository::startTimer() {
+  turnTimer_.stop();
+  if (!engine_ || disposed_ || engine_->state().status() != GameStatus::playing) {
+    return;
+  }
+  turnTimer_.start();
+}
+
+void LocalGameRepository::onTimeout() {
+  if (!engine_) {
+    return;
+  }
+  try {
+    engine_->resolveTimeout();
+  } catch (const std::exception& error) {
+    // A staged draft the engine cannot carry out (a pile reservation carries no drawn card) would
+    // otherwise stop the clock for good: drop the draft and let the turn pass.
+    qWarning().noquote() << "Game Error:" << QString::fromStdString(errorText(error));
+    engine_->applyAction(Json{{"type", "undo"}});
+    engine_->resolveTimeout();
+  }
+  emitState();
+  startTimer();
+}
+
+}  // namespace glimmora
