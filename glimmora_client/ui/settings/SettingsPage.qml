@@ -49,14 +49,17 @@ Page {
         onFailed: message => MessageBar.show(message, MessageBar.Failure, 4000)
     }
 
-    ScrollView {
+    Flickable {
         id: scroller
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
-            width: Math.min(scroller.availableWidth - 48, 760)
-            x: (scroller.availableWidth - width) / 2
+            id: column
+            width: Math.min(scroller.width - 48, 760)
+            x: (scroller.width - width) / 2
             spacing: 4
 
             SectionHeader { title: "VIDEO" }

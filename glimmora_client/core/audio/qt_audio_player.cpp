@@ -1,0 +1,35 @@
+// Qt Multimedia reports failures and the end of a file through signals, sometimes while the
+// source is being set; both become this player's signals.
+#include "glimmora_client/core/audio/qt_audio_player.h"
+
+#include <QUrl>
+
+namespace glimmora {
+
+QtAudioPlayer::QtAudioPlayer(QObject* parent) : AudioPlayer(parent) {
+  player_.setAudioOutput(&output_);
+  connect(&player_, &QMediaPlayer::mediaStatusChanged, this,
+          [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) {
+              emit completed();
+            }
+          });
+  connect(&player_, &QMediaPlayer::errorOccurred, this,
+          [this](QMediaPlayer::Error, const QString& error) {
+            emit playbackFailed(assetPath_, error);
+          });
+}
+
+void QtAudioPlayer::play(const QString& assetPath) {
+  assetPath_ = assetPath;
+  // Stopping first rewinds, so asking again for the file that is playing starts it over.
+  player_.stop();
+  player_.setSource(QUrl(QStringLiteral("qrc:/assets/") + assetPath));
+  player_.play();
+}
+
+void QtAudioPlayer::setVolume(double volume) {
+  output_.setVolume(static_cast<float>(volume));
+}
+
+}  // namespace glimmora
