@@ -3,7 +3,7 @@
 // state surviving a JSON round trip.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 
 #include "fixtures.h"
 #include "glimmora_shared/ai/utils/bot_game.h"
@@ -24,26 +24,34 @@ void expectInvariants(const GameState& state, const CardPiles& piles, const GemC
     EXPECT_EQ(total, bank[gem]) << gem;
   }
 
-  std::map<std::string, int> places;
-  auto count = [&](const auto& cards) {
+  // Each of the 90 cards must be counted exactly once across rows, piles, hands and purchases.
+  static const std::vector<GlimmoraCard> deck = StandardDeckData::allCards();
+  std::vector<std::string> seen;
+  auto collect = [&](const auto& cards) {
     for (const GlimmoraCard& c : cards) {
-      ++places[c.id()];
+      seen.push_back(c.id());
     }
   };
   for (int tier = 1; tier <= 3; ++tier) {
-    count(state.tierCards(tier));
-    count(piles.pile(tier));
+    collect(state.tierCards(tier));
+    collect(piles.pile(tier));
     EXPECT_EQ(state.deckCount(tier), static_cast<int>(piles.pile(tier).size())) << tier;
   }
   for (const PlayerState& player : state.playerStates()) {
-    count(player.reservedCards());
-    count(player.purchasedCards());
+    collect(player.reservedCards());
+    collect(player.purchasedCards());
     EXPECT_LE(player.reservedCards().size(), 3u);
   }
-  ASSERT_EQ(places.size(), StandardDeckData::allCards().size());
-  for (const GlimmoraCard& c : StandardDeckData::allCards()) {
-    EXPECT_EQ(places[c.id()], 1) << c.id();
-  }
+  static const std::vector<std::string> deckIds = [] {
+    std::vector<std::string> ids;
+    for (const GlimmoraCard& c : deck) {
+      ids.push_back(c.id());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }();
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, deckIds);
 
   ASSERT_EQ(state.playerStates().size(), state.players().size());
   for (std::size_t i = 0; i < state.players().size(); ++i) {

@@ -53,7 +53,7 @@ double HardBot::alphaBeta(const GameState& state, const Json& move, int remainin
     return moverIsBot ? -kInfinity : kInfinity;
   }
   const GameState& next = engine.state();
-  if (remaining == 0 || next.status() == GameStatus::finished) {
+  if (remaining <= 0 || next.status() == GameStatus::finished) {
     return evaluator_->evaluate(next, playerId());
   }
   // A state read from outside may have no seat at turnIndex; then nobody can reply.
