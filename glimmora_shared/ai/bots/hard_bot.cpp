@@ -47,7 +47,7 @@ double HardBot::alphaBeta(const GameState& state, const Json& move, int remainin
                           double alpha, double beta) const {
   GlimmoraGameEngine engine(state, simulationTarget_);
   try {
-    engine.applyAction(withPlaceholderCard(move, kPlaceholderId));
+    applySimulated(engine, move, kPlaceholderId);
   } catch (const std::exception&) {
     // An unplayable move is never the one chosen by the side that made it.
     return moverIsBot ? -kInfinity : kInfinity;

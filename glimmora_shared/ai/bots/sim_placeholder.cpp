@@ -3,10 +3,15 @@
 
 namespace glimmora {
 
+bool needsPlaceholderCard(const Json& move) {
+  auto type = move.find("type");
+  return type != move.end() && type->is_string() &&
+         type->get_ref<const std::string&>() == "reserve_deck";
+}
+
 Json withPlaceholderCard(const Json& move, const std::string& cardId) {
   Json copy = move;
-  auto type = move.find("type");
-  if (type != move.end() && *type == "reserve_deck") {
+  if (needsPlaceholderCard(move)) {
     copy["drawnCard"] = Json{{"id", cardId},
                              {"tier", move.value("tier", Json())},
                              {"points", 0},

@@ -22,7 +22,7 @@ Json StandardBot::computeNextMove(const GameState& state) {
     try {
       // A bought or reserved card gets no replacement here: its slot simply stays empty.
       GlimmoraGameEngine engine(state, target);
-      engine.applyAction(withPlaceholderCard(move, kPlaceholderId));
+      applySimulated(engine, move, kPlaceholderId);
       double score = evaluator_->evaluate(engine.state(), playerId());
       if (score > bestScore) {
         best = &move;

@@ -1,4 +1,5 @@
-// The candidate moves and their order.
+// The candidate moves and their order. The hard bot calls this at every inner node, so
+// candidates are built in one reused map per kind and copied only when the validator keeps them.
 #include "glimmora_shared/ai/utils/move_generator.h"
 
 #include <array>
@@ -12,22 +13,58 @@ namespace {
 
 constexpr std::array<int, 3> kTiers = {1, 2, 3};
 
-Json cardMove(const char* type, const std::string& cardId, const std::string& playerId) {
-  return Json{{"type", type}, {"cardId", cardId}, {"playerId", playerId}};
-}
-
 class Collector {
  public:
-  Collector(const GameState& state, std::vector<Json>& moves) : state_(state), moves_(moves) {}
+  Collector(const GameState& state, const std::string& playerId, std::vector<Json>& moves)
+      : state_(state), playerId_(playerId), moves_(moves) {}
 
-  void offer(Json candidate) {
-    if (!ActionValidator::validate(state_, candidate)) {
-      moves_.push_back(std::move(candidate));
+  // Offers one candidate per card: {"type", "cardId", "playerId"}.
+  template <typename Cards>
+  void offerCards(const char* type, const Cards& cards) {
+    if (cards.empty()) {
+      return;
+    }
+    Json candidate = Json::object();
+    candidate["type"] = type;
+    candidate["cardId"] = "";
+    candidate["playerId"] = playerId_;
+    auto& cardId = candidate["cardId"].get_ref<std::string&>();
+    for (const GlimmoraCard& card : cards) {
+      cardId = card.id();
+      offer(candidate);
     }
   }
 
+  void offerTier(int tier) {
+    Json candidate = Json::object();
+    candidate["type"] = "reserve_deck";
+    candidate["tier"] = tier;
+    candidate["playerId"] = playerId_;
+    offer(candidate);
+  }
+
+  template <std::size_t N>
+  void offerTake(const std::array<Gem, N>& gems, int count) {
+    Json taken = Json::object();
+    for (Gem gem : gems) {
+      taken[std::string(gemName(gem))] = count;
+    }
+    Json candidate = Json::object();
+    candidate["type"] = "take_gems";
+    candidate["gems"] = std::move(taken);
+    candidate["playerId"] = playerId_;
+    offer(candidate);
+  }
+
  private:
+  void offer(const Json& candidate) {
+    if (!ActionValidator::validate(state_, candidate)) {
+      moves_.push_back(candidate);
+    }
+  }
+
   const GameState& state_;
+  const std::string& playerId_;
   std::vector<Json>& moves_;
 };
 
@@ -36,12 +73,10 @@ class Collector {
 std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
                                                   const std::string& playerId) {
   std::vector<Json> moves;
-  Collector collect(state, moves);
+  Collector collect(state, playerId, moves);
 
   for (int tier : kTiers) {
-    for (const GlimmoraCard& card : state.tierCards(tier)) {
-      collect.offer(cardMove("buy_card", card.id(), playerId));
-    }
+    collect.offerCards("buy_card", state.tierCards(tier));
   }
 
   auto player = state.playerStates().findIndex(
@@ -51,19 +86,15 @@ std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
   }
   const PlayerState& me = state.playerStates()[*player];
 
-  for (const GlimmoraCard& card : me.reservedCards()) {
-    collect.offer(cardMove("buy_reserved", card.id(), playerId));
-  }
+  collect.offerCards("buy_reserved", me.reservedCards());
 
   if (me.reservedCards().size() < 3) {
     for (int tier : kTiers) {
-      for (const GlimmoraCard& card : state.tierCards(tier)) {
-        collect.offer(cardMove("reserve_card", card.id(), playerId));
-      }
+      collect.offerCards("reserve_card", state.tierCards(tier));
     }
     for (int tier : kTiers) {
       if (state.deckCount(tier) > 0) {
-        collect.offer(Json{{"type", "reserve_deck"}, {"tier", tier}, {"playerId", playerId}});
+        collect.offerTier(tier);
       }
     }
   }
@@ -71,9 +102,7 @@ std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
   const GemCounts& bank = state.availableGems();
   for (Gem gem : kColourGems) {
     if (bank[gem] >= 4) {
-      collect.offer(Json{{"type", "take_gems"},
-                         {"gems", Json{{std::string(gemName(gem)), 2}}},
-                         {"playerId", playerId}});
+      collect.offerTake(std::array<Gem, 1>{gem}, 2);
     }
   }
 
@@ -82,12 +111,7 @@ std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
       for (std::size_t k = j + 1; k < kColourGems.size(); ++k) {
         std::array<Gem, 3> triple = {kColourGems[i], kColourGems[j], kColourGems[k]};
         if (bank[triple[0]] >= 1 && bank[triple[1]] >= 1 && bank[triple[2]] >= 1) {
-          Json gems = Json::object();
-          for (Gem gem : triple) {
-            gems[std::string(gemName(gem))] = 1;
-          }
-          collect.offer(
-              Json{{"type", "take_gems"}, {"gems", std::move(gems)}, {"playerId", playerId}});
+          collect.offerTake(triple, 1);
         }
       }
     }
