@@ -1,0 +1,76 @@
+// One game room: up to four seats, the host's start, the authoritative game and its turn timer.
+// Everything inside runs on the room's own strand; the public operations may be called from
+// any thread and answer the connection that asked.
+#pragma once
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "glimmora_server/connection.h"
+#include "glimmora_server/protocol.h"
+#include "glimmora_server/room_game.h"
+#include "glimmora_server/server_context.h"
+#include "glimmora_shared/models/player_identity.h"
+
+namespace glimmora {
+
+class Room : public std::enable_shared_from_this<Room> {
+ public:
+  static constexpr std::size_t kMaxSeats = 4;
+  static constexpr std::size_t kMinSeatsToStart = 2;
+
+  // The creator takes seat 0 and is the host.
+  Room(ServerContext& context, std::string id, int turnSeconds, std::shared_ptr<Connection> creator,
+       const LoginRequest& host);
+
+  const std::string& id() const { return id_; }
+
+  // Answers the creator with "room_created".
+  void announceCreated(std::shared_ptr<Connection> creator);
+  // Seats a new player before the start, or gives a seated player (back) their seat; in a
+  // running game the player is sent the current state.
+  void join(std::shared_ptr<Connection> connection, LoginRequest player);
+  void start(std::shared_ptr<Connection> connection);
+  void act(std::shared_ptr<Connection> connection, Json action);
+  // The connection has closed. Before the start its seat is given up; in a game it is kept.
+  void detach(std::shared_ptr<Connection> connection);
+  // Stops the timers (server shutdown).
+  void shutdown();
+
+ private:
+  struct Seat {
+    PlayerIdentity identity;
+    std::shared_ptr<Connection> connection;
+  };
+
+  Seat* seatOf(const Connection* connection);
+  std::vector<PlayerIdentity> identities() const;
+  void broadcast(const OutgoingMessage& message);
+  OutgoingMessage startedMessage() const;
+  void afterStateChange();
+  void armTurnTimer();
+  void onTurnTimeout(std::uint64_t generation);
+  void armAbandonTimer();
+  void close(const char* why);
+  void logEvent(const std::string& text);
+
+  ServerContext& context_;
+  const std::string id_;
+  const int turnSeconds_;
+  boost::asio::strand<boost::asio::io_context::executor_type> strand_;
+  std::vector<Seat> seats_;
+  std::optional<RoomGame> game_;
+  boost::asio::steady_timer turnTimer_;
+  // Timer callbacks already queued when a timer is re-armed must not pass a new turn.
+  std::uint64_t turnGeneration_ = 0;
+  boost::asio::steady_timer abandonTimer_;
+  bool closed_ = false;
+};
+
+}  // namespace glimmora

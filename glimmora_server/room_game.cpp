@@ -1,0 +1,83 @@
+// Client actions checked, given their drawn cards and applied.
+#include "glimmora_server/room_game.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "glimmora_server/server_log.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/logic/validators/action_validator.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace {
+
+constexpr int kTargetPoints = 15;
+
+// Only finished moves are accepted. The engine's draft controls stay local: a staged draft would
+// be stored and sent to every player as the client wrote it, and a confirmed one would execute
+// card members no pile supplied.
+constexpr std::array<std::string_view, 6> kGameActionTypes = {
+    "take_gems", "buy_card", "buy_reserved", "reserve_card", "reserve_deck", "pass"};
+
+// The message of a failure, without the "Exception: " prefix the screens add themselves.
+std::string refusalText(const std::exception& error) {
+  if (dynamic_cast<const GameException*>(&error) != nullptr) {
+    return error.what();
+  }
+  return "Invalid action: " + errorText(error);
+}
+
+}  // namespace
+
+RoomGame::RoomGame(const std::vector<PlayerIdentity>& seats)
+    : RoomGame(GameSetupHelper::setupGame(seats)) {}
+
+RoomGame::RoomGame(GameSetupResult setup)
+    : engine_(std::move(setup.state), std::make_shared<PointsWinStrategy>(kTargetPoints)),
+      piles_(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3)) {}
+
+bool RoomGame::finished() const {
+  return state().status() == GameStatus::finished;
+}
+
+std::optional<std::string> RoomGame::apply(const std::string& playerId, Json action) {
+  auto type = action.find("type");
+  if (type == action.end() || !type->is_string()) {
+    return "Action needs a \"type\"";
+  }
+  const auto& typeName = type->get_ref<const std::string&>();
+  if (std::find(kGameActionTypes.begin(), kGameActionTypes.end(), typeName) ==
+      kGameActionTypes.end()) {
+    return "Unsupported action type " + ServerLog::quote(typeName, 32);
+  }
+  auto actor = action.find("playerId");
+  if (actor == action.end() || !actor->is_string() ||
+      actor->get_ref<const std::string&>() != playerId) {
+    return "You can only act as yourself: the action's playerId must be " +
+           ServerLog::quote(playerId);
+  }
+  std::optional<PileDraw> drawn;
+  try {
+    if (std::optional<std::string> refusal = ActionValidator::validate(state(), action)) {
+      return refusal;
+    }
+    drawn = piles_.injectCards(state(), action);
+    engine_.applyAction(action);
+  } catch (const std::exception& error) {
+    if (drawn) {
+      piles_.putBack(*drawn);
+    }
+    return refusalText(error);
+  }
+  return std::nullopt;
+}
+
+void RoomGame::timeout() {
+  engine_.resolveTimeout();
+}
+
+}  // namespace glimmora

@@ -1,0 +1,39 @@
+// The authoritative game of one room: the engine, the hidden piles, and the checks that make a
+// client's action acceptable before the engine sees it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "glimmora_shared/logic/engine/game_engine.h"
+#include "glimmora_shared/logic/utils/card_piles.h"
+#include "glimmora_shared/logic/utils/game_setup_helper.h"
+#include "glimmora_shared/models/player_identity.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+class RoomGame {
+ public:
+  // Deals a new game for the seats, in turn order.
+  explicit RoomGame(const std::vector<PlayerIdentity>& seats);
+
+  const GameState& state() const { return engine_.state(); }
+  bool finished() const;
+
+  // Applies an action sent by `playerId`'s connection. Returns the refusal message (and changes
+  // nothing) when the action is not that player's, is not a game action, or is illegal.
+  std::optional<std::string> apply(const std::string& playerId, Json action);
+
+  // The turn ran out: it passes to the next seat.
+  void timeout();
+
+ private:
+  explicit RoomGame(GameSetupResult setup);
+
+  GlimmoraGameEngine engine_;
+  CardPiles piles_;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,61 @@
+// Room lookup and creation with unique random ids.
+#include "glimmora_server/room_registry.h"
+
+#include "glimmora_server/room.h"
+#include "glimmora_server/room_id.h"
+
+namespace glimmora {
+
+std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSeconds,
+                                           std::shared_ptr<Connection> creator,
+                                           const LoginRequest& player) {
+  std::lock_guard lock(mutex_);
+  if (rooms_.size() >= max_) {
+    return nullptr;
+  }
+  std::string id = newRoomId();
+  while (rooms_.count(id) != 0) {
+    id = newRoomId();
+  }
+  // Built with the host seated before anyone can find it, so no guest can take seat 0.
+  auto room = std::make_shared<Room>(context, id, turnSeconds, std::move(creator), player);
+  rooms_.emplace(id, room);
+  return room;
+}
+
+std::shared_ptr<Room> RoomRegistry::find(const std::string& id) const {
+  std::lock_guard lock(mutex_);
+  auto it = rooms_.find(id);
+  return it == rooms_.end() ? nullptr : it->second;
+}
+
+void RoomRegistry::remove(const std::string& id) {
+  std::shared_ptr<Room> removed;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = rooms_.find(id);
+    if (it == rooms_.end()) {
+      return;
+    }
+    removed = std::move(it->second);
+    rooms_.erase(it);
+  }
+  // The room is released outside the lock.
+}
+
+std::size_t RoomRegistry::size() const {
+  std::lock_guard lock(mutex_);
+  return rooms_.size();
+}
+
+std::vector<std::shared_ptr<Room>> RoomRegistry::takeAll() {
+  std::vector<std::shared_ptr<Room>> all;
+  std::lock_guard lock(mutex_);
+  for (auto& [id, room] : rooms_) {
+    all.push_back(std::move(room));
+  }
+  rooms_.clear();
+  return all;
+}
+
+}  // namespace glimmora

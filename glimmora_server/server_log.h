@@ -1,0 +1,29 @@
+// The server's event log: one line per connection or room event, from any thread.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace glimmora {
+
+class ServerLog {
+ public:
+  using Sink = std::function<void(std::string_view line)>;
+
+  // Without a sink, lines go to standard error with a UTC timestamp.
+  explicit ServerLog(Sink sink = {});
+
+  void write(std::string_view line);
+
+  // A value a client chose (an id, a name), made safe to put into a log line: control
+  // characters become '?' and long values are cut, so a client cannot forge or flood lines.
+  static std::string quote(std::string_view value, std::size_t maxBytes = 64);
+
+ private:
+  std::mutex mutex_;
+  Sink sink_;
+};
+
+}  // namespace glimmora

@@ -1,0 +1,66 @@
+// What a server run is configured with: where it listens, how many threads serve it, and every
+// limit and timeout it enforces on its clients.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glimmora {
+
+// Every bound the server puts on what a client can make it do. The defaults suit a public host;
+// tests shorten the timeouts.
+struct ServerLimits {
+  // Open TCP connections (HTTP and WebSocket); further ones are closed on accept.
+  std::size_t maxConnections = 10000;
+  std::size_t maxRooms = 5000;
+  // Largest WebSocket message accepted; a longer one closes the connection (close code 1009).
+  std::size_t maxMessageBytes = 16 * 1024;
+  // Deepest JSON nesting accepted in a message.
+  int maxJsonDepth = 32;
+  std::size_t maxHttpHeaderBytes = 8 * 1024;
+  std::size_t maxHttpBodyBytes = 1024;
+  // Messages a connection may send: a burst, then a steady rate; more closes it (code 1008).
+  double messageBurst = 40;
+  double messagesPerSecond = 20;
+  // Messages waiting to be written to one connection; a client that stops reading is dropped.
+  std::size_t maxQueuedMessages = 512;
+  // Time to send a complete HTTP request, and to finish the WebSocket handshake or close.
+  std::chrono::milliseconds requestTimeout{10'000};
+  // A WebSocket connection that has not logged in by then is closed.
+  std::chrono::milliseconds loginTimeout{30'000};
+  // Nothing received for half of this: a ping is sent; for all of it: the connection is closed.
+  // This is what finds half-open connections.
+  std::chrono::milliseconds idleTimeout{30'000};
+  // At shutdown, connections get this long to finish their close handshakes.
+  std::chrono::milliseconds shutdownGrace{2'000};
+  // A started game with no connected player is removed after this.
+  std::chrono::milliseconds abandonedRoomTimeout{10 * 60'000};
+  std::size_t maxPlayerIdBytes = 64;
+  std::size_t maxNameBytes = 64;
+  int minTurnSeconds = 1;
+  int maxTurnSeconds = 3600;
+};
+
+struct ServerOptions {
+  std::string host = "127.0.0.1";
+  // 0 picks a free port (tests, tools); the bound port is logged and returned by start().
+  std::uint16_t port = 8080;
+  int threads = 2;
+  ServerLimits limits;
+};
+
+// The outcome of reading the command line: options to run with, or text to print and an exit
+// code (help, or a usage error).
+struct CommandLine {
+  std::optional<ServerOptions> options;
+  std::string message;
+  int exitCode = 0;
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace glimmora

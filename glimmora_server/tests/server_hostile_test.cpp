@@ -1,0 +1,125 @@
+// Hostile and broken clients: bad frames are answered, oversized frames, floods and silent
+// connections are closed, and none of it reaches other players.
+#include <boost/beast/websocket/rfc6455.hpp>
+
+#include "glimmora_shared/models/game_state.h"
+#include "server_fixture.h"
+
+namespace glimmora::test {
+namespace {
+
+namespace websocket = boost::beast::websocket;
+
+using ServerHostileTest = ServerFixture;
+
+// Reads until the server closes; the close code it sent, if any.
+std::optional<int> closeCodeOf(TestClient& client) {
+  for (int i = 0; i < 100; ++i) {
+    Received received = client.receiveAny();
+    if (received.closed) {
+      return received.closeCode;
+    }
+  }
+  throw std::runtime_error("the server did not close the connection");
+}
+
+TEST_F(ServerHostileTest, MalformedMessagesAreAnsweredAndTheConnectionGoesOn) {
+  auto client = connect();
+  struct Case {
+    std::string frame;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "Invalid message: not valid JSON"},
+      {"{\"type\":\"login\",", "Invalid message: not valid JSON"},
+      {"\"login\"", "Invalid message: expected a JSON object with a string \"type\""},
+      {"{\"type\":\"teleport\"}", "Unknown message type \"teleport\""},
+      {"{\"type\":\"login\",\"payload\":{\"playerId\":[1],\"name\":\"x\"}}",
+       "login needs a \"playerId\" of 1 to 64 visible ASCII characters without spaces"},
+      {"{\"type\":\"create_room\",\"payload\":{}}", "Log in first"},
+  };
+  for (const Case& c : cases) {
+    client->sendText(c.frame);
+    EXPECT_EQ(client->expectError(), c.error) << c.frame;
+  }
+  client->sendBinary(std::string("\x00\xff\x10", 3));
+  EXPECT_EQ(client->expectError(), "Only text messages are accepted");
+  client->login("still-here");
+}
+
+TEST_F(ServerHostileTest, AnOversizedMessageClosesTheConnection) {
+  auto client = loggedIn("p1");
+  client->sendText("{\"type\":\"login\",\"payload\":{\"name\":\"" + std::string(17 * 1024, 'x') +
+                   "\"}}");
+  EXPECT_EQ(closeCodeOf(*client), static_cast<int>(websocket::close_code::too_big));
+}
+
+TEST_F(ServerHostileTest, AFloodIsCutOffWithoutDisturbingAGameInAnotherRoom) {
+  ServerLimits limits;
+  limits.messageBurst = 5;
+  limits.messagesPerSecond = 1;
+  startServer(limits);
+  std::vector<std::unique_ptr<TestClient>> players;
+  startGame(players, 2);
+
+  auto flooder = connect();
+  try {
+    for (int i = 0; i < 50; ++i) {
+      flooder->sendText("{\"type\":\"noise\"}");
+    }
+  } catch (const std::runtime_error&) {
+    // The server may already have closed while the flood was still being written.
+  }
+  EXPECT_EQ(closeCodeOf(*flooder), static_cast<int>(websocket::close_code::policy_error));
+
+  players[0]->send("game_action", Json{{"action", {{"type", "pass"}, {"playerId", "p0"}}}});
+  EXPECT_EQ(players[1]->expect("game_update")["state"]["turnIndex"], 1);
+}
+
+TEST_F(ServerHostileTest, ConnectionsThatStaySilentAreClosed) {
+  ServerLimits limits;
+  limits.loginTimeout = 200ms;
+  limits.idleTimeout = 400ms;
+  startServer(limits);
+
+  auto neverLogsIn = connect();
+  EXPECT_EQ(closeCodeOf(*neverLogsIn), static_cast<int>(websocket::close_code::policy_error));
+
+  // A peer that has gone without a word answers no pings; it must not hold its seat's
+  // connection (and its player id) for ever. Reading only after the server gave up keeps this
+  // client from answering the pings.
+  auto halfOpen = loggedIn("p1");
+  ASSERT_TRUE(eventually([&] { return logContains("closed: timed out"); }));
+  EXPECT_NO_THROW(closeCodeOf(*halfOpen));
+  reconnected("p1");
+}
+
+TEST_F(ServerHostileTest, ConnectionsBeyondTheLimitAreRefused) {
+  ServerLimits limits;
+  limits.maxConnections = 2;
+  startServer(limits);
+  auto first = loggedIn("p1");
+  auto second = loggedIn("p2");
+  EXPECT_THROW(connect(), std::runtime_error);
+  EXPECT_TRUE(logContains("refused a connection: 2 connections open"));
+  second->close();
+  EXPECT_TRUE(eventually([&] { return server_->openConnections() == 1; }));
+  loggedIn("p3");
+}
+
+TEST_F(ServerHostileTest, ShutdownClosesEveryConnectionAsGoingAway) {
+  // These clients cannot answer the close while stop() runs on their thread, so the server
+  // cuts them after the grace period; the close frame is in their buffers by then.
+  ServerLimits limits;
+  limits.shutdownGrace = 100ms;
+  startServer(limits);
+  std::vector<std::unique_ptr<TestClient>> players;
+  startGame(players, 2);
+  server_->stop();
+  for (auto& player : players) {
+    EXPECT_EQ(closeCodeOf(*player), static_cast<int>(websocket::close_code::going_away));
+  }
+}
+
+}  // namespace
+}  // namespace glimmora::test

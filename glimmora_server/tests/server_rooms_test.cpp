@@ -1,0 +1,121 @@
+// Logging in, creating and joining rooms, and the host's start.
+#include "glimmora_shared/models/game_state.h"
+#include "server_fixture.h"
+
+namespace glimmora::test {
+namespace {
+
+using ServerRoomsTest = ServerFixture;
+
+TEST_F(ServerRoomsTest, APlayerIdIsHeldByOneConnectionAtATime) {
+  auto first = loggedIn("p1");
+  auto second = connect();
+  second->send("login", Json{{"playerId", "p1"}, {"name", "Impostor"}});
+  EXPECT_EQ(second->expectError(), "Player \"p1\" is already connected");
+
+  // The same connection may repeat its login, but not switch to another id.
+  first->login("p1");
+  first->send("login", Json{{"playerId", "p2"}, {"name", "X"}});
+  EXPECT_EQ(first->expectError(), "Already logged in as \"p1\"");
+
+  // Once the first connection has gone, the id is free again.
+  first->close();
+  reconnected("p1");
+}
+
+TEST_F(ServerRoomsTest, RoomRequestsNeedALoginAndARoom) {
+  auto client = connect();
+  client->send("create_room", Json{{"roomId", nullptr}, {"settings", {{"turnDuration", 45}}}});
+  EXPECT_EQ(client->expectError(), "Log in first");
+  client->login("p1");
+  client->send("start_game");
+  EXPECT_EQ(client->expectError(), "Join a room first");
+  client->send("game_action", Json{{"action", {{"type", "pass"}, {"playerId", "p1"}}}});
+  EXPECT_EQ(client->expectError(), "Join a room first");
+  client->send("join_room", Json{{"roomId", "ZZZZ2222"}});
+  EXPECT_EQ(client->expectError(), "Room ZZZZ2222 not found");
+  client->send("join_room", Json{{"roomId", ""}});
+  EXPECT_EQ(client->expectError().rfind("Room \"\" not found", 0), 0u);
+}
+
+TEST_F(ServerRoomsTest, GuestsJoinByTheIdAsTypedUpToFourSeats) {
+  auto host = loggedIn("p0");
+  std::string roomId = createRoom(*host);
+  ASSERT_EQ(roomId.size(), 8u);
+  std::string typed = roomId.substr(0, 4) + "-" + roomId.substr(4);
+  for (char& c : typed)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+
+  std::vector<std::unique_ptr<TestClient>> guests;
+  for (int i = 1; i <= 3; ++i) {
+    guests.push_back(loggedIn("p" + std::to_string(i)));
+    guests.back()->send("join_room", Json{{"roomId", typed}});
+    EXPECT_EQ(guests.back()->expect("joined_room")["roomId"], roomId);
+  }
+  auto fifth = loggedIn("p4");
+  fifth->send("join_room", Json{{"roomId", roomId}});
+  EXPECT_EQ(fifth->expectError(), "Room " + roomId + " is full");
+
+  // One room per connection.
+  host->send("create_room", Json{{"roomId", nullptr}, {"settings", {{"turnDuration", 45}}}});
+  EXPECT_EQ(host->expectError(), "Already in room " + roomId);
+  EXPECT_EQ(server_->roomCount(), 1u);
+}
+
+TEST_F(ServerRoomsTest, OnlyTheHostStartsAndOnlyWithTwoOrMorePlayers) {
+  auto host = loggedIn("p0");
+  std::string roomId = createRoom(*host, 90);
+  host->send("start_game");
+  EXPECT_EQ(host->expectError(), "At least 2 players are needed to start");
+
+  auto guest = loggedIn("p1");
+  join(*guest, roomId);
+  guest->send("start_game");
+  EXPECT_EQ(guest->expectError(), "Only the host can start the game");
+
+  host->send("start_game");
+  Json hostView = host->expect("game_started");
+  Json guestView = guest->expect("game_started");
+  EXPECT_EQ(hostView, guestView);
+  EXPECT_EQ(hostView["settings"], (Json{{"turnDuration", 90}}));
+  EXPECT_EQ(hostView["players"],
+            (Json{{{"uuid", "p0"}, {"name", "Name of p0"}, {"avatarId", "1"}, {"isBot", false}},
+                  {{"uuid", "p1"}, {"name", "Name of p1"}, {"avatarId", "2"}, {"isBot", false}}}));
+  GameState state = GameState::fromJson(hostView["initialState"]);
+  EXPECT_EQ(state.status(), GameStatus::playing);
+  EXPECT_EQ(state.tier1DeckCount(), 36);
+  EXPECT_EQ(state.players()[1].uuid(), "p1");
+
+  host->send("start_game");
+  EXPECT_EQ(host->expectError(), "Game has already started");
+  auto late = loggedIn("p2");
+  late->send("join_room", Json{{"roomId", roomId}});
+  EXPECT_EQ(late->expectError(), "Game in room " + roomId + " has already started");
+}
+
+TEST_F(ServerRoomsTest, AHostLeavingTheLobbyHandsTheRoomOnAndAnEmptyRoomGoes) {
+  auto host = loggedIn("p0");
+  std::string roomId = createRoom(*host);
+  auto second = loggedIn("p1");
+  join(*second, roomId);
+  auto third = loggedIn("p2");
+  join(*third, roomId);
+
+  host->close();
+  // p1 is now first in line: once the server has seen the drop, p1 can start with p2.
+  ASSERT_TRUE(eventually([&] { return logContains("\"p0\" left"); }));
+  second->send("start_game");
+  Json started = second->expect("game_started");
+  EXPECT_EQ(started["players"].size(), 2u);
+  EXPECT_EQ(started["players"][0]["uuid"], "p1");
+  third->expect("game_started");
+
+  auto lonely = loggedIn("p9");
+  createRoom(*lonely);
+  EXPECT_EQ(server_->roomCount(), 2u);
+  lonely->close();
+  EXPECT_TRUE(eventually([&] { return server_->roomCount() == 1; }));
+}
+
+}  // namespace
+}  // namespace glimmora::test
