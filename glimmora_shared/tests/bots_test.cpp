@@ -190,6 +190,15 @@ TEST(BotsTest, HardBotDeniesTheReplyThatTakesItsNoble) {
   }
 }
 
+TEST(BotsTest, HardBotTakesAStateWithoutSeatsAsNobodyToReply) {
+  // A state from outside may list no seats while its player states still give the bot a turn:
+  // the turn cannot pass to anyone, and the bot scores its own move as it stands.
+  GameState seatless = position({"a"}, {card("free", 1, {}, Gem::red, 2)})
+                           .copyWith({.players = SharedList<PlayerIdentity>{}});
+  EXPECT_EQ(HardBot("a", standardEvaluator(), 2, 1).computeNextMove(seatless).dump(),
+            R"({"type":"buy_card","cardId":"free","playerId":"a"})");
+}
+
 TEST(BotsTest, FactoryMakesANewBotOfTheKindForThePlayer) {
   auto first = BotFactory::createBot(BotDifficulty::hard, "p1");
   auto second = BotFactory::createBot(BotDifficulty::hard, "p1");
