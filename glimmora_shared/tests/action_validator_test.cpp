@@ -73,6 +73,8 @@ TEST(ActionValidatorTest, MessagesByCase) {
       {eightTokens, R"({"type":"take_gems","playerId":"a","gems":{"red":2}})", legal},
       {eightTokens, R"({"type":"take_gems","playerId":"a","gems":{"red":1,"blue":1,"green":1}})",
        "Cannot hold more than 10 tokens"},
+      {base(), R"({"type":"take_gems","playerId":"a","gems":{"red":2147483647,"blue":2147483647}})",
+       "Cannot hold more than 10 tokens"},
       {base(), R"({"type":"take_gems","playerId":"a","gems":{"red":2}})", legal},
       {redLow, R"({"type":"take_gems","playerId":"a","gems":{"red":2}})",
        "Not enough gems to take 2 (Need 4)"},

@@ -1,6 +1,8 @@
 // Legality of actions, checked in a fixed order so the first failing check names the refusal.
 #include "glimmora_shared/logic/validators/action_validator.h"
 
+#include <cstdint>
+
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -39,7 +41,8 @@ const std::string* cardIdOf(const Json& action) {
 std::optional<std::string> validateTake(const GameState& state, const PlayerState& player,
                                         const Json& action) {
   const Json& gems = asObject(requireMember(action, "gems"), "gems");
-  int taking = 0;
+  // Summed at 64 bits: counts come from outside and two large ones must not wrap into range.
+  std::int64_t taking = 0;
   for (const auto& [name, count] : gems.items()) {
     taking += asInt(count, name);
   }
