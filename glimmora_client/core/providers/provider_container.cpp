@@ -4,6 +4,8 @@
 
 #include <QQmlEngine>
 
+#include "glimmora_client/core/audio/audio_service.h"
+#include "glimmora_client/core/audio/qt_audio_player.h"
 #include "glimmora_client/core/providers/app_theme_cell.h"
 #include "glimmora_client/core/providers/gameplay_settings_notifier.h"
 #include "glimmora_client/core/providers/identity_cell.h"
@@ -92,6 +94,13 @@ IdentityService* ProviderContainer::identityServiceProvider() {
 
 IdentityLoader* ProviderContainer::identityLoaderProvider() {
   return madeOnFirstUse(identityLoader_, [this] { return new IdentityLoader(*this, this); });
+}
+
+AudioService* ProviderContainer::audioServiceProvider() {
+  return madeOnFirstUse(audioService_, [this] {
+    return new AudioService(*visualSettingsProvider(), std::make_unique<QtAudioPlayer>(),
+                            std::make_unique<QtAudioPlayer>(), this);
+  });
 }
 
 }  // namespace glimmora

@@ -15,6 +15,7 @@ class QJSEngine;
 namespace glimmora {
 
 class AppThemeCell;
+class AudioService;
 class GameplaySettingsNotifier;
 class IdentityCell;
 class IdentityLoader;
@@ -25,6 +26,7 @@ class VisualSettingsNotifier;
 
 class ProviderContainer : public QObject {
   Q_OBJECT
+  Q_MOC_INCLUDE("glimmora_client/core/audio/audio_service.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/app_theme_cell.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/gameplay_settings_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_cell.h")
@@ -47,6 +49,7 @@ class ProviderContainer : public QObject {
   Q_PROPERTY(
       glimmora::IdentityService* identityServiceProvider READ identityServiceProvider CONSTANT)
   Q_PROPERTY(glimmora::IdentityLoader* identityLoaderProvider READ identityLoaderProvider CONSTANT)
+  Q_PROPERTY(glimmora::AudioService* audioServiceProvider READ audioServiceProvider CONSTANT)
 
  public:
   explicit ProviderContainer(std::shared_ptr<PreferencesStore> store, QObject* parent = nullptr);
@@ -65,6 +68,7 @@ class ProviderContainer : public QObject {
   IdentityCell* identityProvider();
   IdentityService* identityServiceProvider();
   IdentityLoader* identityLoaderProvider();
+  AudioService* audioServiceProvider();
 
  private:
   std::shared_ptr<PreferencesStore> store_;
@@ -78,6 +82,7 @@ class ProviderContainer : public QObject {
   IdentityCell* identity_ = nullptr;
   IdentityService* identityService_ = nullptr;
   IdentityLoader* identityLoader_ = nullptr;
+  AudioService* audioService_ = nullptr;
 };
 
 }  // namespace glimmora
