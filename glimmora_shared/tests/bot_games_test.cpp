@@ -91,6 +91,22 @@ TEST(BotGamesTest, AHardBotGameRunsFromDealToFinish) {
   playChecked({BotDifficulty::hard, BotDifficulty::standard}, 4);
 }
 
+// Random legal moves reach the positions nobody would choose; the invariants must hold there too.
+// A two-seat game can lock up (full hands, a bank too thin for any take), so an unfinished game
+// only has to have kept the invariants.
+TEST(BotGamesTest, RandomMoveGamesKeepTheInvariants) {
+  for (std::uint64_t seed = 100; seed < 108; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::vector<BotDifficulty> seats(2 + seed % 3, BotDifficulty::easy);
+    BotGame game(seats, seed);
+    const GemCounts bank = game.initialState().availableGems();
+    game.play(400, [&](const BotTurn& turn) {
+      ASSERT_EQ(turn.error, "") << turn.action;
+      expectInvariants(turn.state, turn.piles, bank);
+    });
+  }
+}
+
 TEST(BotGamesTest, TheSameSeedPlaysTheSameGame) {
   std::vector<BotDifficulty> seats = {BotDifficulty::easy, BotDifficulty::easy};
   GameState first = BotGame(seats, 9).play(30).finalState;
