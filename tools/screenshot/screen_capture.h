@@ -1,0 +1,27 @@
+// Renders one screen of the client, in a chosen theme, to an image.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace glimmora {
+
+struct CaptureRequest {
+  // "loading", "welcome" or "settings".
+  QString screen;
+  // "dark", "light" or "system", stored as the theme mode before the window opens.
+  QString theme;
+  // The window's size; the settings page needs more height than 700 to show all of it.
+  QSize size{1100, 700};
+  // Where to rest the pointer, in window coordinates, to show hover effects.
+  std::optional<QPoint> hover = std::nullopt;
+};
+
+// Runs the client's window with its own empty settings file and returns what it shows; throws
+// std::runtime_error naming what went wrong.
+QImage captureScreen(const CaptureRequest& request);
+
+}  // namespace glimmora
