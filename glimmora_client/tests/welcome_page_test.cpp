@@ -1,0 +1,118 @@
+// The welcome page's two starts: the name and identity they set and the seats of a game against
+// the computer.
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <set>
+
+#include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/core/providers/identity_service.h"
+#include "glimmora_client/core/providers/provider_container.h"
+#include "glimmora_client/ui/welcome/single_player_seats.h"
+#include "glimmora_client/ui/welcome/welcome_page_state.h"
+#include "memory_preferences_store.h"
+
+namespace glimmora {
+namespace {
+
+struct SeatsCase {
+  int botCount;
+  BotDifficulty difficulty;
+  std::vector<std::string> botNames;
+};
+
+class SingleSeatsTest : public testing::TestWithParam<SeatsCase> {};
+
+TEST_P(SingleSeatsTest, LocalPlayerFirstThenNumberedBotsOfOneDifficulty) {
+  const SeatsCase& c = GetParam();
+  const std::vector<PlayerIdentity> seats =
+      singlePlayerSeats("uuid-1", "Ada", c.botCount, c.difficulty);
+
+  ASSERT_EQ(seats.size(), c.botNames.size() + 1);
+  EXPECT_EQ(seats[0], PlayerIdentity("uuid-1", "Ada", "1", false));
+  for (std::size_t i = 0; i < c.botNames.size(); ++i) {
+    EXPECT_EQ(seats[i + 1], PlayerIdentity("bot_" + std::to_string(i), c.botNames[i],
+                                           std::to_string(i + 2), true));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BotCountsAndDifficulties, SingleSeatsTest,
+    testing::Values(SeatsCase{1, BotDifficulty::easy, {"EASY BOT 1"}},
+                    SeatsCase{2, BotDifficulty::standard, {"STD BOT 1", "STD BOT 2"}},
+                    SeatsCase{3, BotDifficulty::hard, {"HARD BOT 1", "HARD BOT 2", "HARD BOT 3"}},
+                    SeatsCase{3, BotDifficulty::easy, {"EASY BOT 1", "EASY BOT 2", "EASY BOT 3"}},
+                    SeatsCase{1, BotDifficulty::hard, {"HARD BOT 1"}}));
+
+TEST(SingleSeatsTest, RefusesBotCountsOutsideOneToThree) {
+  EXPECT_THROW(singlePlayerSeats("u", "Ada", 0, BotDifficulty::easy), std::invalid_argument);
+  EXPECT_THROW(singlePlayerSeats("u", "Ada", 4, BotDifficulty::easy), std::invalid_argument);
+}
+
+class WelcomePageStateTest : public testing::Test {
+ protected:
+  WelcomePageStateTest() {
+    state.setIdentityService(container.identityServiceProvider());
+    state.setIdentity(container.identityProvider());
+  }
+
+  const OptionalIdentity& identity() { return container.identityProvider()->identity(); }
+
+  ProviderContainer container{std::make_shared<MemoryPreferencesStore>()};
+  WelcomePageState state;
+};
+
+TEST_F(WelcomePageStateTest, OnlyTheEmptyNicknameBecomesPlayerOne) {
+  for (const QString& nickname : {QString(), QString("   "), QString(" Ada ")}) {
+    state.startMultiplayer(nickname);
+    ASSERT_TRUE(identity().has_value());
+    EXPECT_EQ(identity()->name(), nickname.isEmpty() ? "Player 1" : nickname.toStdString());
+    EXPECT_EQ(identity()->avatarId(), "avatar_1");
+    EXPECT_FALSE(identity()->isBot());
+  }
+}
+
+TEST_F(WelcomePageStateTest, EveryPressOfEitherButtonGivesANewUuid) {
+  std::set<std::string> uuids;
+  QSignalSpy dialogs(&state, &WelcomePageState::botSetupRequested);
+  for (int press = 0; press < 2; ++press) {
+    state.startSinglePlayer("Ada");
+    uuids.insert(identity()->uuid());
+    state.startMultiplayer("Ada");
+    uuids.insert(identity()->uuid());
+  }
+  EXPECT_EQ(uuids.size(), 4u);
+  EXPECT_EQ(dialogs.size(), 2) << "only the single-player start asks for the bot setup";
+}
+
+TEST_F(WelcomePageStateTest, StartingTheGameSeatsTheLatestIdentityUnderTheTypedName) {
+  QSignalSpy games(&state, &WelcomePageState::gameRequested);
+  state.startSinglePlayer("");
+  state.startGame(2, "hard");
+
+  ASSERT_EQ(games.size(), 1);
+  const QVariantList players = games[0][0].toList();
+  ASSERT_EQ(players.size(), 3);
+  const QVariantMap local = players[0].toMap();
+  EXPECT_EQ(local["uuid"].toString().toStdString(), identity()->uuid());
+  EXPECT_EQ(local["name"], "Player 1");
+  EXPECT_EQ(local["avatarId"], "1");
+  EXPECT_EQ(local["isBot"], false);
+  EXPECT_EQ(players[2].toMap()["name"], "HARD BOT 2");
+  EXPECT_EQ(players[2].toMap()["uuid"], "bot_1");
+  EXPECT_EQ(players[2].toMap()["avatarId"], "3");
+  EXPECT_EQ(players[2].toMap()["isBot"], true);
+}
+
+TEST_F(WelcomePageStateTest, BadChoicesOrNoIdentityStartNothing) {
+  QSignalSpy games(&state, &WelcomePageState::gameRequested);
+  state.startGame(1, "standard");  // no start pressed yet: no identity
+  state.startSinglePlayer("Ada");
+  state.startGame(4, "standard");
+  state.startGame(1, "impossible");
+  EXPECT_EQ(games.size(), 0);
+  state.startGame(1, "standard");
+  EXPECT_EQ(games.size(), 1);
+}
+
+}  // namespace
+}  // namespace glimmora

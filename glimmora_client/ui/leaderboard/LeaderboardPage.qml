@@ -1,0 +1,72 @@
+// A fixed table of sample players, opened from the main menu. It is tied to no game result,
+// stored data or server.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Glimmora
+
+Page {
+    id: page
+    objectName: "leaderboardPage"
+
+    // The avatars are carried with the entries but not drawn.
+    readonly property var entries: [
+        { rank: 1, name: "GlimmoraMaster", score: 2500, avatar: "avatar_3" },
+        { rank: 2, name: "GemCollector", score: 2350, avatar: "avatar_1" },
+        { rank: 3, name: "NobleKing", score: 2100, avatar: "avatar_5" },
+        { rank: 4, name: "Bot_Hard", score: 1950, avatar: "avatar_8" },
+        { rank: 5, name: "Rookie", score: 1200, avatar: "avatar_2" }
+    ]
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Providers.appThemeProvider.themeData.scaffoldBackground }
+            GradientStop { position: 1.0; color: "#0A0A0A" }
+        }
+    }
+
+    header: ToolBar {
+        Material.background: "transparent"
+        Material.elevation: 0
+
+        ToolButton {
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            contentItem: MaterialIcon {
+                glyph: Glyphs.arrowBack
+                color: Providers.appThemeProvider.themeData.onBackground
+            }
+            onClicked: page.StackView.view.pop()
+        }
+        Label {
+            anchors.centerIn: parent
+            text: "LEADERBOARD"
+            color: Providers.appThemeProvider.themeData.onBackground
+            font.pixelSize: 20
+            font.letterSpacing: 3
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "leaderboardList"
+        anchors.fill: parent
+        anchors.topMargin: 16
+        anchors.bottomMargin: 16
+        spacing: 12
+        model: page.entries
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: LeaderboardEntry {
+            x: (list.width - width) / 2
+            width: Math.min(640, list.width - 48)
+            rank: modelData.rank
+            name: modelData.name
+            score: modelData.score
+            delay: index * 100
+        }
+    }
+}

@@ -1,0 +1,155 @@
+// The screen after a finished game: the logo, the ways on (lobby, leaderboard, settings) and the
+// local player's name. It is the only screen on the stack, so it has no way back.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Glimmora
+
+Page {
+    id: page
+    objectName: "mainMenuPage"
+
+    property url logoSource: "qrc:/assets/images/ui/logo.png"
+    readonly property var identity: Providers.identityProvider
+
+    background: Rectangle {
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "black" }
+            GradientStop { position: 0.5; color: Providers.appThemeProvider.themeData.scaffoldBackground }
+            GradientStop { position: 1.0; color: "black" }
+        }
+    }
+
+    // After the first frame is built, not during it.
+    Component.onCompleted: Qt.callLater(() => Providers.audioServiceProvider.playMainMenuBgm())
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 16
+
+        Item {
+            id: logoBox
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 180
+            Layout.preferredWidth: Math.max(logo.paintedWidth, fallbackTitle.implicitWidth)
+            opacity: 0
+
+            Image {
+                id: logo
+                objectName: "logoImage"
+                anchors.centerIn: parent
+                height: 180
+                width: 480
+                source: page.logoSource
+                fillMode: Image.PreserveAspectFit
+                visible: status === Image.Ready
+            }
+            GlowingTitle {
+                id: fallbackTitle
+                objectName: "logoFallback"
+                anchors.centerIn: parent
+                visible: logo.status === Image.Error
+            }
+            Shimmer {
+                anchors.centerIn: parent
+                width: logo.visible ? logo.paintedWidth : fallbackTitle.width
+                height: logo.visible ? logo.paintedHeight : fallbackTitle.height
+                duration: 1000
+            }
+            NumberAnimation on opacity { to: 1; duration: 1000 }
+        }
+        Label {
+            objectName: "editionLabel"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 24
+            text: "VELLICOR EDITION"
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: 16
+            font.letterSpacing: 6
+            opacity: 0
+
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 500 }
+                NumberAnimation { to: 1; duration: 600 }
+            }
+        }
+        MenuButton {
+            objectName: "startGameButton"
+            Layout.alignment: Qt.AlignHCenter
+            glyph: Glyphs.playArrow
+            text: "开始游戏"
+            delay: 600
+            // Leads to the online lobby, which the client does not have yet.
+        }
+        MenuButton {
+            objectName: "leaderboardButton"
+            Layout.alignment: Qt.AlignHCenter
+            glyph: Glyphs.leaderboard
+            text: "排行榜"
+            delay: 700
+            onClicked: page.StackView.view.push(leaderboardPage)
+        }
+        MenuButton {
+            objectName: "settingsButton"
+            Layout.alignment: Qt.AlignHCenter
+            glyph: Glyphs.settings
+            text: "设置"
+            delay: 800
+            onClicked: page.StackView.view.push(settingsPage)
+        }
+        Rectangle {
+            objectName: "identityChip"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 16
+            visible: page.identity.hasIdentity
+            implicitWidth: chipRow.implicitWidth + 20
+            implicitHeight: 36
+            radius: 18
+            color: Qt.rgba(1, 1, 1, 0.08)
+            border.color: Qt.rgba(1, 1, 1, 0.2)
+            opacity: 0
+
+            RowLayout {
+                id: chipRow
+                anchors.verticalCenter: parent.verticalCenter
+                x: 4
+                spacing: 8
+
+                Rectangle {
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: Providers.appThemeProvider.themeData.primary
+
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        glyph: Glyphs.person
+                        size: 18
+                        color: "black"
+                    }
+                }
+                Label {
+                    objectName: "identityName"
+                    text: page.identity.name
+                    color: "white"
+                    font.pixelSize: 14
+                }
+            }
+
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 1000 }
+                NumberAnimation { to: 1; duration: 500 }
+            }
+        }
+    }
+
+    Component {
+        id: leaderboardPage
+        LeaderboardPage {}
+    }
+    Component {
+        id: settingsPage
+        SettingsPage {}
+    }
+}
