@@ -22,9 +22,15 @@ QtAudioPlayer::QtAudioPlayer(QObject* parent) : AudioPlayer(parent) {
 
 void QtAudioPlayer::play(const QString& assetPath) {
   assetPath_ = assetPath;
+  const QUrl source(QStringLiteral("qrc:/assets/") + assetPath);
   // Stopping first rewinds, so asking again for the file that is playing starts it over.
   player_.stop();
-  player_.setSource(QUrl(QStringLiteral("qrc:/assets/") + assetPath));
+  // Setting the source it already has is ignored, so a file that failed would stay silent
+  // without a word: clear it and load it again, which reports the failure again.
+  if (player_.source() == source && player_.mediaStatus() == QMediaPlayer::InvalidMedia) {
+    player_.setSource(QUrl());
+  }
+  player_.setSource(source);
   player_.play();
 }
 
