@@ -1,0 +1,188 @@
+// The client side of the server protocol. A malformed server message is logged and dropped after
+// whatever it had already changed; a connection error goes to the log and the event stream.
+#include "glimmora_client/repository/remote_game_repository.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QUrl>
+
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace {
+
+constexpr int kDefaultTurnDuration = 45;
+
+QString qText(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+const Json* presentMember(const Json& object, const char* key) {
+  auto it = object.find(key);
+  return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+}  // namespace
+
+RemoteGameRepository::RemoteGameRepository(const QString& url, QObject* parent)
+    : IGameRepository(parent) {
+  QUrl parsed(url, QUrl::StrictMode);
+  if (!parsed.isValid() || (parsed.scheme() != "ws" && parsed.scheme() != "wss") ||
+      parsed.host().isEmpty()) {
+    throw GameException("Not a ws:// or wss:// server address: " + url.toStdString());
+  }
+  connect(&socket_, &QWebSocket::connected, this, &RemoteGameRepository::onConnected);
+  connect(&socket_, &QWebSocket::textMessageReceived, this, &RemoteGameRepository::onMessage);
+  connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+          &RemoteGameRepository::onSocketError);
+  connect(&socket_, &QWebSocket::disconnected, this, &RemoteGameRepository::onDisconnected);
+  socket_.open(parsed);
+}
+
+RemoteGameRepository::~RemoteGameRepository() {
+  // Closing here would call back into a half-destroyed object.
+  socket_.disconnect(this);
+}
+
+GameState RemoteGameRepository::currentState() const {
+  if (!state_) {
+    throw GameException("Game state not yet received from server");
+  }
+  return *state_;
+}
+
+void RemoteGameRepository::initialize(const std::vector<PlayerIdentity>&) {}
+
+void RemoteGameRepository::applyAction(Json& action) {
+  send("game_action", Json{{"action", action}});
+}
+
+void RemoteGameRepository::dispose() {
+  disposed_ = true;
+  waiting_.clear();
+  socket_.close();
+}
+
+void RemoteGameRepository::login() {
+  loginWithId("p_" + std::to_string(QDateTime::currentMSecsSinceEpoch()), "Guest");
+}
+
+void RemoteGameRepository::loginWithId(const std::string& playerId, const std::string& name) {
+  send("login", Json{{"playerId", playerId}, {"name", name}});
+}
+
+void RemoteGameRepository::createRoom(int turnDuration) {
+  send("create_room", Json{{"roomId", nullptr}, {"settings", {{"turnDuration", turnDuration}}}});
+}
+
+void RemoteGameRepository::joinRoom(const std::string& roomId) {
+  send("join_room", Json{{"roomId", roomId}});
+}
+
+void RemoteGameRepository::startGame() {
+  send("start_game", Json::object());
+}
+
+void RemoteGameRepository::send(const char* type, Json payload) {
+  if (disposed_) {
+    return;
+  }
+  Json message = Json::object();
+  message["type"] = type;
+  message["payload"] = std::move(payload);
+  QString text = qText(message.dump());
+  if (socket_.state() == QAbstractSocket::ConnectedState) {
+    socket_.sendTextMessage(text);
+  } else {
+    waiting_.append(text);
+  }
+}
+
+void RemoteGameRepository::onConnected() {
+  for (const QString& text : std::exchange(waiting_, {})) {
+    socket_.sendTextMessage(text);
+  }
+}
+
+void RemoteGameRepository::onMessage(const QString& text) {
+  try {
+    Json message = Json::parse(text.toStdString());
+    if (!message.is_object()) {
+      throw JsonTypeError("server message: expected object, got " + jsonKindName(message));
+    }
+    Json type = message.contains("type") ? message["type"] : Json();
+    const Json* given = presentMember(message, "data");
+    Json data = given != nullptr ? *given : Json::object();
+
+    if (type == "game_started" || type == "game_update") {
+      const Json* state = presentMember(asObject(data, "data"), "initialState");
+      if (state == nullptr) {
+        state = &requireMember(data, "state");
+      }
+      state_ = GameState::fromJson(asObject(*state, "state"));
+      if (const Json* settings = presentMember(data, "settings")) {
+        const Json* seconds = presentMember(asObject(*settings, "settings"), "turnDuration");
+        turnDuration_ = seconds != nullptr ? asInt(*seconds, "turnDuration") : kDefaultTurnDuration;
+      }
+      const Json* players = presentMember(data, "players");
+      bool anyPlayers = false;
+      if (players != nullptr) {
+        for (const Json& player : asArray(*players, "players")) {
+          PlayerIdentity::fromJson(player);
+          anyPlayers = true;
+        }
+      }
+      publishState(*state_);
+      if (anyPlayers) {
+        publishEvent(Json{{"type", "players_update"}, {"data", {{"players", *players}}}});
+      }
+    }
+    publishEvent(Json{{"type", type}, {"data", data}});
+    if (type == "error") {
+      const Json* reason = presentMember(asObject(data, "data"), "message");
+      QString shown = reason == nullptr     ? QStringLiteral("null")
+                      : reason->is_string() ? qText(reason->get<std::string>())
+                                            : qText(reason->dump());
+      qWarning().noquote() << "Server Error: " + shown;
+    }
+  } catch (const std::exception& error) {
+    qWarning().noquote() << "Parse Error: " + qText(errorText(error));
+  }
+}
+
+void RemoteGameRepository::onSocketError(QAbstractSocket::SocketError kind) {
+  // Qt reports a peer that hangs up as an error too; that is the connection ending ("WS Closed",
+  // from the disconnected signal), not a failure to report.
+  if (kind == QAbstractSocket::RemoteHostClosedError) {
+    return;
+  }
+  QString error = socket_.errorString();
+  qWarning().noquote() << "WS Error: " + error;
+  QMetaObject::invokeMethod(
+      this, [this, error] { emit eventError(error); }, Qt::QueuedConnection);
+}
+
+void RemoteGameRepository::onDisconnected() {
+  qWarning().noquote() << "WS Closed";
+}
+
+void RemoteGameRepository::publishState(const GameState& state) {
+  // Queued calls on one receiver run in the order posted: listeners get the state, then the
+  // events of the same message, each after the handling call has returned.
+  QMetaObject::invokeMethod(
+      this,
+      [this, state] {
+        if (!disposed_) {
+          emit stateReceived(state);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void RemoteGameRepository::publishEvent(Json event) {
+  QMetaObject::invokeMethod(
+      this, [this, event = std::move(event)] { emit eventReceived(event); }, Qt::QueuedConnection);
+}
+
+}  // namespace glimmora

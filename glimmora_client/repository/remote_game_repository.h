@@ -1,0 +1,68 @@
+// An online game: one WebSocket connection to the game server. It sends the player's requests
+// (login, rooms, start, actions) and turns the server's messages into states and events; the
+// server holds the game, so no engine or pile runs here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWebSocket>
+#include <optional>
+#include <string>
+
+#include "glimmora_client/repository/game_repository.h"
+
+namespace glimmora {
+
+class RemoteGameRepository final : public IGameRepository {
+  Q_OBJECT
+
+ public:
+  // Starts connecting to a ws:// or wss:// URL in the background (wss with ordinary certificate
+  // verification). Throws GameException when the text is not such a URL.
+  explicit RemoteGameRepository(const QString& url, QObject* parent = nullptr);
+  ~RemoteGameRepository() override;
+
+  // The last state received; throws GameException before the first.
+  GameState currentState() const override;
+  // Seconds per turn from the server's settings; 45 until the server says otherwise.
+  int turnDuration() const override { return turnDuration_; }
+  // The server deals; nothing to do here.
+  void initialize(const std::vector<PlayerIdentity>& players) override;
+  // Sends "game_action"; the state changes only when the server's next state arrives.
+  void applyAction(Json& action) override;
+  // Closes the connection; no state is published afterwards.
+  void dispose() override;
+
+  // Anonymous login as "p_{millis}" named "Guest".
+  void login();
+  void loginWithId(const std::string& playerId, const std::string& name);
+  void createRoom(int turnDuration);
+  void joinRoom(const std::string& roomId);
+  void startGame();
+
+ signals:
+  // Every message from the server as {"type", "data"}, plus the synthetic "players_update",
+  // delivered after the handling call has returned, in order.
+  void eventReceived(const glimmora::Json& event);
+  // A connection error, on the same stream as the events.
+  void eventError(const QString& error);
+
+ private:
+  // Writes {"type": type, "payload": payload}. Messages sent while the connection is still
+  // opening wait for it, so a login right after construction is not lost.
+  void send(const char* type, Json payload);
+  void onConnected();
+  void onMessage(const QString& text);
+  void onSocketError(QAbstractSocket::SocketError error);
+  void onDisconnected();
+  void publishState(const GameState& state);
+  void publishEvent(Json event);
+
+  QWebSocket socket_;
+  QStringList waiting_;
+  std::optional<GameState> state_;
+  int turnDuration_ = 45;
+  bool disposed_ = false;
+};
+
+}  // namespace glimmora
