@@ -54,6 +54,10 @@ QImage captureScreen(const CaptureRequest& request) {
   }
   WindowManager::prepareAndShow(*window);
   window->resize(request.size);
+  // A window system may apply the size later than asked (X11 does).
+  if (!QTest::qWaitFor([&] { return window->size() == request.size; }, kWaitMs)) {
+    throw std::runtime_error("the window did not take the requested size");
+  }
   if (request.screen == "loading") {
     // The stored identity loads on the first turn of the event loop; before it the progress
     // screen is up.
@@ -69,6 +73,10 @@ QImage captureScreen(const CaptureRequest& request) {
         window, Qt::LeftButton, {},
         button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     waitForChild(*window, "settingsPage");
+    QObject* stack = waitForChild(*window, "screenStack");
+    if (!QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, kWaitMs)) {
+      throw std::runtime_error("the page transition did not end");
+    }
   }
   QTest::qWait(kSettleMs);
   if (request.hover) {

@@ -15,6 +15,11 @@ Page {
     readonly property var themeMode: Providers.themeProvider
     readonly property var serverConfig: Providers.serverConfigProvider
 
+    // The page keeps its dark background in both themes, so its controls stay dark with light text.
+    Material.theme: Material.Dark
+    Material.background: GlimmoraColors.darkSurface
+    Material.foreground: "white"
+
     background: Rectangle { color: GlimmoraColors.blueGrey }
 
     header: ToolBar {

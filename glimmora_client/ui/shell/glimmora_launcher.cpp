@@ -32,9 +32,8 @@ void reportWelcomeFirstFrame(QQuickWindow& window, const QElapsedTimer& sinceMai
       return;
     }
     QObject::disconnect(*connection);
-    qCInfo(lcStartup).noquote() << "welcome page first frame at epoch ms"
-                                << QDateTime::currentMSecsSinceEpoch() << "(" << sinceMain.elapsed()
-                                << "ms after main started)";
+    qCInfo(lcStartup, "welcome page first frame at epoch ms %lld (%lld ms after main started)",
+           QDateTime::currentMSecsSinceEpoch(), sinceMain.elapsed());
   });
 }
 

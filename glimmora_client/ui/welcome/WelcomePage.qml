@@ -12,6 +12,11 @@ Page {
     // The nickname typed so far; empty when the page is created, never filled from storage.
     property alias nickname: nicknameField.text
 
+    // The page keeps its dark background in both themes, so its controls stay dark with light text.
+    Material.theme: Material.Dark
+    Material.background: GlimmoraColors.darkSurface
+    Material.foreground: "white"
+
     background: Rectangle { color: GlimmoraColors.blueGrey }
 
     header: ToolBar {
