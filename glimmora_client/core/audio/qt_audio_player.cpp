@@ -2,6 +2,8 @@
 // source is being set; both become this player's signals.
 #include "glimmora_client/core/audio/qt_audio_player.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QUrl>
 
 namespace glimmora {
@@ -22,6 +24,16 @@ QtAudioPlayer::QtAudioPlayer(QObject* parent) : AudioPlayer(parent) {
 
 void QtAudioPlayer::play(const QString& assetPath) {
   assetPath_ = assetPath;
+  // Without an output there is nothing to hear, and the GStreamer back end then blocks the event
+  // loop for a second on every stop.
+  if (QMediaDevices::audioOutputs().isEmpty()) {
+    emit playbackFailed(assetPath, QStringLiteral("No audio output device"));
+    return;
+  }
+  // A device plugged in after start-up is only used once the output is pointed at it.
+  if (output_.device().isNull()) {
+    output_.setDevice(QMediaDevices::defaultAudioOutput());
+  }
   const QUrl source(QStringLiteral("qrc:/assets/") + assetPath);
   // Stopping first rewinds, so asking again for the file that is playing starts it over.
   player_.stop();
