@@ -11,7 +11,7 @@
 
 namespace glimmora {
 
-class FakeGameRepository final : public IGameRepository {
+class FakeGameRepository : public IGameRepository {
   Q_OBJECT
 
  public:

@@ -58,25 +58,11 @@ void GamePageState::setPlayers(std::vector<PlayerIdentity> players) {
 }
 
 QVariantList GamePageState::playersData() const {
-  QVariantList list;
-  for (const PlayerIdentity& player : players_) {
-    list.append(QVariantMap{{"uuid", qText(player.uuid())},
-                            {"name", qText(player.name())},
-                            {"avatarId", qText(player.avatarId())},
-                            {"isBot", player.isBot()}});
-  }
-  return list;
+  return seatsData(players_);
 }
 
 void GamePageState::setPlayersData(const QVariantList& players) {
-  std::vector<PlayerIdentity> seats;
-  for (const QVariant& entry : players) {
-    QVariantMap seat = entry.toMap();
-    seats.emplace_back(
-        seat.value("uuid").toString().toStdString(), seat.value("name").toString().toStdString(),
-        seat.value("avatarId").toString().toStdString(), seat.value("isBot").toBool());
-  }
-  setPlayers(std::move(seats));
+  setPlayers(seatsFromData(players));
 }
 
 void GamePageState::setRepository(IGameRepository* repository) {

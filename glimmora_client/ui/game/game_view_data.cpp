@@ -74,6 +74,32 @@ QVariantMap nobleData(const Noble& noble) {
           {"picture", noblePicture(noble)}};
 }
 
+QVariantMap seatData(const PlayerIdentity& identity) {
+  return {{"uuid", QString::fromStdString(identity.uuid())},
+          {"name", QString::fromStdString(identity.name())},
+          {"avatarId", QString::fromStdString(identity.avatarId())},
+          {"isBot", identity.isBot()}};
+}
+
+QVariantList seatsData(const std::vector<PlayerIdentity>& seats) {
+  QVariantList list;
+  for (const PlayerIdentity& seat : seats) {
+    list.append(seatData(seat));
+  }
+  return list;
+}
+
+std::vector<PlayerIdentity> seatsFromData(const QVariantList& seats) {
+  std::vector<PlayerIdentity> identities;
+  for (const QVariant& entry : seats) {
+    QVariantMap seat = entry.toMap();
+    identities.emplace_back(
+        seat.value("uuid").toString().toStdString(), seat.value("name").toString().toStdString(),
+        seat.value("avatarId").toString().toStdString(), seat.value("isBot").toBool());
+  }
+  return identities;
+}
+
 QVariantMap opponentData(const PlayerIdentity& identity, const PlayerState* state) {
   return {{"uuid", QString::fromStdString(identity.uuid())},
           {"name", QString::fromStdString(identity.name())},

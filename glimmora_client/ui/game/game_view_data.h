@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "glimmora_shared/models/gem_counts.h"
 #include "glimmora_shared/models/glimmora_card.h"
@@ -29,6 +30,11 @@ QVariantMap nobleData(const Noble& noble);
 QVariantList gemRow(const GemCounts& counts, std::span<const Gem> gems);
 // [{gem, count}] for the entries of the map, in its order.
 QVariantList gemEntries(const GemCounts& counts);
+// A seat as QML passes it around: {uuid, name, avatarId, isBot}.
+QVariantMap seatData(const PlayerIdentity& identity);
+QVariantList seatsData(const std::vector<PlayerIdentity>& seats);
+// The seats from that form; a missing member reads as empty (or not a bot).
+std::vector<PlayerIdentity> seatsFromData(const QVariantList& seats);
 // {uuid, name, isBot, score}
 QVariantMap opponentData(const PlayerIdentity& identity, const PlayerState* state);
 // Everything a player panel shows: {score, nobleCount, nobles, bonuses, gems, reserved,

@@ -11,6 +11,8 @@ Item {
     property bool isSelected: false
     // No badge when negative.
     property int count: -1
+    // The panels' tokens only show counts: no tap, no clickable cursor.
+    property bool tappable: true
 
     signal tapped()
 
@@ -98,6 +100,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        enabled: token.tappable
         cursorShape: Qt.PointingHandCursor
         onClicked: token.tapped()
     }

@@ -23,7 +23,7 @@ class TurnCountdown : public QObject {
   // Starts again from turnDuration seconds (45 when below 1), ticking once a second.
   Q_INVOKABLE void start(int turnDuration);
   // One second passes; at zero the countdown stops and stays.
-  void tick();
+  Q_INVOKABLE void tick();
 
   // "mm:ss", both padded to two digits: 45 → "00:45", 90 → "01:30", 600 → "10:00".
   static QString formatTime(int seconds);

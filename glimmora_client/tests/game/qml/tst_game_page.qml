@@ -1,0 +1,210 @@
+// The game screen's views over a fixture state: what they draw and that taps reach the page state.
+import QtQuick
+import QtTest
+import Glimmora
+import GlimmoraTest
+
+Item {
+    id: root
+    width: 1100
+    height: 700
+
+    Component {
+        id: fixtureComponent
+        FixtureRepository {}
+    }
+    Component {
+        id: pageComponent
+        GamePage {}
+    }
+    Component {
+        id: hudComponent
+        GameHUD {}
+    }
+    Component {
+        id: cardComponent
+        GlimmoraCardWidget {}
+    }
+
+    TestCase {
+        name: "GamePage"
+        when: windowShown
+
+        function openPage(seats) {
+            const fixture = createTemporaryObject(fixtureComponent, root)
+            fixture.deal(seats)
+            const page = createTemporaryObject(pageComponent, root, {
+                players: fixture.seatList(),
+                repository: fixture,
+                width: root.width,
+                height: root.height
+            })
+            tryVerify(() => page.pageState.hasState)
+            waitForRendering(page)
+            return { page: page, fixture: fixture }
+        }
+
+        // Visible items named `name` below `item`, depth first.
+        function shown(item, name) {
+            let found = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible) {
+                    continue
+                }
+                if (child.objectName === name) {
+                    found.push(child)
+                }
+                found = found.concat(shown(child, name))
+            }
+            return found
+        }
+
+        function test_loadsFromAFixtureState() {
+            const game = openPage(4)
+            const hud = findChild(game.page, "currentPlayerName")
+            compare(hud.text, "Ada")
+            compare(shown(game.page, "tierBlock3").length, 1)
+            compare(shown(game.page, "boardCard").length, 12)
+            compare(shown(game.page, "nobleTile").length, 5)
+            compare(findChild(game.page, "bankCount_red").text, "7")
+            compare(findChild(game.page, "bankCount_gold").text, "5")
+            const opponents = shown(game.page, "opponentEntry")
+            compare(opponents.length, 3)
+            compare(findChild(opponents[0], "opponentMark").glyph, Glyphs.smartToy)
+            compare(findChild(game.page, "reserveHeading").text, "预留 (0/3)")
+            // Five bonus boxes without gold; six tokens, gold last, each with its count.
+            compare(shown(game.page, "localBonus").length, 5)
+            const tokens = shown(game.page, "localToken")
+            compare(tokens.length, 6)
+            compare(tokens[5].gem, "gold")
+            verify(findChild(tokens[0], "countBadge").visible)
+        }
+
+        function test_aTokenTapUpdatesTheBankBar() {
+            const game = openPage(4)
+            const red = findChild(game.page, "bankToken_red")
+            const label = findChild(game.page, "takeLabel_red")
+            const confirm = findChild(game.page, "confirmButton")
+            verify(!label.visible)
+            verify(!confirm.active)
+            mouseClick(red)
+            tryVerify(() => label.visible)
+            compare(label.text, "拿取: 1")
+            verify(red.isSelected)
+            verify(confirm.active)
+            mouseClick(red)
+            tryCompare(label, "text", "拿取: 2")
+            mouseClick(findChild(game.page, "undoButton"))
+            tryVerify(() => !label.visible)
+            verify(!red.isSelected)
+        }
+
+        function test_enterConfirmsAndEscapeUndoes() {
+            const game = openPage(2)
+            mouseClick(findChild(game.page, "bankToken_blue"))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !findChild(game.page, "takeLabel_blue").visible)
+            mouseClick(findChild(game.page, "bankToken_blue"))
+            game.page.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryCompare(game.fixture, "appliedCount", 1)
+        }
+
+        function test_theCardDialogFollowsTheRules() {
+            const game = openPage(4)
+            game.fixture.showTierCards(2, 2)
+            game.fixture.giveLocalPlayer({ "white": 1, "blue": 0 }, 3)
+            tryCompare(findChild(game.page, "reserveHeading"), "text", "预留 (3/3)")
+            const block = findChild(game.page, "tierBlock2")
+            const cards = shown(block, "boardCard")
+            compare(cards.length, 2)
+
+            // fx_t2_0 costs 1 white: affordable; the full hand disables "预留".
+            mouseClick(cards[0])
+            const dialog = findChild(game.page, "cardDialog")
+            tryVerify(() => dialog.opened)
+            verify(findChild(dialog, "buyButton").enabled)
+            verify(!findChild(dialog, "reserveButton").enabled)
+            dialog.close()
+            tryVerify(() => !dialog.visible)
+
+            // fx_t2_1 costs 2 blue: not affordable.
+            mouseClick(cards[1])
+            tryVerify(() => dialog.opened)
+            verify(!findChild(dialog, "buyButton").enabled)
+            mouseClick(findChild(dialog, "buyButton"))
+            compare(game.fixture.appliedCount, 0)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !dialog.visible)
+
+            mouseClick(cards[0])
+            tryVerify(() => dialog.opened)
+            mouseClick(findChild(dialog, "buyButton"))
+            tryCompare(game.fixture, "appliedCount", 1)
+            tryVerify(() => !dialog.visible)
+        }
+
+        function test_aTierShowsAtMostFourCardsInTwoRows() {
+            const game = openPage(4)
+            game.fixture.showTierCards(1, 5)
+            game.fixture.showTierCards(3, 3)
+            // Replaced delegates linger until they are deleted, so wait for the counts.
+            tryVerify(() => shown(findChild(game.page, "tierBlock1"), "boardCard").length === 4)
+            tryVerify(() => shown(findChild(game.page, "tierBlock3"), "boardCard").length === 3)
+            const three = shown(findChild(game.page, "tierBlock3"), "boardCard")
+            compare(three[0].y, three[1].y)
+            verify(three[2].parent.y > three[0].parent.y)
+            game.fixture.showTierCards(2, 0)
+            tryVerify(() => !findChild(game.page, "tierBlock2").visible)
+        }
+
+        function test_theOpponentDetailShowsTheCapturedHoldings() {
+            const game = openPage(3)
+            const entry = shown(game.page, "opponentEntry")[0]
+            mouseMove(entry)
+            const detail = findChild(game.page, "opponentDetail")
+            tryVerify(() => detail.visible)
+            compare(findChild(detail, "detailReservedCount").text, "(0/3)")
+            verify(findChild(detail, "noReservedCards").visible)
+            verify(!findChild(detail, "detailNoblesHeading").visible)
+            verify(!findChild(detail, "detailNobleCount").visible)
+            compare(entry.border.color, GlimmoraColors.amber)
+            mouseMove(game.page, 600, 300)
+            tryVerify(() => !detail.visible)
+        }
+
+        function test_theCountdownRestartsOnlyForANewPlayerOrDuration() {
+            const hud = createTemporaryObject(hudComponent, root,
+                                              { currentPlayerName: "Ada", turnDuration: 30 })
+            const text = findChild(hud, "countdownText")
+            compare(text.text, "00:30")
+            hud.countdown.tick()
+            hud.countdown.tick()
+            compare(hud.countdown.remainingSeconds, 28)
+            hud.isMyTurn = true
+            hud.currentPlayerName = "Ada"
+            compare(hud.countdown.remainingSeconds, 28)
+            hud.currentPlayerName = "HARD BOT 1"
+            compare(text.text, "00:30")
+            hud.turnDuration = 0
+            compare(text.text, "00:45")
+            hud.turnDuration = 11
+            compare(text.color, Qt.color("white"))
+            hud.countdown.tick()
+            compare(text.text, "00:10")
+            verify(!Qt.colorEqual(text.color, "white"))
+        }
+
+        function test_effectsOffKeepsAHoveredCardAtItsSize() {
+            Providers.visualSettingsProvider.toggle(false)
+            const card = createTemporaryObject(cardComponent, root, { forceHover: true })
+            const face = findChild(card, "cardFace")
+            compare(face.scale, 1)
+            Providers.visualSettingsProvider.toggle(true)
+            tryCompare(face, "scale", 1.6)
+            card.isAffordable = true
+            tryVerify(() => Qt.colorEqual(findChild(card, "cardFrame").border.color, "#4CAF50"))
+        }
+    }
+}

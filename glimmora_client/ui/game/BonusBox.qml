@@ -1,0 +1,34 @@
+// A player's bonus for one gem: the count in a box tinted and bordered in the gem's colour.
+import QtQuick
+import Glimmora
+
+Rectangle {
+    id: box
+
+    property string gem: "white"
+    property int count: 0
+    property real size: 30
+
+    width: size
+    height: size
+    radius: 6
+    color: Qt.rgba(0, 0, 0, 0.4)
+    border.color: GemPalette.display(gem)
+    border.width: 2
+
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        color: GemPalette.display(box.gem)
+        opacity: 0.28
+    }
+    Text {
+        anchors.centerIn: parent
+        text: box.count
+        color: "white"
+        font.pixelSize: box.size * 0.5
+        font.bold: true
+        style: Text.Outline
+        styleColor: Qt.rgba(0, 0, 0, 0.6)
+    }
+}

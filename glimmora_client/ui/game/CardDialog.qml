@@ -1,0 +1,77 @@
+// The card's action dialog: the card, "购买" and "预留". Escape or a click outside dismisses it
+// and chooses nothing.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Glimmora
+
+Dialog {
+    id: dialog
+    objectName: "cardDialog"
+
+    property GamePageState pageState
+    property var card: ({})
+    property bool canBuy: false
+    property bool canReserve: false
+
+    function showCard(card, canBuy, canReserve) {
+        dialog.card = card
+        dialog.canBuy = canBuy
+        dialog.canReserve = canReserve
+        open()
+    }
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    padding: 24
+
+    background: Rectangle {
+        radius: 16
+        color: Qt.rgba(0.07, 0.07, 0.1, 0.97)
+        border.color: Qt.rgba(1, 0.76, 0.03, 0.6)
+        border.width: 1.5
+    }
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.6)
+    }
+
+    ColumnLayout {
+        spacing: 20
+
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 80 * 1.6
+            implicitHeight: 110 * 1.6
+
+            GlimmoraCardWidget {
+                objectName: "dialogCard"
+                anchors.centerIn: parent
+                card: dialog.card
+                scale: 1.6
+            }
+        }
+        RowLayout {
+            spacing: 16
+            ActionButton {
+                objectName: "buyButton"
+                text: "购买"
+                colour: "#43A047"
+                enabled: dialog.canBuy
+                onClicked: {
+                    dialog.close()
+                    dialog.pageState.chooseDialogCard(false)
+                }
+            }
+            ActionButton {
+                objectName: "reserveButton"
+                text: "预留"
+                colour: "#FFA000"
+                enabled: dialog.canReserve
+                onClicked: {
+                    dialog.close()
+                    dialog.pageState.chooseDialogCard(true)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,235 @@
+// The screen a game is played on: the turn header, the opponents, the board with the nobles and
+// the bank, the local player's panel, and above them the veil, the opponent detail and the
+// enlarged card. Everything it shows and does goes through its GamePageState.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Glimmora
+
+Page {
+    id: page
+    objectName: "gamePage"
+
+    // The seats in turn order, each {uuid, name, avatarId, isBot}; empty for an online game.
+    property var players: []
+    // The online game's repository; a local game makes its own.
+    property var repository: null
+    property alias botPauseMs: pageState.botPauseMs
+    readonly property alias pageState: pageState
+
+    background: Rectangle { color: "#121212" }
+    focus: true
+
+    GamePageState {
+        id: pageState
+        players: page.players
+        repository: page.repository
+        identity: Providers.identityProvider
+
+        onMessage: (text, kind, durationMs) => MessageBar.show(text, kind, durationMs)
+        onSoundRequested: key => Providers.audioServiceProvider.playSfx(key)
+        onGameMusicRequested: Providers.audioServiceProvider.playGameBgm()
+        onCardDialogRequested: (card, canBuy, canReserve) => {
+            // The dialog takes the pointer: no card stays enlarged under it.
+            pageState.clearHover()
+            cardDialog.showCard(card, canBuy, canReserve)
+        }
+        onGameOver: (winnerId, winnerScore, offersPlayAgain) => page.showVictory(winnerId, winnerScore, offersPlayAgain)
+    }
+
+    Component.onCompleted: {
+        pageState.open(Providers.gameplaySettingsProvider.state.turnDuration)
+        forceActiveFocus()
+    }
+    Component.onDestruction: pageState.close()
+
+    Keys.onReturnPressed: pageState.onConfirm()
+    Keys.onEnterPressed: pageState.onConfirm()
+    Keys.onEscapePressed: pageState.onUndo()
+
+    function showVictory(winnerId, winnerScore, offersPlayAgain) {
+        StackView.view.replace(page, victoryPage, {
+            winnerId: winnerId,
+            winnerScore: winnerScore,
+            replayPlayers: offersPlayAgain ? page.players : null
+        })
+    }
+
+    Item {
+        id: gameLayer
+        objectName: "gameLayer"
+        anchors.fill: parent
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/assets/images/ui/board_bg.png"
+            sourceSize: Qt.size(1600, 1000)
+            fillMode: Image.PreserveAspectCrop
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: 0.4
+        }
+        // The pointer on the bare background drops any enlarged card.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+            onEntered: pageState.clearHover()
+            onPositionChanged: pageState.clearHover()
+        }
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: !pageState.hasState
+            visible: running
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            visible: pageState.hasState
+
+            GameHUD {
+                id: hud
+                objectName: "gameHud"
+                Layout.fillWidth: true
+                round: 1
+                currentPlayerName: pageState.currentPlayerName
+                isMyTurn: pageState.isMyTurn
+                turnDuration: pageState.turnDuration
+                onSettingsTapped: page.StackView.view.push(settingsPage)
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 0
+
+                OpponentColumn {
+                    id: opponentColumn
+                    Layout.preferredWidth: 128
+                    Layout.fillHeight: true
+                    pageState: pageState
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+
+                    CardBoard {
+                        objectName: "cardBoard"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.margins: 10
+                        pageState: pageState
+                        hoverLayer: gameLayer
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        color: Qt.rgba(1, 1, 1, 0.12)
+                    }
+                    BankBar {
+                        objectName: "bankBar"
+                        Layout.fillWidth: true
+                        pageState: pageState
+                    }
+                }
+                NoblesColumn {
+                    Layout.preferredWidth: 124
+                    Layout.fillHeight: true
+                    nobles: pageState.nobles
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: Qt.rgba(1, 1, 1, 0.12)
+                visible: playerPanel.visible
+            }
+            PlayerPanel {
+                id: playerPanel
+                objectName: "playerPanel"
+                Layout.fillWidth: true
+                visible: pageState.localPlayer !== undefined && pageState.localPlayer !== null
+                pageState: pageState
+                holdings: pageState.localPlayer || ({})
+            }
+        }
+
+        // While a move is being applied nothing below can be tapped or hovered.
+        Rectangle {
+            objectName: "veil"
+            anchors.fill: parent
+            visible: pageState.isProcessing
+            color: Qt.rgba(0, 0, 0, 0.5)
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.AllButtons
+                onWheel: wheel => wheel.accepted = true
+            }
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: parent.visible
+            }
+        }
+
+        OpponentDetailOverlay {
+            x: opponentColumn.width + 8
+            y: hud.height + 8
+            visible: pageState.hoveredOpponentId !== "" && pageState.opponentDetail !== undefined
+                     && pageState.opponentDetail !== null
+            holdings: pageState.opponentDetail || ({})
+        }
+
+        // The hovered board card again, exactly over it and above everything, in its hovered look.
+        Item {
+            id: enlarged
+            readonly property var card: pageState.hoveredCard
+            visible: card !== undefined && card !== null
+            x: pageState.hoveredCardRect.x
+            y: pageState.hoveredCardRect.y
+            width: pageState.hoveredCardRect.width
+            height: pageState.hoveredCardRect.height
+
+            GlimmoraCardWidget {
+                objectName: "enlargedCard"
+                transformOrigin: Item.TopLeft
+                scale: enlarged.width / 80
+                card: enlarged.card || ({})
+                isAffordable: enlarged.visible && enlarged.card.affordable
+                tappable: true
+                forceHover: true
+                onTapped: pageState.tapCard(enlarged.card.id)
+                onPointerExited: {
+                    if (enlarged.visible) {
+                        pageState.clearHover(enlarged.card.id)
+                    }
+                }
+            }
+        }
+    }
+
+    CardDialog {
+        id: cardDialog
+        pageState: pageState
+        onClosed: page.forceActiveFocus()
+    }
+
+    Component {
+        id: settingsPage
+        SettingsPage {}
+    }
+    Component {
+        id: victoryPage
+        VictoryPage {}
+    }
+}

@@ -1,0 +1,26 @@
+// The opponents along the left edge, in seat order.
+import QtQuick
+import Glimmora
+
+Item {
+    id: column
+
+    property GamePageState pageState
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        Repeater {
+            model: column.pageState ? column.pageState.opponents : []
+            delegate: CompactOpponentCard {
+                required property var modelData
+                objectName: "opponentEntry"
+                width: parent.width
+                pageState: column.pageState
+                opponent: modelData
+            }
+        }
+    }
+}

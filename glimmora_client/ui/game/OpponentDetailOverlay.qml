@@ -1,0 +1,168 @@
+// An opponent's holdings as they were when the pointer came to rest on the opponent: score,
+// nobles, reserved cards face up, bonuses and tokens.
+import QtQuick
+import QtQuick.Layouts
+import Glimmora
+
+Rectangle {
+    id: detail
+    objectName: "opponentDetail"
+
+    // The holdings map captured by the page state.
+    property var holdings: ({})
+
+    readonly property int nobleCount: holdings.nobleCount || 0
+    readonly property int reservedCount: holdings.reservedCount || 0
+
+    width: 500
+    height: content.implicitHeight + 32
+    radius: 12
+    color: Qt.rgba(0.05, 0.05, 0.08, 0.96)
+    border.color: GlimmoraColors.amber
+    border.width: 2
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: "Score: " + (detail.holdings.score || 0)
+                color: GlimmoraColors.amber
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Row {
+                objectName: "detailNobleCount"
+                visible: detail.nobleCount > 0
+                spacing: 4
+                MaterialIcon {
+                    glyph: Glyphs.emojiEvents
+                    size: 20
+                    color: "#AB47BC"
+                }
+                Text {
+                    text: detail.nobleCount
+                    color: "#CE93D8"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Qt.rgba(1, 1, 1, 0.2)
+        }
+        Text {
+            objectName: "detailNoblesHeading"
+            visible: detail.nobleCount > 0
+            text: "Nobles:"
+            color: Qt.rgba(1, 1, 1, 0.8)
+            font.pixelSize: 13
+        }
+        Flow {
+            Layout.fillWidth: true
+            visible: detail.nobleCount > 0
+            spacing: 6
+            Repeater {
+                model: detail.holdings.nobles || []
+                delegate: Rectangle {
+                    required property var modelData
+                    width: 50
+                    height: 50
+                    radius: 6
+                    color: "#3E2723"
+                    border.color: GlimmoraColors.amber
+                    clip: true
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        source: modelData.picture
+                        sourceSize: Qt.size(100, 100)
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+            }
+        }
+        RowLayout {
+            spacing: 6
+            Text {
+                text: "Reserved Cards:"
+                color: Qt.rgba(1, 1, 1, 0.8)
+                font.pixelSize: 13
+            }
+            Text {
+                objectName: "detailReservedCount"
+                text: "(" + detail.reservedCount + "/3)"
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 13
+            }
+        }
+        Row {
+            visible: detail.reservedCount > 0
+            spacing: 10
+            Repeater {
+                model: detail.holdings.reserved || []
+                delegate: GlimmoraCardWidget {
+                    required property var modelData
+                    card: modelData
+                    isReserved: true
+                }
+            }
+        }
+        Text {
+            objectName: "noReservedCards"
+            visible: detail.reservedCount === 0
+            text: "No Reserved Cards"
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.pixelSize: 13
+            font.italic: true
+        }
+        Text {
+            text: "Resources:"
+            color: Qt.rgba(1, 1, 1, 0.8)
+            font.pixelSize: 13
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Qt.rgba(1, 1, 1, 0.2)
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Repeater {
+                model: GemPalette.allGems
+                delegate: Column {
+                    required property string modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Item {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 30
+                        height: 30
+                        BonusBox {
+                            visible: modelData !== "gold"
+                            gem: modelData
+                            count: modelData !== "gold" && detail.holdings.bonuses
+                                   ? detail.holdings.bonuses[index].count : 0
+                        }
+                    }
+                    GemToken {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        gem: modelData
+                        size: 40
+                        count: detail.holdings.gems ? detail.holdings.gems[index].count : 0
+                        tappable: false
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,148 @@
+// The local player's strip along the bottom: score, bonuses, tokens and reserved cards.
+import QtQuick
+import QtQuick.Layouts
+import Glimmora
+
+Rectangle {
+    id: panel
+
+    property GamePageState pageState
+    // The holdings map from the page state.
+    property var holdings: ({})
+
+    readonly property int reservedCount: holdings.reservedCount || 0
+
+    implicitHeight: 132
+    color: Qt.rgba(0.05, 0.05, 0.08, 0.92)
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 18
+
+        Column {
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: 64
+            spacing: 2
+            Text {
+                objectName: "localScore"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: panel.holdings.score || 0
+                color: GlimmoraColors.amber
+                font.pixelSize: 40
+                font.bold: true
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "分数"
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 13
+            }
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: (panel.holdings.nobleCount || 0) > 0
+                glyph: Glyphs.emojiEvents
+                size: 20
+                color: "#AB47BC"
+            }
+        }
+        Rectangle {
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: Qt.rgba(1, 1, 1, 0.15)
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 8
+
+            RowLayout {
+                spacing: 10
+                Text {
+                    Layout.preferredWidth: 34
+                    text: "红利"
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 13
+                }
+                Repeater {
+                    model: panel.holdings.bonuses || []
+                    delegate: BonusBox {
+                        required property var modelData
+                        objectName: "localBonus"
+                        gem: modelData.gem
+                        count: modelData.count
+                        size: 30
+                    }
+                }
+            }
+            RowLayout {
+                spacing: 14
+                Text {
+                    Layout.preferredWidth: 30
+                    text: "筹码"
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 13
+                }
+                Repeater {
+                    model: panel.holdings.gems || []
+                    delegate: GemToken {
+                        required property var modelData
+                        objectName: "localToken"
+                        gem: modelData.gem
+                        size: 32
+                        count: modelData.count
+                        tappable: false
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: Qt.rgba(1, 1, 1, 0.15)
+        }
+        ColumnLayout {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 3 * 86
+            spacing: 4
+
+            Text {
+                objectName: "reserveHeading"
+                text: "预留 (" + panel.reservedCount + "/3)"
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 13
+            }
+            Row {
+                id: slots
+                Layout.fillHeight: true
+                spacing: 6
+                // Each card in a slot of width : height 0.7, scaled to the strip's height.
+                readonly property real slotHeight: height
+                readonly property real slotWidth: height * 0.7
+
+                Repeater {
+                    model: panel.holdings.reserved || []
+                    delegate: Item {
+                        required property var modelData
+                        width: slots.slotWidth
+                        height: slots.slotHeight
+
+                        GlimmoraCardWidget {
+                            objectName: "reservedCard"
+                            anchors.centerIn: parent
+                            scale: Math.min(parent.width / 80, parent.height / 110)
+                            card: modelData
+                            isAffordable: modelData.affordable
+                            isReserved: true
+                            tappable: true
+                            onTapped: panel.pageState.tapCard(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,199 @@
+// The end of a game: the winner's id and score, then another game, the way back to the room, or
+// the main menu. The screen plays no sound.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Glimmora
+
+Page {
+    id: victory
+    objectName: "victoryPage"
+
+    property string winnerId
+    property int winnerScore: 0
+    // The seats of a local game against bots, to play again with; null after an online game.
+    property var replayPlayers: null
+
+    readonly property bool offersPlayAgain: replayPlayers !== null && replayPlayers !== undefined
+
+    background: Rectangle { color: "#121212" }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/assets/images/ui/board_bg.png"
+        sourceSize: Qt.size(1600, 1000)
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.3
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 14
+
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 140
+            Layout.preferredHeight: 140
+
+            MaterialIcon {
+                id: trophy
+                objectName: "trophy"
+                anchors.centerIn: parent
+                glyph: Glyphs.emojiEvents
+                size: 140
+                color: GlimmoraColors.amber
+                scale: 0
+
+                NumberAnimation on scale {
+                    to: 1
+                    duration: 600
+                    easing.type: Easing.OutElastic
+                    easing.amplitude: 1.0
+                    easing.period: 0.45
+                }
+            }
+            Shimmer {
+                anchors.fill: parent
+                delay: 600
+                duration: 1000
+            }
+        }
+        Label {
+            objectName: "victoryTitle"
+            Layout.alignment: Qt.AlignHCenter
+            text: "VICTORY!"
+            color: GlimmoraColors.amber
+            font.pixelSize: 56
+            font.bold: true
+            font.letterSpacing: 6
+            opacity: 0
+            transform: Translate { id: titleRise; y: 30 }
+
+            ParallelAnimation {
+                running: true
+                NumberAnimation { target: titleRise; property: "y"; to: 0; duration: 500; easing.type: Easing.OutCubic }
+            }
+            NumberAnimation on opacity { to: 1; duration: 500 }
+        }
+        Label {
+            objectName: "winnerId"
+            Layout.alignment: Qt.AlignHCenter
+            text: victory.winnerId
+            color: "white"
+            font.pixelSize: 24
+            opacity: 0
+
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 300 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+        }
+        Label {
+            objectName: "winnerScore"
+            Layout.alignment: Qt.AlignHCenter
+            text: victory.winnerScore + " Points"
+            color: Qt.rgba(1, 1, 1, 0.8)
+            font.pixelSize: 20
+            opacity: 0
+
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 500 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+        }
+        RowLayout {
+            id: buttonRow
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 24
+            spacing: 16
+            opacity: 0
+            scale: 0.8
+
+            SequentialAnimation {
+                running: true
+                PauseAnimation { duration: 800 }
+                ParallelAnimation {
+                    NumberAnimation { target: buttonRow; property: "opacity"; to: 1; duration: 400 }
+                    NumberAnimation {
+                        target: buttonRow; property: "scale"; to: 1; duration: 400
+                        easing.type: Easing.OutBack
+                    }
+                }
+            }
+
+            Button {
+                id: mainAction
+                objectName: "mainActionButton"
+                highlighted: true
+                Material.accent: GlimmoraColors.amber
+                implicitHeight: 52
+                leftPadding: 24
+                rightPadding: 24
+                text: victory.offersPlayAgain ? "PLAY AGAIN" : "RETURN TO ROOM"
+                contentItem: Row {
+                    spacing: 8
+                    MaterialIcon {
+                        objectName: "mainActionGlyph"
+                        glyph: victory.offersPlayAgain ? Glyphs.refresh : Glyphs.meetingRoom
+                        size: 22
+                        color: "black"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: mainAction.text
+                        color: "black"
+                        font.pixelSize: 16
+                        font.bold: true
+                        font.letterSpacing: 1
+                    }
+                }
+                onClicked: {
+                    if (victory.offersPlayAgain) {
+                        victory.StackView.view.replace(victory, Qt.resolvedUrl("GamePage.qml"),
+                                                       { players: victory.replayPlayers })
+                    } else {
+                        victory.StackView.view.pop()
+                    }
+                }
+            }
+            Button {
+                id: mainMenu
+                objectName: "mainMenuButton"
+                flat: true
+                implicitHeight: 52
+                leftPadding: 24
+                rightPadding: 24
+                text: "MAIN MENU"
+                contentItem: Row {
+                    spacing: 8
+                    MaterialIcon {
+                        glyph: Glyphs.home
+                        size: 22
+                        color: GlimmoraColors.amber
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: mainMenu.text
+                        color: GlimmoraColors.amber
+                        font.pixelSize: 16
+                        font.bold: true
+                        font.letterSpacing: 1
+                    }
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: mainMenu.hovered ? Qt.rgba(1, 0.76, 0.03, 0.1) : "transparent"
+                    border.color: GlimmoraColors.amber
+                }
+                // Every earlier screen goes, the welcome page included.
+                onClicked: victory.StackView.view.replace(null, mainMenuPage)
+            }
+        }
+    }
+
+    Component {
+        id: mainMenuPage
+        MainMenuPage {}
+    }
+}

@@ -1,0 +1,25 @@
+# The game screen's QML files. Included where the module is made: its ahead-of-time compiled files
+# must all be listed in the directory that makes the module.
+list(APPEND GLIMMORA_CLIENT_QML
+  ui/game/ActionButton.qml
+  ui/game/BankBar.qml
+  ui/game/BonusBox.qml
+  ui/game/CardBoard.qml
+  ui/game/CardDialog.qml
+  ui/game/CompactOpponentCard.qml
+  ui/game/GamePage.qml
+  ui/game/NoblesColumn.qml
+  ui/game/OpponentColumn.qml
+  ui/game/OpponentDetailOverlay.qml
+  ui/game/PlayerPanel.qml
+  ui/game/RoundIconButton.qml
+  ui/game/TierBlock.qml
+  ui/game/VictoryPage.qml
+  ui/game/widgets/GameHUD.qml
+  ui/game/widgets/GemPalette.qml
+  ui/game/widgets/GemToken.qml
+  ui/game/widgets/GlimmoraCardWidget.qml
+  ui/game/widgets/NobleCard.qml
+  ui/game/widgets/NobleHoverWidget.qml
+  ui/game/widgets/SoftShadow.qml)
+set_source_files_properties(ui/game/widgets/GemPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

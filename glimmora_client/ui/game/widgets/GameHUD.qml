@@ -1,0 +1,107 @@
+// The turn header: round and current player on the left, the countdown in the middle, the
+// settings button on the right, on a bar that fades out downwards.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Glimmora
+
+Item {
+    id: hud
+
+    property int round: 1
+    property string currentPlayerName
+    property bool isMyTurn: false
+    property int turnDuration: 45
+    readonly property alias countdown: countdown
+
+    signal settingsTapped()
+
+    implicitHeight: 58
+
+    // Only a new player or a new duration restarts the countdown.
+    onCurrentPlayerNameChanged: countdown.start(turnDuration)
+    onTurnDurationChanged: countdown.start(turnDuration)
+    Component.onCompleted: countdown.start(turnDuration)
+
+    TurnCountdown {
+        id: countdown
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.85) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 12
+
+        Column {
+            spacing: 2
+            Text {
+                text: "ROUND " + hud.round
+                color: GlimmoraColors.amber
+                font.pixelSize: 13
+                font.bold: true
+                font.letterSpacing: 2
+            }
+            Row {
+                spacing: 4
+                MaterialIcon {
+                    glyph: Glyphs.person
+                    size: 16
+                    color: hud.isMyTurn ? "#66BB6A" : Qt.rgba(1, 1, 1, 0.6)
+                }
+                Text {
+                    objectName: "currentPlayerName"
+                    text: hud.currentPlayerName
+                    color: hud.isMyTurn ? "#66BB6A" : Qt.rgba(1, 1, 1, 0.6)
+                    font.pixelSize: 15
+                    font.bold: hud.isMyTurn
+                }
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Rectangle {
+            implicitWidth: timeRow.implicitWidth + 28
+            implicitHeight: 34
+            radius: 17
+            color: Qt.rgba(0, 0, 0, 0.55)
+            border.color: countdown.urgent ? Qt.rgba(1, 0.3, 0.3, 0.8) : Qt.rgba(1, 1, 1, 0.2)
+
+            Row {
+                id: timeRow
+                anchors.centerIn: parent
+                spacing: 6
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Glyphs.timer
+                    size: 18
+                    color: countdown.urgent ? "#FF5252" : "white"
+                }
+                Text {
+                    objectName: "countdownText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: countdown.text
+                    color: countdown.urgent ? "#FF5252" : "white"
+                    font.family: "DejaVu Sans Mono"
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+            }
+        }
+        Item { Layout.fillWidth: true }
+        ToolButton {
+            objectName: "gameSettingsButton"
+            contentItem: MaterialIcon {
+                glyph: Glyphs.settings
+                color: "white"
+            }
+            onClicked: hud.settingsTapped()
+        }
+    }
+}

@@ -1,0 +1,188 @@
+// A development card: its picture, frame, points, bonus mark, cost chips and, when reserved, a
+// lock badge. Hovered, it casts a shadow and, with effects on, grows 1.6 times over its
+// neighbours.
+import QtQuick
+import Glimmora
+
+Item {
+    id: cardWidget
+
+    // A map from the page state: id, tier, points, bonusGem, cost [{gem, count}], picture.
+    property var card: ({})
+    property bool isAffordable: false
+    property bool isReserved: false
+    // Whether a tap does something (the card then shows the clickable cursor).
+    property bool tappable: false
+    // When set to true or false it replaces the card's own hover state.
+    property var forceHover: undefined
+    property bool isHovered: false
+
+    readonly property bool hovered: forceHover === undefined ? isHovered : forceHover
+    readonly property bool effects: Providers.visualSettingsProvider.state.enableEffects
+
+    signal tapped()
+    signal pointerEntered()
+    signal pointerExited()
+
+    implicitWidth: 80
+    implicitHeight: 110
+    width: 80
+    height: 110
+
+    Item {
+        id: face
+        objectName: "cardFace"
+        anchors.fill: parent
+        scale: cardWidget.hovered && cardWidget.effects ? 1.6 : 1
+
+        Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+        SoftShadow {
+            anchors.fill: parent
+            radius: 8
+            spread: 10
+            strength: 0.75
+            opacity: cardWidget.hovered ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: "#1A1A24"
+        }
+        Image {
+            anchors.fill: parent
+            anchors.margins: 1
+            source: cardWidget.card.picture || ""
+            sourceSize: Qt.size(160, 220)
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+            mipmap: true
+        }
+        // Darkened a little so the figures stay readable on every picture.
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.45) }
+                GradientStop { position: 0.45; color: Qt.rgba(0, 0, 0, 0.1) }
+                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.5) }
+            }
+        }
+        Rectangle {
+            objectName: "cardFrame"
+            anchors.fill: parent
+            radius: 8
+            color: "transparent"
+            border.width: cardWidget.isAffordable ? 2.5 : 1.5
+            border.color: cardWidget.isAffordable ? "#4CAF50"
+                        : cardWidget.hovered ? Qt.rgba(1, 1, 1, 0.95) : Qt.rgba(1, 1, 1, 0.35)
+            Behavior on border.color { ColorAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        }
+
+        Text {
+            objectName: "cardPoints"
+            visible: (cardWidget.card.points || 0) > 0
+            x: 7
+            y: 2
+            text: cardWidget.card.points || 0
+            color: "white"
+            font.pixelSize: 24
+            font.bold: true
+            style: Text.Outline
+            styleColor: Qt.rgba(0, 0, 0, 0.6)
+        }
+        MaterialIcon {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 5
+            glyph: Glyphs.diamond
+            size: 18
+            color: GemPalette.display(cardWidget.card.bonusGem || "")
+            style: Text.Outline
+            styleColor: Qt.rgba(0, 0, 0, 0.7)
+        }
+        Column {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 5
+            anchors.bottomMargin: 5
+            spacing: 2
+
+            Repeater {
+                model: cardWidget.card.cost || []
+                delegate: Rectangle {
+                    objectName: "costChip"
+                    required property var modelData
+                    width: chipRow.implicitWidth + 8
+                    height: 15
+                    radius: height / 2
+                    color: Qt.rgba(0, 0, 0, 0.55)
+                    border.color: GemPalette.display(modelData.gem)
+                    border.width: 1
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: GemPalette.display(modelData.gem)
+                        opacity: 0.3
+                    }
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        spacing: 3
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 7
+                            height: 7
+                            radius: 3.5
+                            color: GemPalette.display(modelData.gem)
+                            border.color: Qt.rgba(0, 0, 0, 0.5)
+                            border.width: modelData.gem === "black" ? 1 : 0
+                        }
+                        Text {
+                            text: modelData.count
+                            color: "white"
+                            font.pixelSize: 10
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            objectName: "lockBadge"
+            visible: cardWidget.isReserved
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 4
+            width: 20
+            height: 20
+            radius: 10
+            color: GlimmoraColors.amber
+
+            MaterialIcon {
+                anchors.centerIn: parent
+                glyph: Glyphs.lock
+                size: 13
+                color: "#3E2723"
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: cardWidget.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            acceptedButtons: cardWidget.tappable ? Qt.LeftButton : Qt.NoButton
+            onEntered: {
+                cardWidget.isHovered = true
+                cardWidget.pointerEntered()
+            }
+            onExited: {
+                cardWidget.isHovered = false
+                cardWidget.pointerExited()
+            }
+            onClicked: cardWidget.tapped()
+        }
+    }
+}

@@ -1,0 +1,100 @@
+// A noble: its portrait on a dark brown square, its points and its requirement bars. The tile is
+// 100 × 100; the preview draws the same at 250 × 250 with a heavier border and shadow.
+import QtQuick
+import Glimmora
+
+Item {
+    id: nobleCard
+
+    // A map from the page state: id, points, requirements [{gem, count}], picture.
+    property var noble: ({})
+    property bool large: false
+
+    readonly property real unit: large ? 2.5 : 1
+
+    width: 100 * unit
+    height: 100 * unit
+
+    SoftShadow {
+        anchors.fill: parent
+        radius: 8 * nobleCard.unit
+        spread: nobleCard.large ? 24 : 5
+        strength: nobleCard.large ? 0.8 : 0.5
+    }
+    Rectangle {
+        id: square
+        anchors.fill: parent
+        radius: 8 * nobleCard.unit
+        color: "#3E2723"
+        clip: true
+
+        Image {
+            anchors.fill: parent
+            anchors.margins: nobleCard.large ? 3 : 1
+            source: nobleCard.noble.picture || ""
+            sourceSize: nobleCard.large ? Qt.size(500, 500) : Qt.size(200, 200)
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+            mipmap: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.55) }
+                GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.0) }
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: square.radius
+        color: "transparent"
+        border.color: GlimmoraColors.amber
+        border.width: nobleCard.large ? 4 : 1.5
+    }
+
+    Text {
+        x: 6 * nobleCard.unit
+        y: 2 * nobleCard.unit
+        text: nobleCard.noble.points || 0
+        color: "white"
+        font.pixelSize: 22 * nobleCard.unit
+        font.bold: true
+        style: Text.Outline
+        styleColor: Qt.rgba(0, 0, 0, 0.7)
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 6 * nobleCard.unit
+        anchors.bottomMargin: 6 * nobleCard.unit
+        spacing: 2 * nobleCard.unit
+
+        Repeater {
+            model: nobleCard.noble.requirements || []
+            delegate: Row {
+                required property var modelData
+                spacing: 3 * nobleCard.unit
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14 * nobleCard.unit
+                    height: 8 * nobleCard.unit
+                    radius: 2 * nobleCard.unit
+                    color: GemPalette.display(modelData.gem)
+                    border.color: Qt.rgba(0, 0, 0, 0.6)
+                    border.width: 1
+                }
+                Text {
+                    text: modelData.count
+                    color: "white"
+                    font.pixelSize: 11 * nobleCard.unit
+                    font.bold: true
+                    style: Text.Outline
+                    styleColor: Qt.rgba(0, 0, 0, 0.7)
+                }
+            }
+        }
+    }
+}

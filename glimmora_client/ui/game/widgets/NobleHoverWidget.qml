@@ -1,0 +1,45 @@
+// A noble tile whose enlarged preview shows above everything while the pointer rests on it (with
+// effects on). The preview lives in the window's overlay layer and lets the pointer through.
+import QtQuick
+import QtQuick.Controls
+import Glimmora
+
+Item {
+    id: nobleHover
+
+    property var noble: ({})
+    readonly property bool effects: Providers.visualSettingsProvider.state.enableEffects
+    readonly property bool previewShown: tileArea.containsMouse && effects
+
+    width: 100
+    height: 100
+
+    NobleCard {
+        noble: nobleHover.noble
+    }
+    MouseArea {
+        id: tileArea
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
+
+    NobleCard {
+        id: preview
+        objectName: "noblePreview"
+        parent: nobleHover.Overlay.overlay
+        large: true
+        noble: nobleHover.noble
+        visible: nobleHover.previewShown
+        z: 1000
+        // Anchored to the tile: 150 to the left of its top-left corner, level with it.
+        x: anchorPoint.x - 150
+        y: anchorPoint.y
+        property point anchorPoint: Qt.point(0, 0)
+        onVisibleChanged: {
+            if (visible && parent) {
+                anchorPoint = nobleHover.mapToItem(parent, 0, 0)
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+// Most scenes show a game some rounds in, played by bots for every seat and then handed to the page
+// like an online game's repository, so nothing moves while the picture is taken. The veil needs
+// real bot turns, so it runs a local game.
+#include "game_scenes.h"
+
+#include <stdexcept>
+
+#include "game_window.h"
+#include "glimmora_client/core/providers/visual_settings_notifier.h"
+#include "glimmora_client/repository/local_game_repository.h"
+#include "glimmora_client/ui/game/bot_turn.h"
+#include "glimmora_client/ui/game/game_page_state.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kTurnSeconds = 45;
+constexpr int kRounds = 9;
+
+std::vector<PlayerIdentity> seatsFor(int count) {
+  std::vector<PlayerIdentity> seats = {PlayerIdentity("local-player", "Ada", "avatar_1"),
+                                       PlayerIdentity("bot_0", "HARD BOT 1", "2", true),
+                                       PlayerIdentity("bot_1", "EASY BOT 2", "3", true),
+                                       PlayerIdentity("bot_2", "STD BOT 3", "4", true)};
+  seats.erase(seats.begin() + count, seats.end());
+  return seats;
+}
+
+// A game already under way, handed to the page like an online game's repository: opening the page
+// does not deal it again.
+class PlayedGameRepository final : public IGameRepository {
+ public:
+  PlayedGameRepository() : game_(kTurnSeconds) {
+    connect(&game_, &IGameRepository::stateReceived, this, &IGameRepository::stateReceived);
+  }
+  LocalGameRepository& game() { return game_; }
+
+  GameState currentState() const override { return game_.currentState(); }
+  int turnDuration() const override { return game_.turnDuration(); }
+  void initialize(const std::vector<PlayerIdentity>&) override {}
+  void applyAction(Json& action) override { game_.applyAction(action); }
+  void dispose() override { game_.dispose(); }
+
+ private:
+  LocalGameRepository game_;
+};
+
+// Every seat, the local one included, plays standard-bot moves for `rounds` rounds, or to the end
+// when `rounds` is negative.
+void playRounds(LocalGameRepository& repository, int rounds) {
+  for (int move = 0;
+       rounds < 0 || move < rounds * static_cast<int>(repository.currentState().players().size());
+       ++move) {
+    GameState state = repository.currentState();
+    if (state.status() != GameStatus::playing) {
+      return;
+    }
+    const std::string& uuid = state.players()[static_cast<std::size_t>(state.turnIndex())].uuid();
+    Json action = computeBotMove(BotDifficulty::standard, uuid, state);
+    repository.applyAction(action);
+  }
+}
+
+}  // namespace
+
+QImage captureScene(const SceneRequest& request) {
+  const QString& scene = request.scene;
+  static const QStringList kScenes = {"board",         "selection",       "hover-card",
+                                      "noble-preview", "opponent-detail", "card-dialog",
+                                      "veil",          "victory"};
+  if (!kScenes.contains(scene)) {
+    throw std::runtime_error("unknown scene " + scene.toStdString());
+  }
+  std::vector<PlayerIdentity> seats = seatsFor(request.seats);
+  GameWindow window(request.theme, request.size);
+  window.setLocalPlayer(seats.front());
+  window.container().visualSettingsProvider()->toggle(request.effects);
+
+  PlayedGameRepository prepared;
+  if (scene == "veil") {
+    window.openGame(seats, nullptr, 60000);
+    window.click(window.find("bankToken_red"));
+    window.click(window.find("confirmButton"));
+    window.find("veil");
+    window.settle(600);
+    return window.grab();
+  }
+  prepared.game().initialize(seats);
+  playRounds(prepared.game(), scene == "victory" ? -1 : kRounds);
+  window.openGame(seats, &prepared, 0);
+  if (scene == "victory") {
+    window.find("victoryPage");
+    window.settle(1500);
+    return window.grab();
+  }
+  window.find("boardCard");
+  window.settle(600);
+
+  if (scene == "selection") {
+    window.click(window.find("bankToken_blue"));
+    window.click(window.find("bankToken_green"));
+    window.click(window.find("bankToken_black"));
+  } else if (scene == "hover-card") {
+    window.hover(window.findAll("boardCard").value(2));
+  } else if (scene == "noble-preview") {
+    window.hover(window.find("nobleTile"));
+  } else if (scene == "opponent-detail") {
+    window.hover(window.findAll("opponentEntry").last());
+  } else if (scene == "card-dialog") {
+    window.click(window.findAll("boardCard").value(1));
+    window.find("dialogCard");
+  }
+  window.settle(600);
+  return window.grab();
+}
+
+}  // namespace glimmora
