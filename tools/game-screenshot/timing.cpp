@@ -1,0 +1,217 @@
+// glimmora-game-timing [--moves N]
+// Measures the game screen headless: the time from pressing confirm to the first frame that shows
+// the new state, and the frame times while a card's hover enlargement animates.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlProperty>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+#include "game_window.h"
+#include "glimmora_client/ui/game/game_page_state.h"
+#include "glimmora_client/ui/shell/qml_setup.h"
+
+Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
+
+namespace glimmora {
+namespace {
+
+constexpr int kTurnWaitMs = 60000;
+constexpr int kAnimationMs = 200;
+
+struct Summary {
+  double median;
+  double p90;
+  double max;
+};
+
+Summary summarise(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  auto at = [&](double share) {
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
+  };
+  return {at(0.5), at(0.9), values.back()};
+}
+
+void print(const char* what, const std::vector<double>& values) {
+  if (values.empty()) {
+    std::cout << what << ": no samples\n";
+    return;
+  }
+  Summary s = summarise(values);
+  std::cout << what << ": " << values.size() << " samples, median " << s.median << " ms, p90 "
+            << s.p90 << " ms, max " << s.max << " ms\n";
+}
+
+// Frames as the render loop finishes them, possibly on its own thread.
+class FrameClock {
+ public:
+  explicit FrameClock(QQuickWindow& window) {
+    clock_.start();
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [this] { frameStart_ = clock_.nsecsElapsed(); }, Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [this] {
+          std::lock_guard lock(mutex_);
+          qint64 now = clock_.nsecsElapsed();
+          frames_.push_back({frameStart_.load(), now});
+        },
+        Qt::DirectConnection);
+  }
+
+  qint64 now() const { return clock_.nsecsElapsed(); }
+
+  // Frames finished after `since`: (start, end) in nanoseconds.
+  std::vector<std::pair<qint64, qint64>> framesSince(qint64 since) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<qint64, qint64>> found;
+    for (auto frame : frames_) {
+      if (frame.second > since) {
+        found.push_back(frame);
+      }
+    }
+    return found;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  std::atomic<qint64> frameStart_ = 0;
+  std::mutex mutex_;
+  std::vector<std::pair<qint64, qint64>> frames_;
+};
+
+bool waitForMyTurn(GameWindow& window) {
+  return QTest::qWaitFor(
+      [&] {
+        GamePageState& state = window.pageState();
+        return window.tryFind("victoryPage") == nullptr && state.isMyTurn() &&
+               !state.isProcessing();
+      },
+      kTurnWaitMs);
+}
+
+// Takes one token of a colour the bank still has, while the hand has room; the time runs from
+// the confirm press to the end of the first frame drawn after the bank changed.
+std::vector<double> confirmToRedraw(GameWindow& window, FrameClock& frames, int moves) {
+  std::vector<double> samples;
+  for (int move = 0; move < moves && waitForMyTurn(window); ++move) {
+    window.settle(100);
+    GamePageState& state = window.pageState();
+    int held = 0;
+    for (const QVariant& entry : state.localPlayer().toMap()["gems"].toList()) {
+      held += entry.toMap()["count"].toInt();
+    }
+    QString colour;
+    for (const QVariant& entry : state.bank()) {
+      QVariantMap pile = entry.toMap();
+      if (pile["gem"] != "gold" && pile["count"].toInt() > 0) {
+        colour = pile["gem"].toString();
+      }
+    }
+    if (held >= 10 || colour.isEmpty()) {
+      break;
+    }
+    window.click(window.find("bankToken_" + colour));
+    QQuickItem* confirm = window.find("confirmButton");
+    QTest::mouseMove(&window.window(), window.centreOf(confirm));
+    window.settle(50);
+
+    std::atomic<qint64> changedAt = -1;
+    QMetaObject::Connection watch = QObject::connect(&state, &GamePageState::bankChanged, [&] {
+      if (changedAt < 0) {
+        changedAt = frames.now();
+      }
+    });
+    qint64 pressed = frames.now();
+    QTest::mouseClick(&window.window(), Qt::LeftButton, {}, window.centreOf(confirm));
+    bool redrawn = QTest::qWaitFor(
+        [&] { return changedAt >= 0 && !frames.framesSince(changedAt).empty(); }, 5000);
+    QObject::disconnect(watch);
+    if (redrawn) {
+      samples.push_back(
+          static_cast<double>(frames.framesSince(changedAt).front().second - pressed) / 1e6);
+    }
+  }
+  return samples;
+}
+
+// Rests the pointer on each of the local player's reserved cards in turn, whose own hover grows
+// them 1.6 times over 200 ms, and keeps the frames drawn meanwhile.
+std::pair<std::vector<double>, std::vector<double>> hoverFrames(GameWindow& window,
+                                                                FrameClock& frames) {
+  std::vector<double> work;
+  std::vector<double> intervals;
+  QList<QQuickItem*> cards = window.findAll("reservedCard");
+  if (cards.isEmpty()) {
+    cards = window.findAll("boardCard");
+  }
+  for (int round = 0; round < 4; ++round) {
+    for (QQuickItem* card : cards) {
+      window.hover(window.find("gameHud"));
+      window.settle(kAnimationMs + 100);
+      qint64 start = frames.now();
+      window.hover(card);
+      window.settle(kAnimationMs + 50);
+      auto drawn = frames.framesSince(start);
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        work.push_back(static_cast<double>(drawn[i].second - drawn[i].first) / 1e6);
+        if (i > 0) {
+          intervals.push_back(static_cast<double>(drawn[i].second - drawn[i - 1].second) / 1e6);
+        }
+      }
+    }
+  }
+  return {work, intervals};
+}
+
+}  // namespace
+}  // namespace glimmora
+
+int main(int argc, char** argv) {
+  using namespace glimmora;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+  int moves = 20;
+  const QStringList args = QGuiApplication::arguments().mid(1);
+  if (args.size() == 2 && args[0] == "--moves" && args[1].toInt() > 0) {
+    moves = args[1].toInt();
+  } else if (!args.isEmpty()) {
+    std::cerr << "usage: glimmora-game-timing [--moves N]\n";
+    return 2;
+  }
+  prepareQmlApplication();
+  try {
+    GameWindow window("dark", QSize(1100, 700));
+    window.setLocalPlayer(PlayerIdentity("local-player", "Ada", "avatar_1"));
+    FrameClock frames(window.window());
+    window.openGame({PlayerIdentity("local-player", "Ada", "avatar_1"),
+                     PlayerIdentity("bot_0", "EASY BOT 1", "2", true),
+                     PlayerIdentity("bot_1", "EASY BOT 2", "3", true),
+                     PlayerIdentity("bot_2", "EASY BOT 3", "4", true)},
+                    nullptr, 1);
+    std::cout << "graphics: "
+              << (window.window().rendererInterface()->graphicsApi() ==
+                          QSGRendererInterface::Software
+                      ? "software"
+                      : "hardware interface (RHI)")
+              << ", window 1100 x 700, offscreen\n";
+    print("confirm to redrawn state", confirmToRedraw(window, frames, moves));
+    waitForMyTurn(window);
+    auto [work, intervals] = hoverFrames(window, frames);
+    print("frame work while a card hover animates (sync to swap)", work);
+    print("frame interval while a card hover animates", intervals);
+  } catch (const std::exception& error) {
+    std::cerr << "glimmora-game-timing: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
