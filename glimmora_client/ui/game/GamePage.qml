@@ -17,7 +17,8 @@ Page {
     property alias botPauseMs: pageState.botPauseMs
     readonly property alias pageState: pageState
 
-    background: Rectangle { color: "#121212" }
+    // Seen only where the board picture cannot be loaded.
+    background: Rectangle { color: Providers.appThemeProvider.themeData.scaffoldBackground }
     focus: true
 
     GamePageState {
