@@ -9,7 +9,7 @@ QtObject {
     readonly property string cloud: "\ue2bd"
     readonly property string cropSquare: "\ue3c6"
     readonly property string diamond: "\uead5"
-    readonly property string emojiEvents: "\uea65"
+    readonly property string emojiEvents: "\uea23"
     readonly property string home: "\ue88a"
     readonly property string infoOutline: "\ue88f"
     readonly property string leaderboard: "\uf20c"
