@@ -15,7 +15,6 @@ namespace glimmora {
 namespace {
 
 constexpr int kTurnSeconds = 45;
-constexpr int kRounds = 9;
 
 std::vector<PlayerIdentity> seatsFor(int count) {
   std::vector<PlayerIdentity> seats = {PlayerIdentity("local-player", "Ada", "avatar_1"),
@@ -86,7 +85,7 @@ QImage captureScene(const SceneRequest& request) {
     return window.grab();
   }
   prepared.game().initialize(seats);
-  playRounds(prepared.game(), scene == "victory" ? -1 : kRounds);
+  playRounds(prepared.game(), scene == "victory" ? -1 : request.rounds);
   window.openGame(seats, &prepared, 0);
   if (scene == "victory") {
     window.find("victoryPage");

@@ -12,6 +12,8 @@ struct SceneRequest {
   QString theme;
   QSize size{1100, 700};
   int seats = 4;
+  // Rounds the bots play for every seat before the picture.
+  int rounds = 9;
   bool effects = true;
 };
 

@@ -1,4 +1,5 @@
-// glimmora-game-screenshot SCENE THEME OUTPUT.png [--size WxH] [--players N] [--effects on|off]
+// glimmora-game-screenshot SCENE THEME OUTPUT.png [--size WxH] [--players N] [--rounds R]
+//                          [--effects on|off]
 // Renders the game screen headless in one of its states, for looking at it without a display.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -13,11 +14,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glimmora-game-screenshot SCENE THEME OUTPUT.png [--size WxH] [--players N] "
-    "[--effects on|off]\n"
+    "[--rounds R] [--effects on|off]\n"
     "  SCENE   board, selection, hover-card, noble-preview, opponent-detail, card-dialog, veil\n"
     "          or victory\n"
     "  THEME   dark, light or system\n"
-    "  N       2 to 4 seats (default 4)\n";
+    "  N       2 to 4 seats (default 4)\n"
+    "  R       rounds the bots play for every seat first (default 9)\n";
 
 }  // namespace
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
     } else if (option == "--players") {
       request.seats = value.toInt(&ok);
       ok = ok && request.seats >= 2 && request.seats <= 4;
+    } else if (option == "--rounds") {
+      request.rounds = value.toInt(&ok);
+      ok = ok && request.rounds >= 0;
     } else if (option == "--effects") {
       ok = value == "on" || value == "off";
       request.effects = value == "on";
