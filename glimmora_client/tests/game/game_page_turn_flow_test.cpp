@@ -9,6 +9,10 @@
 namespace glimmora {
 namespace {
 
+std::string ordered(const GemCounts& counts) {
+  return counts.toJson().dump();
+}
+
 GameState atSeat(GameState state, int seat) {
   return state.copyWith({.turnIndex = seat});
 }
@@ -84,6 +88,23 @@ TEST(GamePageTurnFlow, AFailingBotMoveLiftsTheVeilAndTheGameGoesOn) {
   EXPECT_EQ(fixture.pauses.size(), 1u);
 }
 
+TEST(GamePageTurnFlow, ABotMoveThatComesAfterItsTurnRanOutIsDropped) {
+  GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
+  // The turn timer passes bot_0's turn during its pause; the state is drawn, nobody else moves.
+  fixture.repository->publish(atSeat(fixture.repository->currentState(), 2));
+  fixture.settle();
+  ASSERT_EQ(fixture.pauses.size(), 1u);
+  fixture.releasePause();
+  fixture.settle();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+  // The seat now to move, bot_1, gets its own turn.
+  ASSERT_EQ(fixture.pauses.size(), 1u);
+  fixture.releasePause();
+  fixture.settle();
+  ASSERT_EQ(fixture.repository->applied().size(), 1u);
+  EXPECT_EQ(fixture.repository->applied()[0]["playerId"], "bot_1");
+}
+
 struct ActionCase {
   const char* name;
   std::function<void(GamePageState&, const GameState&)> choose;
@@ -94,10 +115,11 @@ struct ActionCase {
 TEST(GamePageTurnFlow, ConfirmSendsTheActionMapOfTheSelection) {
   GameState dealt = dealtGame(humanAndThreeBots());
   GlimmoraCard reserved = makeCard("t2_x_9", 2, {{Gem::red, 1}});
+  GlimmoraCard boardCard = makeCard("t1_x_1", 1, {{Gem::red, 2}});
   GameState state = withPlayer(dealt, 0,
                                {.gems = GemCounts{{Gem::red, 3}, {Gem::gold, 1}},
-                                .reservedCards = SharedList<GlimmoraCard>{reserved}});
-  const GlimmoraCard& boardCard = state.tier1Cards()[0];
+                                .reservedCards = SharedList<GlimmoraCard>{reserved}})
+                        .copyWith({.tier1Cards = dealt.tier1Cards().replaceAt(0, boardCard)});
   std::vector<ActionCase> cases = {
       {"pair",
        [](GamePageState& page, const GameState&) {
@@ -155,6 +177,37 @@ TEST(GamePageTurnFlow, AFailedActionKeepsTheSelectionAndSaysWhy) {
   EXPECT_EQ(fixture.lastMessage(), "Action Failed: Exception: Cannot hold more than 10 tokens");
   EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
   EXPECT_EQ(fixture.messages.last().at(2).toInt(), 4000);
+}
+
+TEST(GamePageTurnFlow, TheRulesRefuseAStaleOrOverfullTakeBeforeItIsSent) {
+  struct Case {
+    const char* name;
+    int redLeft;  // in the bank when confirming
+    GemCounts held;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"the pile emptied while the selection was kept", 0, {}, "Gem red not available"},
+        Case{"more than ten tokens",
+             7,
+             {{Gem::white, 4}, {Gem::black, 5}},
+             "Cannot hold more than 10 tokens"}}) {
+    SCOPED_TRACE(c.name);
+    GameState state = withPlayer(dealtGame(humanAndThreeBots()), 0, {.gems = c.held});
+    GamePageFixture fixture(humanAndThreeBots(), state);
+    fixture.page.onTakeGem(Gem::red);
+    fixture.page.onTakeGem(Gem::blue);
+    GemCounts bank = state.availableGems();
+    bank.set(Gem::red, c.redLeft);
+    fixture.repository->publish(state.copyWith({.availableGems = bank}));
+    fixture.settle();
+    fixture.page.onConfirm();
+    EXPECT_TRUE(fixture.repository->applied().empty());
+    EXPECT_EQ(fixture.lastMessage().toStdString(),
+              std::string("Action Failed: Exception: ") + c.message);
+    EXPECT_EQ(ordered(fixture.page.selectedGems()), ordered({{Gem::red, 1}, {Gem::blue, 1}}));
+    EXPECT_FALSE(fixture.page.isProcessing());
+  }
 }
 
 TEST(GamePageTurnFlow, ConfirmWithNothingChosenHints) {

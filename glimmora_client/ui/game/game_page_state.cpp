@@ -13,6 +13,7 @@
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
 #include "glimmora_client/ui/game/selection_rules.h"
+#include "glimmora_shared/logic/validators/action_validator.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -218,22 +219,32 @@ void GamePageState::finishBotTurn(const Json* action, const std::string& error) 
   if (closed_) {
     return;
   }
-  // A failed move does not check the turn again: the bot would only fail once more. The
-  // repository's turn timer passes the turn and its state checks the turn anew.
-  bool applied = false;
-  if (action != nullptr) {
+  // After a failed move the turn is not checked again, or the bot would only fail once more: the
+  // repository's turn timer passes the turn, and its new state checks the turn anew.
+  bool checkAgain = false;
+  if (action == nullptr) {
+    logGameError(error);
+  } else {
     try {
-      Json move = *action;
-      repository_->applyAction(move);
-      applied = true;
+      std::string mover = action->value("playerId", std::string());
+      GameState now = repository_->currentState();
+      const PlayerState* current = now.currentPlayer();
+      if (now.status() != GameStatus::playing || current == nullptr ||
+          current->playerId() != mover) {
+        // The turn timer passed the bot's turn while it was thinking. The engine would still
+        // carry the move out, out of turn, so it is dropped and the seat now to move plays.
+        logGameError(errorText(GameException("The turn of " + mover + " passed before its move")));
+      } else {
+        Json move = *action;
+        repository_->applyAction(move);
+      }
+      checkAgain = true;
     } catch (const std::exception& failure) {
       logGameError(errorText(failure));
     }
-  } else {
-    logGameError(error);
   }
   setProcessing(false);
-  if (applied) {
+  if (checkAgain) {
     checkTurn();
   }
 }
@@ -281,6 +292,14 @@ void GamePageState::onConfirm() {
     return;
   }
 
+  // The engine carries out whatever it is handed. A selection kept while a turn ran out can have
+  // gone stale (a pile emptied meanwhile would go below zero), and no tap checks the ten-token
+  // limit, so the rules are asked first; a refusal reads like the repository's own.
+  if (std::optional<std::string> refusal = refusalOf(action)) {
+    emit message(QStringLiteral("Action Failed: ") + qText(*refusal), MessageBar::Kind::Failure,
+                 kMessageMs);
+    return;
+  }
   setProcessing(true);
   try {
     repository_->applyAction(action);
@@ -440,6 +459,18 @@ void GamePageState::showGameOver(const GameState& state) {
   }
   gameOverShown_ = true;
   emit gameOver(qText(winner->playerId()), winner->score(), isGameAgainstBots());
+}
+
+std::optional<std::string> GamePageState::refusalOf(const Json& action) const {
+  try {
+    if (std::optional<std::string> message =
+            ActionValidator::validate(repository_->currentState(), action)) {
+      return errorText(GameException(*message));
+    }
+  } catch (const std::exception& error) {
+    return errorText(error);
+  }
+  return std::nullopt;
 }
 
 bool GamePageState::isGameAgainstBots() const {

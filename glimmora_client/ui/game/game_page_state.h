@@ -169,6 +169,8 @@ class GamePageState : public QObject {
   void playBotTurn(const GameState& state, const PlayerIdentity& seat);
   void finishBotTurn(const Json* action, const std::string& error);
   void showGameOver(const GameState& state);
+  // The text form of the rules' refusal of the local player's action, if they refuse it.
+  std::optional<std::string> refusalOf(const Json& action) const;
   void showError(const QString& text);
   void logGameError(const std::string& text) const;
 
