@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <vector>
 
 #include "glimmora_shared/models/game_state.h"
@@ -33,6 +34,8 @@ class IGameRepository : public QObject {
 
  signals:
   void stateReceived(const glimmora::GameState& state);
+  // An online game's connection ended without dispose(): no further state will come.
+  void connectionLost(const QString& reason);
 };
 
 }  // namespace glimmora

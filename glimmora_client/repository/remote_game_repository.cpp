@@ -165,6 +165,25 @@ void RemoteGameRepository::onSocketError(QAbstractSocket::SocketError kind) {
 
 void RemoteGameRepository::onDisconnected() {
   qWarning().noquote() << "WS Closed";
+  if (disposed_) {
+    return;
+  }
+  // A game screen would otherwise wait for states that can no longer arrive.
+  QString reason = socket_.closeReason();
+  if (reason.isEmpty()) {
+    reason = socket_.error() == QAbstractSocket::UnknownSocketError ||
+                     socket_.error() == QAbstractSocket::RemoteHostClosedError
+                 ? QStringLiteral("The server closed the connection")
+                 : socket_.errorString();
+  }
+  QMetaObject::invokeMethod(
+      this,
+      [this, reason] {
+        if (!disposed_) {
+          emit connectionLost(reason);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void RemoteGameRepository::publishState(const GameState& state) {

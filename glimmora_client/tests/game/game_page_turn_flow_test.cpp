@@ -327,5 +327,23 @@ TEST(GamePageTurnFlow, AnOnlineGameEndsWithoutPlayAgain) {
   EXPECT_FALSE(fixture.gameOvers[0].at(2).toBool());
 }
 
+TEST(GamePageTurnFlow, ALostConnectionIsShownAndTheBoardTakesNoMoreMoves) {
+  GameState dealt = dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")});
+  GamePageFixture fixture({}, dealt, /*online=*/true);
+  GamePageState& page = fixture.page;
+  page.onTakeGem(Gem::red);
+  emit fixture.repository->connectionLost("The server closed the connection");
+  EXPECT_EQ(page.connectionLostReason(), "The server closed the connection");
+  ASSERT_EQ(fixture.messages.size(), 1);
+  EXPECT_EQ(fixture.messages[0].at(0).toString(),
+            "Connection lost: The server closed the connection");
+  EXPECT_EQ(fixture.messages[0].at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
+  page.onConfirm();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+  // Told once, however often the connection reports it.
+  emit fixture.repository->connectionLost("again");
+  EXPECT_EQ(fixture.messages.size(), 1);
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -78,6 +78,8 @@ class RemoteGameRepositoryTest : public ::testing::Test {
                      });
     QObject::connect(repository_.get(), &RemoteGameRepository::eventError, repository_.get(),
                      [this](const QString& error) { errors_.append(error); });
+    QObject::connect(repository_.get(), &IGameRepository::connectionLost, repository_.get(),
+                     [this](const QString& reason) { losses_.append(reason); });
   }
 
   // Sends the frames, then a marker, and waits for the marker's event: whatever the frames
@@ -100,6 +102,7 @@ class RemoteGameRepositoryTest : public ::testing::Test {
   std::vector<GameState> states_;
   std::vector<Json> events_;
   QStringList errors_;
+  QStringList losses_;
   QtMessageHandler previousHandler_ = nullptr;
 };
 
@@ -274,11 +277,14 @@ TEST_F(RemoteGameRepositoryTest, KeepsWhatAFailedMessageChangedBeforeItFailed) {
   EXPECT_TRUE(published_.empty());
 }
 
-TEST_F(RemoteGameRepositoryTest, ADroppedConnectionIsLoggedAndPublishesNothing) {
+TEST_F(RemoteGameRepositoryTest, ADroppedConnectionIsLoggedAndReportedAsLostOnly) {
   open();
   server_.dropClient();
   ASSERT_TRUE(QTest::qWaitFor([] { return loggedLineStartingWith("WS Closed"); }, kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !losses_.isEmpty(); }, kPatienceMs));
   QTest::qWait(0);
+  EXPECT_EQ(losses_.size(), 1);
+  EXPECT_FALSE(losses_.front().isEmpty());
   EXPECT_TRUE(published_.empty());
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(", ").toStdString();
   // Nothing can be sent any more, and trying does no harm.
@@ -314,6 +320,8 @@ TEST_F(RemoteGameRepositoryTest, DisposeClosesTheConnectionAndEndsTheStates) {
   repository_->loginWithId("u-1", "Ann");
   QTest::qWait(0);
   EXPECT_TRUE(server_.received().isEmpty());
+  // The game screen closed it: nothing was lost.
+  EXPECT_TRUE(losses_.isEmpty());
 }
 
 }  // namespace

@@ -183,6 +183,46 @@ Page {
             }
         }
 
+        // An online game whose connection ended: the board stays visible but takes no move.
+        Rectangle {
+            objectName: "connectionLostNotice"
+            anchors.fill: parent
+            visible: pageState.connectionLostReason !== ""
+            color: Qt.rgba(0, 0, 0, 0.7)
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.AllButtons
+                onWheel: wheel => wheel.accepted = true
+            }
+            Column {
+                anchors.centerIn: parent
+                spacing: 16
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Connection to the server lost"
+                    color: GlimmoraColors.failure
+                    font.pixelSize: 28
+                    font.bold: true
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: pageState.connectionLostReason
+                    color: Qt.rgba(1, 1, 1, 0.8)
+                    font.pixelSize: 16
+                }
+                Button {
+                    objectName: "backToLobbyButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "BACK TO LOBBY"
+                    highlighted: true
+                    onClicked: page.StackView.view.pop()
+                }
+            }
+        }
+
         OpponentDetailOverlay {
             x: opponentColumn.width + 8
             y: hud.height + 8

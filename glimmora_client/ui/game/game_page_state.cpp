@@ -109,6 +109,8 @@ void GamePageState::open(int turnDuration) {
   }
   stateSubscription_ =
       connect(repository_, &IGameRepository::stateReceived, this, &GamePageState::onStateReceived);
+  connectionSubscription_ = connect(repository_, &IGameRepository::connectionLost, this,
+                                    &GamePageState::onConnectionLost);
   try {
     repository_->initialize(players_);
   } catch (const std::exception& error) {
@@ -126,6 +128,7 @@ void GamePageState::close() {
   }
   closed_ = true;
   disconnect(stateSubscription_);
+  disconnect(connectionSubscription_);
   if (repository_ != nullptr && opened_) {
     repository_->dispose();
   }
@@ -137,6 +140,17 @@ void GamePageState::onStateReceived() {
   }
   refresh();
   checkTurn();
+}
+
+void GamePageState::onConnectionLost(const QString& reason) {
+  if (closed_ || !connectionLostReason_.isEmpty()) {
+    return;
+  }
+  connectionLostReason_ = reason.isEmpty() ? QStringLiteral("Connection closed") : reason;
+  emit connectionLostChanged();
+  setProcessing(false);
+  emit message(QStringLiteral("Connection lost: ") + connectionLostReason_,
+               MessageBar::Kind::Failure, kMessageMs);
 }
 
 bool GamePageState::isCurrentTurn() const {
@@ -258,7 +272,7 @@ void GamePageState::onUndo() {
 }
 
 void GamePageState::onConfirm() {
-  if (isProcessing_ || repository_ == nullptr) {
+  if (isProcessing_ || repository_ == nullptr || !connectionLostReason_.isEmpty()) {
     return;
   }
   std::optional<PlayerIdentity> me = localIdentity();

@@ -51,6 +51,8 @@ class GamePageState : public QObject {
   Q_PROPERTY(QVariant opponentDetail READ opponentDetail NOTIFY opponentHoverChanged)
   Q_PROPERTY(QVariant hoveredCard READ hoveredCardData NOTIFY cardHoverChanged)
   Q_PROPERTY(QRectF hoveredCardRect READ hoveredCardRect NOTIFY cardHoverChanged)
+  // Why an online game's connection ended; empty while it lives.
+  Q_PROPERTY(QString connectionLostReason READ connectionLostReason NOTIFY connectionLostChanged)
 
  public:
   using RepositoryFactory = std::function<std::unique_ptr<IGameRepository>(int turnDuration)>;
@@ -126,6 +128,7 @@ class GamePageState : public QObject {
   QVariant opponentDetail() const { return opponentDetail_; }
   QVariant hoveredCardData() const;
   QRectF hoveredCardRect() const { return hoveredCardRect_; }
+  QString connectionLostReason() const { return connectionLostReason_; }
 
  signals:
   void inputsChanged();
@@ -138,6 +141,7 @@ class GamePageState : public QObject {
   void opponentsChanged();
   void opponentHoverChanged();
   void cardHoverChanged();
+  void connectionLostChanged();
 
   // For the window's message bar.
   void message(const QString& text, glimmora::MessageBar::Kind kind, int durationMs);
@@ -162,6 +166,7 @@ class GamePageState : public QObject {
   };
 
   void onStateReceived();
+  void onConnectionLost(const QString& reason);
   void refresh();
   View buildView() const;
   void setProcessing(bool processing);
@@ -191,6 +196,8 @@ class GamePageState : public QObject {
   std::unique_ptr<IGameRepository> ownedRepository_;
   bool givenRepository_ = false;
   QMetaObject::Connection stateSubscription_;
+  QMetaObject::Connection connectionSubscription_;
+  QString connectionLostReason_;
   bool opened_ = false;
   bool closed_ = false;
   bool gameOverShown_ = false;

@@ -1,0 +1,256 @@
+// The online lobby: the server address and the connection, then creating or joining a room, then
+// the room until the host starts the game, which opens the game screen on the same connection.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Glimmora
+
+Page {
+    id: page
+    objectName: "lobbyPage"
+
+    readonly property alias pageState: pageState
+    readonly property var theme: Providers.appThemeProvider.themeData
+
+    background: Rectangle { color: page.theme.scaffoldBackground }
+
+    LobbyPageState {
+        id: pageState
+        identity: Providers.identityProvider
+        gameplaySettings: Providers.gameplaySettingsProvider
+
+        onMessage: (text, kind, durationMs) => MessageBar.show(text, kind, durationMs)
+        // By address: the game screen leads on to the main menu, which leads back here.
+        onGameRequested: repository => page.StackView.view.push(Qt.resolvedUrl("../game/GamePage.qml"), {
+            players: [],
+            repository: repository
+        })
+    }
+    Component.onDestruction: pageState.close()
+
+    header: ToolBar {
+        Material.background: page.theme.surface
+        Material.elevation: 2
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 8
+
+            ToolButton {
+                objectName: "backButton"
+                contentItem: MaterialIcon {
+                    glyph: Glyphs.arrowBack
+                    color: page.theme.onSurface
+                }
+                onClicked: page.StackView.view.pop()
+            }
+            Label {
+                objectName: "lobbyTitle"
+                Layout.fillWidth: true
+                text: "Multiplayer Lobby"
+                color: page.theme.onSurface
+                font.pixelSize: 20
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        // Not connected: the address and the button.
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            visible: !pageState.isConnected
+
+            TextField {
+                id: serverField
+                objectName: "serverUrlField"
+                Layout.fillWidth: true
+                text: pageState.serverAddress
+                selectByMouse: true
+                placeholderText: "Server URL"
+                onTextEdited: pageState.serverAddress = text
+
+                Label {
+                    // The field's name stays in view above its text.
+                    anchors.bottom: parent.top
+                    anchors.left: parent.left
+                    text: "Server URL"
+                    color: page.theme.primary
+                    font.pixelSize: 12
+                }
+            }
+            Button {
+                objectName: "connectButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: "Connect to Server"
+                highlighted: true
+                onClicked: pageState.connectToServer()
+            }
+        }
+
+        // Connected.
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            visible: pageState.isConnected
+
+            Label {
+                objectName: "connectedStatus"
+                Layout.fillWidth: true
+                text: "Status: " + pageState.statusText
+                color: GlimmoraColors.success
+                font.bold: true
+                font.pixelSize: 16
+                wrapMode: Text.Wrap
+            }
+
+            // No room yet: create one or join one.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                visible: !pageState.hasRoom
+
+                Button {
+                    objectName: "createRoomButton"
+                    Layout.fillWidth: true
+                    text: "Create Room"
+                    highlighted: true
+                    onClicked: pageState.createRoom()
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    TextField {
+                        id: roomField
+                        objectName: "roomIdField"
+                        Layout.fillWidth: true
+                        selectByMouse: true
+                        placeholderText: "Room ID"
+
+                        Label {
+                            anchors.bottom: parent.top
+                            anchors.left: parent.left
+                            text: "Room ID"
+                            color: page.theme.primary
+                            font.pixelSize: 12
+                            visible: roomField.text.length > 0
+                        }
+                    }
+                    Button {
+                        objectName: "joinButton"
+                        text: "Join"
+                        onClicked: pageState.joinRoom(roomField.text)
+                    }
+                }
+            }
+
+            // In a room.
+            Rectangle {
+                objectName: "roomBox"
+                Layout.fillWidth: true
+                implicitHeight: roomColumn.implicitHeight + 40
+                visible: pageState.hasRoom
+                color: "transparent"
+                radius: 12
+                border.color: "#2196F3"
+                border.width: 2
+
+                ColumnLayout {
+                    id: roomColumn
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    spacing: 16
+
+                    RowLayout {
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 8
+
+                        Label {
+                            text: "Room:"
+                            color: page.theme.onBackground
+                            font.pixelSize: 24
+                        }
+                        // Selectable, so the id can be copied and passed on to the other players.
+                        TextEdit {
+                            id: roomIdText
+                            objectName: "roomIdText"
+                            text: pageState.roomId
+                            readOnly: true
+                            selectByMouse: true
+                            color: page.theme.onBackground
+                            selectionColor: page.theme.primary
+                            selectedTextColor: page.theme.onPrimary
+                            font.family: page.theme.fontFamily
+                            font.pixelSize: 24
+                            font.bold: true
+                        }
+                        ToolButton {
+                            objectName: "copyRoomIdButton"
+                            text: "Copy"
+                            onClicked: {
+                                roomIdText.selectAll()
+                                roomIdText.copy()
+                                roomIdText.deselect()
+                                MessageBar.show("Room ID copied", MessageBar.Success, 2000)
+                            }
+                        }
+                    }
+                    BusyIndicator {
+                        Layout.alignment: Qt.AlignHCenter
+                        running: pageState.hasRoom
+                    }
+                    Button {
+                        id: startButton
+                        objectName: "startGameButton"
+                        Layout.fillWidth: true
+                        visible: pageState.isHost
+                        text: "START GAME"
+                        implicitHeight: 52
+                        contentItem: Text {
+                            text: startButton.text
+                            color: "black"
+                            font.pixelSize: 16
+                            font.bold: true
+                            font.letterSpacing: 1
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: 4
+                            color: startButton.down ? Qt.darker(GlimmoraColors.amber, 1.15)
+                                 : startButton.hovered ? Qt.lighter(GlimmoraColors.amber, 1.08)
+                                 : GlimmoraColors.amber
+                        }
+                        onClicked: pageState.startGame()
+                    }
+                    Label {
+                        objectName: "waitingForHost"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: !pageState.isHost
+                        text: "Waiting for Host to start..."
+                        color: page.theme.onBackground
+                        font.pixelSize: 16
+                    }
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        Label {
+            objectName: "statusLine"
+            Layout.fillWidth: true
+            text: pageState.statusText
+            color: "grey"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+}

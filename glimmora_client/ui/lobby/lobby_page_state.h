@@ -1,0 +1,100 @@
+// The state behind the lobby: one connection to the game server at a time, the login, the room
+// this client created or joined, and the hand-over of the connection to the game screen when the
+// server starts the game. QML draws from its properties and calls its steps.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "glimmora_client/core/providers/gameplay_settings_notifier.h"
+#include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/repository/game_repository.h"
+#include "glimmora_client/ui/lobby/lobby_connection.h"
+#include "glimmora_client/ui/shell/message_bar.h"
+
+namespace glimmora {
+
+class LobbyPageState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(glimmora::IdentityCell* identity READ identity WRITE setIdentity NOTIFY inputsChanged)
+  Q_PROPERTY(glimmora::GameplaySettingsNotifier* gameplaySettings READ gameplaySettings WRITE
+                 setGameplaySettings NOTIFY inputsChanged)
+
+  Q_PROPERTY(QString serverAddress READ serverAddress WRITE setServerAddress NOTIFY changed)
+  Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+  Q_PROPERTY(QString roomId READ roomId NOTIFY changed)
+  Q_PROPERTY(bool hasRoom READ hasRoom NOTIFY changed)
+  Q_PROPERTY(bool isHost READ isHost NOTIFY changed)
+  Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
+
+ public:
+  static constexpr const char* kDefaultServerAddress = "ws://localhost:8080";
+
+  explicit LobbyPageState(QObject* parent = nullptr);
+  ~LobbyPageState() override;
+
+  // A seam for tests; the default connects to the real server.
+  void setConnectionFactory(LobbyConnectionFactory factory) { factory_ = std::move(factory); }
+
+  // Makes the one connection and logs in; does nothing while a connection exists.
+  Q_INVOKABLE void connectToServer();
+  Q_INVOKABLE void createRoom();
+  // Sends the text as it is, even when empty: the server judges room ids.
+  Q_INVOKABLE void joinRoom(const QString& roomId);
+  Q_INVOKABLE void startGame();
+  // Stops reacting to the connection's events; the page is closing.
+  Q_INVOKABLE void close();
+
+  void handleEvent(const Json& event);
+
+  IdentityCell* identity() const { return identity_; }
+  void setIdentity(IdentityCell* identity);
+  GameplaySettingsNotifier* gameplaySettings() const { return gameplaySettings_; }
+  void setGameplaySettings(GameplaySettingsNotifier* settings);
+
+  QString serverAddress() const { return serverAddress_; }
+  void setServerAddress(const QString& address);
+  QString statusText() const { return statusText_; }
+  QString roomId() const { return roomId_; }
+  bool hasRoom() const { return !roomId_.isNull(); }
+  bool isHost() const { return isHost_; }
+  bool isConnected() const { return isConnected_; }
+  // The live connection, if any.
+  LobbyConnection* connection() const { return connection_; }
+
+ signals:
+  void inputsChanged();
+  void changed();
+  // For the window's message bar.
+  void message(const QString& text, glimmora::MessageBar::Kind kind, int durationMs);
+  // Open the game screen on this repository, with no seats of its own.
+  void gameRequested(glimmora::IGameRepository* repository);
+
+ private:
+  void onConnectionFailed(LobbyConnection* connection, const QString& error);
+  // Drops the live connection. One a game screen was given stays alive for that screen, which
+  // disposes it; the others are deleted.
+  void forgetConnection();
+  void setStatus(const QString& text);
+
+  LobbyConnectionFactory factory_;
+  QPointer<IdentityCell> identity_;
+  QPointer<GameplaySettingsNotifier> gameplaySettings_;
+
+  QString serverAddress_ = QString::fromLatin1(kDefaultServerAddress);
+  QString statusText_ = QStringLiteral("Disconnected");
+  QString roomId_;
+  bool isHost_ = false;
+  bool isConnected_ = false;
+  bool closed_ = false;
+
+  // A child of this state.
+  LobbyConnection* connection_ = nullptr;
+  bool connectionHandedOver_ = false;
+};
+
+}  // namespace glimmora
