@@ -12,12 +12,29 @@ Page {
     // The nickname typed so far; empty when the page is created, never filled from storage.
     property alias nickname: nicknameField.text
 
+    readonly property alias pageState: pageState
+
     // The page keeps its dark background in both themes, so its controls stay dark with light text.
     Material.theme: Material.Dark
     Material.background: GlimmoraColors.darkSurface
     Material.foreground: "white"
 
     background: Rectangle { color: GlimmoraColors.blueGrey }
+
+    WelcomePageState {
+        id: pageState
+        identityService: Providers.identityServiceProvider
+        identity: Providers.identityProvider
+
+        // A new dialog for every start, so no earlier choice carries over.
+        onBotSetupRequested: {
+            const dialog = botSetupDialog.createObject(page)
+            dialog.start.connect(pageState.startGame)
+            dialog.closed.connect(() => dialog.destroy())
+            dialog.open()
+        }
+        onGameRequested: players => page.StackView.view.push(gamePage, { players: players })
+    }
 
     header: ToolBar {
         Material.background: "transparent"
@@ -80,15 +97,25 @@ Page {
                 glyph: Glyphs.person
                 text: "单人游戏 (vs AI)"
                 highlighted: true
+                onClicked: pageState.startSinglePlayer(nicknameField.text)
             }
             StartButton {
                 objectName: "multiplayerButton"
                 glyph: Glyphs.cloud
                 text: "多人大厅"
+                onClicked: pageState.startMultiplayer(nicknameField.text)
             }
         }
     }
 
+    Component {
+        id: botSetupDialog
+        BotSetupDialog {}
+    }
+    Component {
+        id: gamePage
+        GamePage {}
+    }
     Component {
         id: settingsPage
         SettingsPage {}
