@@ -9,7 +9,7 @@ namespace glimmora {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--threads N]\n"
+    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--threads N] [--message-rate N]\n"
     "\n"
     "Runs the Glimmora game server: WebSocket game rooms on any path and GET /health,\n"
     "on one port.\n"
@@ -17,6 +17,8 @@ constexpr const char* kUsage =
     "  --host ADDRESS  address to listen on (default 127.0.0.1; 0.0.0.0 for all interfaces)\n"
     "  --port PORT     TCP port, 0 for any free one (default 8080)\n"
     "  --threads N     worker threads, 1 to 64 (default 2)\n"
+    "  --message-rate N  messages per second one connection may send after a burst of\n"
+    "                  twice as many; more closes it as a flood (default 20)\n"
     "  --help          show this text\n"
     "\n"
     "Stops cleanly on SIGINT or SIGTERM. Logs one line per connection and room event to stderr.\n";
@@ -50,7 +52,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       name = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     }
-    if (name != "--host" && name != "--port" && name != "--threads") {
+    if (name != "--host" && name != "--port" && name != "--threads" && name != "--message-rate") {
       return usageError("unknown argument '" + arg + "'");
     }
     if (!value) {
@@ -70,6 +72,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return usageError("--port must be a number from 0 to 65535, not '" + *value + "'");
       }
       options.port = static_cast<std::uint16_t>(*port);
+    } else if (name == "--message-rate") {
+      std::optional<long> rate = parseNumber(*value);
+      if (!rate || *rate < 1 || *rate > 1'000'000) {
+        return usageError("--message-rate must be a number from 1 to 1000000, not '" + *value +
+                          "'");
+      }
+      options.limits.messagesPerSecond = static_cast<double>(*rate);
+      options.limits.messageBurst = 2.0 * static_cast<double>(*rate);
     } else {
       std::optional<long> threads = parseNumber(*value);
       if (!threads || *threads < 1 || *threads > 64) {

@@ -111,11 +111,13 @@ TEST(RoomIds, AreEightUnambiguousCharactersAndReadBackAsTyped) {
   EXPECT_THROW(readRoomIdToJoin(Json{{"roomId", ""}}), ProtocolError);
 }
 
-TEST(CommandLine, ReadsHostPortAndThreadsAndExplainsMistakes) {
+TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
   CommandLine defaults = parseCommandLine({});
   ASSERT_TRUE(defaults.options);
   EXPECT_EQ(defaults.options->host, "127.0.0.1");
   EXPECT_EQ(defaults.options->port, 8080);
+  EXPECT_EQ(defaults.options->limits.messagesPerSecond, 20);
+  EXPECT_EQ(defaults.options->limits.messageBurst, 40);
 
   CommandLine given = parseCommandLine({"--host", "0.0.0.0", "--port=9001", "--threads", "4"});
   ASSERT_TRUE(given.options);
@@ -123,13 +125,23 @@ TEST(CommandLine, ReadsHostPortAndThreadsAndExplainsMistakes) {
   EXPECT_EQ(given.options->port, 9001);
   EXPECT_EQ(given.options->threads, 4);
 
+  CommandLine fast = parseCommandLine({"--message-rate", "500"});
+  ASSERT_TRUE(fast.options);
+  EXPECT_EQ(fast.options->limits.messagesPerSecond, 500);
+  EXPECT_EQ(fast.options->limits.messageBurst, 1000);
+
   CommandLine help = parseCommandLine({"--help"});
   EXPECT_FALSE(help.options);
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.message.find("--port"), std::string::npos);
 
-  for (const auto& wrong : std::vector<std::vector<std::string>>{
-           {"--port", "70000"}, {"--port", "80x"}, {"--port"}, {"--verbose"}, {"--threads", "0"}}) {
+  for (const auto& wrong : std::vector<std::vector<std::string>>{{"--port", "70000"},
+                                                                 {"--port", "80x"},
+                                                                 {"--port"},
+                                                                 {"--verbose"},
+                                                                 {"--threads", "0"},
+                                                                 {"--message-rate", "0"},
+                                                                 {"--message-rate", "2.5"}}) {
     CommandLine result = parseCommandLine(wrong);
     EXPECT_FALSE(result.options) << wrong[0];
     EXPECT_EQ(result.exitCode, 2) << wrong[0];
