@@ -1,0 +1,115 @@
+// Accept loop and echo sessions.
+#include "echo_server.h"
+
+#include <signal.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace glimmora::loadtest {
+
+namespace beast = boost::beast;
+namespace net = boost::asio;
+namespace websocket = beast::websocket;
+using tcp = net::ip::tcp;
+
+namespace {
+
+class EchoSession : public std::enable_shared_from_this<EchoSession> {
+ public:
+  explicit EchoSession(tcp::socket&& socket) : ws_(std::move(socket)) {}
+
+  void run() {
+    ws_.read_message_max(1 << 20);
+    ws_.async_accept([self = shared_from_this()](beast::error_code error) {
+      if (!error) {
+        self->read();
+      }
+    });
+  }
+
+ private:
+  void read() {
+    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+      if (error) {
+        return;
+      }
+      self->ws_.text(self->ws_.got_text());
+      self->ws_.async_write(self->buffer_.data(),
+                            [self](beast::error_code writeError, std::size_t) {
+                              if (writeError) {
+                                return;
+                              }
+                              self->buffer_.clear();
+                              self->read();
+                            });
+    });
+  }
+
+  websocket::stream<beast::tcp_stream> ws_;
+  beast::flat_buffer buffer_;
+};
+
+class EchoListener : public std::enable_shared_from_this<EchoListener> {
+ public:
+  EchoListener(net::io_context& io, tcp::endpoint endpoint)
+      : io_(io), acceptor_(net::make_strand(io)) {
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(net::socket_base::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen(net::socket_base::max_listen_connections);
+  }
+
+  std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+
+  void accept() {
+    acceptor_.async_accept(net::make_strand(io_), [self = shared_from_this()](
+                                                      beast::error_code error, tcp::socket socket) {
+      if (!error) {
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<EchoSession>(std::move(socket))->run();
+      }
+      self->accept();
+    });
+  }
+
+ private:
+  net::io_context& io_;
+  tcp::acceptor acceptor_;
+};
+
+}  // namespace
+
+int runEchoServer(const std::string& host, std::uint16_t port, int threads) {
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  net::io_context io(threads);
+  auto listener =
+      std::make_shared<EchoListener>(io, tcp::endpoint(net::ip::make_address(host), port));
+  listener->accept();
+  std::fprintf(stderr, "echo server listening on %s:%u\n", host.c_str(), listener->port());
+  std::vector<std::thread> workers;
+  for (int i = 0; i < threads; ++i) {
+    workers.emplace_back([&io] { io.run(); });
+  }
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  io.stop();
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+  return 0;
+}
+
+}  // namespace glimmora::loadtest

@@ -1,0 +1,13 @@
+// The reference: a bare Boost.Beast WebSocket echo server with the game server's habits (a strand
+// per connection, Nagle off, the same worker threads), and nothing else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace glimmora::loadtest {
+
+// Logs "listening on {host}:{port}" to stderr and echoes every message until SIGINT/SIGTERM.
+int runEchoServer(const std::string& host, std::uint16_t port, int threads);
+
+}  // namespace glimmora::loadtest

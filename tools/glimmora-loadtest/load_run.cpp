@@ -1,0 +1,135 @@
+// Each measurement starts a fresh server process, so that no run inherits another's memory.
+#include "load_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "child_process.h"
+#include "client_loop.h"
+#include "echo_load.h"
+#include "game_load.h"
+
+namespace glimmora::loadtest {
+
+namespace net = boost::asio;
+
+namespace {
+
+std::string selfPath() {
+  char path[4096];
+  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  return std::string(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+double perSecond(std::size_t count, std::optional<std::chrono::steady_clock::time_point> first,
+                 std::chrono::steady_clock::time_point last) {
+  if (!first) {
+    return 0;
+  }
+  double seconds = std::chrono::duration<double>(last - *first).count();
+  return seconds > 0 ? static_cast<double>(count) / seconds : 0;
+}
+
+double mebibytes(long kibibytes) {
+  return static_cast<double>(kibibytes) / 1024.0;
+}
+
+double ratio(double a, double b) {
+  return b > 0 ? a / b : 0;
+}
+
+}  // namespace
+
+int runLoad(const RunOptions& options) {
+  std::string server = options.text("server", "");
+  if (server.empty()) {
+    throw std::invalid_argument("load needs --server PATH");
+  }
+  std::vector<std::uint64_t> counts = options.numbers("connections", "10,100,1000");
+  allowOpenFiles(*std::max_element(counts.begin(), counts.end()) + 100);
+  std::string threads = std::to_string(options.number("threads", 2));
+  std::size_t games = options.number("games", 2);
+  BotDifficulty difficulty = botDifficultyFromName(options.text("difficulty", "easy"));
+  std::chrono::seconds timeLimit(options.number("time-limit", 600));
+  bool complete = true;
+
+  for (std::size_t connections : counts) {
+    GameLoadOptions load;
+    load.connections = std::max<std::size_t>(2, connections);
+    load.gamesPerRoom = games;
+    load.difficulty = difficulty;
+    load.seed = connections;
+    load.timeLimit = timeLimit;
+    GameLoadStats stats;
+    long idleKb = 0;
+    long peakKb = 0;
+    {
+      // The per-connection message rate is raised: a bot answers within microseconds, and the
+      // point here is what the server can carry, not how it turns away a flood.
+      ChildServer child(server, {"--port", "0", "--threads", threads, "--message-rate", "1000000"},
+                        options.text("server-log", ""));
+      idleKb = child.residentKb();
+      load.server = loopback(child.port());
+      stats = runGameLoad(load);
+      peakKb = child.peakResidentKb();
+      if (child.stop() != 0) {
+        std::fprintf(stderr, "the game server did not stop cleanly\n");
+        complete = false;
+      }
+    }
+    std::size_t rooms = load.connections / load.playersPerRoom;
+    double actionsPerSecond = perSecond(stats.actions, stats.firstAction, stats.lastState);
+
+    EchoLoadOptions echo;
+    echo.connections = load.connections;
+    echo.messagesPerConnection = std::max<std::size_t>(1, stats.actions / load.connections);
+    echo.messageBytes = stats.stateMessages == 0 ? 100 : stats.stateBytes / stats.stateMessages;
+    echo.timeLimit = timeLimit;
+    EchoLoadStats echoStats;
+    long echoPeakKb = 0;
+    {
+      ChildServer child(selfPath(), {"echo-server", "--port", "0", "--threads", threads}, "");
+      echo.server = loopback(child.port());
+      echoStats = runEchoLoad(echo);
+      echoPeakKb = child.peakResidentKb();
+    }
+    double echoPerSecond = perSecond(echoStats.messages, echoStats.firstSent, echoStats.lastEcho);
+
+    double p50 = stats.roundTrips.quantileMicros(0.5);
+    double p99 = stats.roundTrips.quantileMicros(0.99);
+    double echoP50 = echoStats.roundTrips.quantileMicros(0.5);
+    double echoP99 = echoStats.roundTrips.quantileMicros(0.99);
+    std::printf(
+        "\n%zu connections: %zu rooms of %zu bots (%s), %zu of %zu games finished (%zu more "
+        "given up at the turn cap), %zu actions\n",
+        load.connections, rooms, load.playersPerRoom,
+        std::string(botDifficultyName(difficulty)).c_str(), stats.gamesFinished, rooms * games,
+        stats.gamesCut, stats.actions);
+    std::printf("  %-12s %12s %12s %12s %16s\n", "", "per second", "rtt median", "rtt p99",
+                "server RSS peak");
+    std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (idle %.1f MiB)\n", "game server",
+                actionsPerSecond, p50, p99, mebibytes(peakKb), mebibytes(idleKb));
+    std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (%zu bytes per message)\n",
+                "echo server", echoPerSecond, echoP50, echoP99, mebibytes(echoPeakKb),
+                echo.messageBytes);
+    std::printf("  %-12s %12.2f %12.2f %12.2f %16.2f\n", "game / echo",
+                ratio(actionsPerSecond, echoPerSecond), ratio(p50, echoP50), ratio(p99, echoP99),
+                ratio(static_cast<double>(peakKb), static_cast<double>(echoPeakKb)));
+    if (stats.refusals + stats.unreadable + stats.connectionsLost + echoStats.connectionsLost > 0) {
+      std::printf(
+          "  trouble: %zu refusals, %zu unreadable messages, %zu game and %zu echo "
+          "connections lost\n",
+          stats.refusals, stats.unreadable, stats.connectionsLost, echoStats.connectionsLost);
+    }
+    std::fflush(stdout);
+    complete = complete && stats.gamesFinished + stats.gamesCut == rooms * games &&
+               stats.refusals == 0 && stats.unreadable == 0 && stats.connectionsLost == 0 &&
+               echoStats.connectionsLost == 0;
+  }
+  return complete ? 0 : 1;
+}
+
+}  // namespace glimmora::loadtest

@@ -1,0 +1,72 @@
+// glimmora-loadtest: load and robustness runs against glimmora-server, with a bare WebSocket echo
+// server as the reference. See --help.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "echo_server.h"
+#include "load_run.h"
+#include "robustness_run.h"
+#include "run_options.h"
+
+namespace {
+
+using namespace glimmora::loadtest;
+
+constexpr const char* kUsage = R"(Usage:
+  glimmora-loadtest load --server PATH [--connections 10,100,1000] [--games N]
+                         [--difficulty easy|standard|hard] [--threads N] [--server-log FILE]
+                         [--time-limit SECONDS]
+      For each connection count: starts the server (with N worker threads, default 2, and the
+      per-connection message rate raised), lets rooms of two bot clients play whole games (each
+      room plays N games in turn, default 2, with fresh connections each), then sends the same
+      number of round trips of the same size through a bare echo server. Prints actions per
+      second, round-trip median and 99th percentile, the server's peak memory, and the ratios.
+  glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
+                               [--seed N] [--server-log FILE]
+      Starts the server with its default limits and plays N games (default 3) in one room while
+      N attacker connections (default 200) send junk, oversized, binary, deeply nested, wrongly
+      valued and flooding frames, raw bytes, unfinished requests, or nothing, for S seconds
+      (default 20). Exits 1 unless every game finished and the server stayed up.
+  glimmora-loadtest echo-server [--port P] [--threads N]
+      The reference echo server on 127.0.0.1 (started by "load" itself).
+)";
+
+std::string loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help") {
+    std::fputs(kUsage, argc < 2 ? stderr : stdout);
+    return argc < 2 ? 2 : 0;
+  }
+  // A server that drops a connection mid-write must not end the run.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    std::string mode = argv[1];
+    RunOptions options(argc, argv, 2);
+    if (mode == "echo-server") {
+      return runEchoServer("127.0.0.1", static_cast<std::uint16_t>(options.number("port", 0)),
+                           static_cast<int>(options.number("threads", 2)));
+    }
+    if (mode != "load" && mode != "robustness") {
+      throw std::invalid_argument("unknown mode '" + mode + "'");
+    }
+    std::printf("machine: %u cores, load average %s\n", std::thread::hardware_concurrency(),
+                loadAverage().c_str());
+    int status = mode == "load" ? runLoad(options) : runRobustness(options);
+    std::printf("load average after the run: %s\n", loadAverage().c_str());
+    return status;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glimmora-loadtest: %s\n\n%s", error.what(), kUsage);
+    return 2;
+  }
+}

@@ -1,0 +1,105 @@
+// The client connection's asynchronous steps.
+#include "ws_peer.h"
+
+#include <boost/asio/ip/tcp.hpp>
+
+namespace glimmora::loadtest {
+
+namespace beast = boost::beast;
+namespace net = boost::asio;
+namespace websocket = beast::websocket;
+
+WsPeer::WsPeer(net::io_context& io, net::ip::tcp::endpoint server) : ws_(io), server_(server) {}
+
+void WsPeer::start() {
+  auto self = shared_from_this();
+  beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
+  beast::get_lowest_layer(ws_).async_connect(server_, [self](beast::error_code error) {
+    if (error) {
+      return self->finish();
+    }
+    beast::error_code ignored;
+    beast::get_lowest_layer(self->ws_).socket().set_option(net::ip::tcp::no_delay(true), ignored);
+    self->ws_.async_handshake("127.0.0.1", "/", [self](beast::error_code handshakeError) {
+      beast::get_lowest_layer(self->ws_).expires_never();
+      if (handshakeError) {
+        return self->finish();
+      }
+      self->open_ = true;
+      self->readNext();
+      self->onOpen();
+    });
+  });
+}
+
+void WsPeer::send(std::string text, bool binary) {
+  if (!open_ || closing_) {
+    return;
+  }
+  queue_.emplace_back(std::move(text), binary);
+  if (!writing_) {
+    writeNext();
+  }
+}
+
+void WsPeer::close() {
+  if (!open_ || closing_) {
+    return;
+  }
+  closing_ = true;
+  if (!writing_) {
+    ws_.async_close(websocket::close_code::normal,
+                    [self = shared_from_this()](beast::error_code) {});
+  }
+}
+
+void WsPeer::abort() {
+  // The pending operations fail, and the read loop's failure ends the connection.
+  beast::get_lowest_layer(ws_).close();
+}
+
+void WsPeer::readNext() {
+  ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+    if (error) {
+      return self->finish();
+    }
+    std::string text = beast::buffers_to_string(self->buffer_.data());
+    self->buffer_.clear();
+    self->onMessage(std::move(text));
+    self->readNext();
+  });
+}
+
+void WsPeer::writeNext() {
+  writing_ = true;
+  ws_.binary(queue_.front().second);
+  ws_.async_write(net::buffer(queue_.front().first), [self = shared_from_this()](
+                                                         beast::error_code error, std::size_t) {
+    self->writing_ = false;
+    self->queue_.pop_front();
+    if (error) {
+      beast::get_lowest_layer(self->ws_).close();
+      return;
+    }
+    if (!self->queue_.empty()) {
+      self->writeNext();
+    } else if (self->closing_) {
+      self->ws_.async_close(websocket::close_code::normal, [self](beast::error_code) {});
+    }
+  });
+}
+
+void WsPeer::finish() {
+  if (finished_) {
+    return;
+  }
+  finished_ = true;
+  open_ = false;
+  std::optional<int> code;
+  if (ws_.reason().code != websocket::close_code::none) {
+    code = static_cast<int>(ws_.reason().code);
+  }
+  onClosed(code);
+}
+
+}  // namespace glimmora::loadtest

@@ -1,0 +1,50 @@
+// One asynchronous WebSocket client connection for the load runs: connect, handshake, a read
+// loop and a write queue, on a single-threaded io_context shared by all the run's clients.
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace glimmora::loadtest {
+
+class WsPeer : public std::enable_shared_from_this<WsPeer> {
+ public:
+  WsPeer(boost::asio::io_context& io, boost::asio::ip::tcp::endpoint server);
+  virtual ~WsPeer() = default;
+
+  void start();
+  void send(std::string text, bool binary = false);
+  // Closes with a close frame once the queue is written.
+  void close();
+  // Drops the connection at once, without a close frame.
+  void abort();
+  bool isOpen() const { return open_; }
+
+ protected:
+  virtual void onOpen() = 0;
+  virtual void onMessage(std::string text) = 0;
+  // The connection ended; the close code the server sent, if it sent one.
+  virtual void onClosed(std::optional<int> closeCode) = 0;
+
+ private:
+  void readNext();
+  void writeNext();
+  void finish();
+
+  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::asio::ip::tcp::endpoint server_;
+  boost::beast::flat_buffer buffer_;
+  std::deque<std::pair<std::string, bool>> queue_;
+  bool writing_ = false;
+  bool open_ = false;
+  bool closing_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace glimmora::loadtest
