@@ -331,9 +331,11 @@ TEST(GamePageTurnFlow, ALostConnectionIsShownAndTheBoardTakesNoMoreMoves) {
   GameState dealt = dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")});
   GamePageFixture fixture({}, dealt, /*online=*/true);
   GamePageState& page = fixture.page;
+  ASSERT_TRUE(page.isMyTurn());
   page.onTakeGem(Gem::red);
   emit fixture.repository->connectionLost("The server closed the connection");
   EXPECT_EQ(page.connectionLostReason(), "The server closed the connection");
+  EXPECT_FALSE(page.isMyTurn());
   ASSERT_EQ(fixture.messages.size(), 1);
   EXPECT_EQ(fixture.messages[0].at(0).toString(),
             "Connection lost: The server closed the connection");

@@ -149,7 +149,8 @@ TEST(LobbyPageState, TheRealConnectionRefusesATextThatIsNoServerAddress) {
   LobbyPageState lobby;
   lobby.setServerAddress("http://localhost:8080");
   lobby.connectToServer();
-  EXPECT_TRUE(lobby.statusText().startsWith("Invalid URL: Exception: ")) << lobby.statusText().toStdString();
+  EXPECT_TRUE(lobby.statusText().startsWith("Invalid URL: Exception: "))
+      << lobby.statusText().toStdString();
   EXPECT_EQ(lobby.connection(), nullptr);
 }
 

@@ -48,8 +48,10 @@ Page {
     Keys.onEnterPressed: pageState.onConfirm()
     Keys.onEscapePressed: pageState.onUndo()
 
+    // By address, not by a component of this page: the victory screen outlives the page it
+    // replaces, and handlers made in a destroyed page's context no longer run.
     function showVictory(winnerId, winnerScore, offersPlayAgain) {
-        StackView.view.replace(page, victoryPage, {
+        StackView.view.replace(page, Qt.resolvedUrl("VictoryPage.qml"), {
             winnerId: winnerId,
             winnerScore: winnerScore,
             replayPlayers: offersPlayAgain ? page.players : null
@@ -268,9 +270,5 @@ Page {
     Component {
         id: settingsPage
         SettingsPage {}
-    }
-    Component {
-        id: victoryPage
-        VictoryPage {}
     }
 }

@@ -149,6 +149,7 @@ void GamePageState::onConnectionLost(const QString& reason) {
   connectionLostReason_ = reason.isEmpty() ? QStringLiteral("Connection closed") : reason;
   emit connectionLostChanged();
   setProcessing(false);
+  refresh();
   emit message(QStringLiteral("Connection lost: ") + connectionLostReason_,
                MessageBar::Kind::Failure, kMessageMs);
 }
@@ -617,7 +618,7 @@ GamePageState::View GamePageState::buildView() const {
       }
     }
   }
-  view.isMyTurn = isCurrentTurn();
+  view.isMyTurn = isCurrentTurn() && connectionLostReason_.isEmpty();
 
   auto affordable = [this](const GlimmoraCard& card) { return canBuy(card); };
   for (int tier = 3; tier >= 1; --tier) {

@@ -1,0 +1,221 @@
+// End to end: the real game server on loopback and two client windows in this process. Each
+// player goes through the lobby by clicking (connect, create or join, start), then both play a
+// whole game against each other by clicking simple legal moves.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlProperty>
+#include <QTest>
+#include <array>
+
+#include "game_window.h"
+#include "glimmora_client/ui/game/game_page_state.h"
+#include "glimmora_client/ui/lobby/lobby_page_state.h"
+#include "server_process.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kPatienceMs = 20000;
+constexpr int kMaxMoves = 300;
+constexpr int kMaxTokens = 10;
+
+// One player's window with its lobby open on the given server.
+class OnlinePlayer {
+ public:
+  OnlinePlayer(const PlayerIdentity& identity, const QString& serverUrl)
+      : window("dark", QSize(1100, 700)) {
+    window.setLocalPlayer(identity);
+    QObject* stack = window.window().findChild<QObject*>("screenStack");
+    QQmlExpression push(qmlContext(stack), stack,
+                        "push(\"qrc:/qt/qml/Glimmora/ui/lobby/LobbyPage.qml\")");
+    push.evaluate();
+    if (push.hasError()) {
+      throw std::runtime_error(push.error().toString().toStdString());
+    }
+    lobby = qvariant_cast<LobbyPageState*>(window.find("lobbyPage")->property("pageState"));
+    if (lobby == nullptr) {
+      throw std::runtime_error("the lobby page has no state");
+    }
+    (void)QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, kPatienceMs);
+    QQmlProperty::write(window.find("serverUrlField"), "text", serverUrl);
+    // As typing does.
+    lobby->setServerAddress(serverUrl);
+  }
+
+  bool hasWon() { return window.tryFind("victoryPage") != nullptr; }
+
+  bool isToMove() {
+    if (window.tryFind("gamePage") == nullptr) {
+      return false;
+    }
+    GamePageState& state = window.pageState();
+    return state.isMyTurn() && !state.isProcessing();
+  }
+
+  // Clicks one move: buy what it can pay, else take up to three colours, else reserve.
+  bool playTurn() {
+    GamePageState& state = window.pageState();
+    window.hover(window.find("gameHud"));
+    for (const QString& name : {QStringLiteral("reservedCard"), QStringLiteral("boardCard")}) {
+      for (QQuickItem* card : window.findAll(name)) {
+        if (QQmlProperty::read(card, "isAffordable").toBool()) {
+          return chooseInDialog(card, "buyButton");
+        }
+      }
+    }
+    QVariantMap mine = state.localPlayer().toMap();
+    int held = 0;
+    for (const QVariant& entry : mine["gems"].toList()) {
+      held += entry.toMap()["count"].toInt();
+    }
+    QStringList colours;
+    for (const QVariant& entry : state.bank()) {
+      QVariantMap pile = entry.toMap();
+      if (pile["gem"] != "gold" && pile["count"].toInt() > 0 &&
+          colours.size() < std::min(3, kMaxTokens - held)) {
+        colours.append(pile["gem"].toString());
+      }
+    }
+    if (!colours.isEmpty()) {
+      for (const QString& gem : colours) {
+        window.click(window.find("bankToken_" + gem));
+      }
+      window.click(window.find("confirmButton"));
+      return true;
+    }
+    if (mine["reservedCount"].toInt() < 3) {
+      return chooseInDialog(window.findAll("boardCard").value(0), "reserveButton");
+    }
+    return false;
+  }
+
+  GameWindow window;
+  QPointer<LobbyPageState> lobby;
+
+ private:
+  bool chooseInDialog(QQuickItem* card, const char* button) {
+    if (card == nullptr) {
+      return false;
+    }
+    window.click(card);
+    QQuickItem* choice = window.find(button);
+    if (!choice->isEnabled()) {
+      window.pressKey(Qt::Key_Escape);
+      return false;
+    }
+    window.click(choice);
+    return true;
+  }
+};
+
+const PlayerIdentity kHost("host-uuid", "Ada", "avatar_1");
+const PlayerIdentity kGuest("guest-uuid", "Bo", "avatar_2");
+
+QString textOf(GameWindow& window, const char* objectName) {
+  return QQmlProperty::read(window.find(objectName), "text").toString();
+}
+
+// Both players in one room, the host's game started, both game screens open.
+void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.click(player->window.find("connectButton"));
+  }
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.find("connectedStatus");
+  }
+  EXPECT_EQ(textOf(host.window, "connectedStatus"), "Status: Connected as host-uuid");
+  EXPECT_EQ(textOf(guest.window, "statusLine"), "Connected as guest-uuid");
+
+  host.window.click(host.window.find("createRoomButton"));
+  host.window.find("roomBox");
+  QString roomId = host.lobby->roomId();
+  EXPECT_EQ(textOf(host.window, "roomIdText"), roomId);
+  EXPECT_EQ(textOf(host.window, "statusLine"),
+            "Room Created: " + roomId + ". Waiting for players...");
+
+  guest.window.click(guest.window.find("roomIdField"));
+  for (QChar c : roomId) {
+    QTest::keyClick(&guest.window.window(), c.toLatin1());
+  }
+  guest.window.click(guest.window.find("joinButton"));
+  guest.window.find("waitingForHost");
+  EXPECT_EQ(guest.window.tryFind("startGameButton"), nullptr);
+  EXPECT_EQ(textOf(guest.window, "statusLine"), "Joined Room: " + roomId + ". Waiting for host...");
+
+  host.window.click(host.window.find("startGameButton"));
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.find("gamePage");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->window.pageState().hasState(); }, kPatienceMs));
+  }
+}
+
+TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheServer) {
+  test::ServerProcess server;
+  ASSERT_NE(server.port(), 0) << server.output().toStdString();
+  OnlinePlayer host(kHost, server.url());
+  OnlinePlayer guest(kGuest, server.url());
+  ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
+  EXPECT_EQ(host.window.pageState().turnDuration(), 45);
+  EXPECT_EQ(host.window.pageState().currentPlayerName(), "Ada");
+
+  std::array<OnlinePlayer*, 2> players{&host, &guest};
+  int moves = 0;
+  while (!host.hasWon() || !guest.hasWon()) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (host.hasWon() && guest.hasWon()) || host.isToMove() || guest.isToMove(); },
+        kPatienceMs * 4))
+        << "the game stalled after " << moves << " moves\n"
+        << server.output().toStdString();
+    for (OnlinePlayer* player : players) {
+      if (!player->hasWon() && player->isToMove()) {
+        ASSERT_LT(++moves, kMaxMoves);
+        // Nothing to click: the server's turn timer passes the turn.
+        if (player->playTurn()) {
+          ASSERT_TRUE(
+              QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); }, kPatienceMs))
+              << "a move was not answered";
+        }
+      }
+    }
+  }
+
+  // The same final state on both sides, and the same winner on both victory screens.
+  GameState hostFinal = host.lobby->connection()->repository()->currentState();
+  GameState guestFinal = guest.lobby->connection()->repository()->currentState();
+  EXPECT_EQ(hostFinal.status(), GameStatus::finished);
+  EXPECT_EQ(hostFinal, guestFinal);
+  EXPECT_EQ(textOf(host.window, "winnerId"), textOf(guest.window, "winnerId"));
+  EXPECT_EQ(textOf(host.window, "winnerScore"), textOf(guest.window, "winnerScore"));
+  EXPECT_GE(textOf(host.window, "winnerScore").section(' ', 0, 0).toInt(), 15);
+  EXPECT_EQ(textOf(host.window, "mainActionButton"), "RETURN TO ROOM");
+
+  // Back to the room: the lobby beneath the victory screen.
+  host.window.click(host.window.find("mainActionButton"));
+  host.window.find("lobbyPage");
+  RecordProperty("moves", moves);
+}
+
+TEST(OnlineLobby, AServerThatGoesAwayMidGameIsShownAndLeadsBackToTheLobby) {
+  test::ServerProcess server;
+  ASSERT_NE(server.port(), 0) << server.output().toStdString();
+  OnlinePlayer host(kHost, server.url());
+  OnlinePlayer guest(kGuest, server.url());
+  ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
+  server.stop();
+
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.find("connectionLostNotice");
+    EXPECT_FALSE(player->window.pageState().isMyTurn());
+    player->window.click(player->window.find("backToLobbyButton"));
+    player->window.find("connectButton");
+    EXPECT_TRUE(textOf(player->window, "statusLine").startsWith("Connection Error: "))
+        << textOf(player->window, "statusLine").toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace glimmora
