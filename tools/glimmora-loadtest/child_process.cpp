@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -111,6 +113,26 @@ long ChildServer::residentKb() const {
 
 long ChildServer::peakResidentKb() const {
   return statusField(pid_, "VmHWM");
+}
+
+double ChildServer::cpuSeconds() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which may itself hold spaces: utime and stime are the
+  // 12th and 13th of them.
+  std::size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) {
+    return 0;
+  }
+  std::istringstream fields(text.substr(nameEnd + 1));
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 13 && fields >> field; ++i) {
+    if (i >= 12) {
+      ticks += std::stol(field);
+    }
+  }
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int ChildServer::stop() {

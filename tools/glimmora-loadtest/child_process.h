@@ -23,6 +23,8 @@ class ChildServer {
   // Resident memory now and at its peak, in KiB (VmRSS, VmHWM).
   long residentKb() const;
   long peakResidentKb() const;
+  // Processor time it has used so far, user and system, in seconds.
+  double cpuSeconds() const;
   // SIGTERM, then waits; the exit status, or -1 when it had to be killed.
   int stop();
 

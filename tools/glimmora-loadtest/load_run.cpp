@@ -1,6 +1,7 @@
 // Each measurement starts a fresh server process, so that no run inherits another's memory.
 #include "load_run.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,20 @@ double perSecond(std::size_t count, std::optional<std::chrono::steady_clock::tim
   }
   double seconds = std::chrono::duration<double>(last - *first).count();
   return seconds > 0 ? static_cast<double>(count) / seconds : 0;
+}
+
+double ownCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor time per item in microseconds.
+double microsEach(double seconds, std::size_t count) {
+  return count > 0 ? seconds * 1e6 / static_cast<double>(count) : 0;
 }
 
 double mebibytes(long kibibytes) {
@@ -66,6 +81,8 @@ int runLoad(const RunOptions& options) {
     GameLoadStats stats;
     long idleKb = 0;
     long peakKb = 0;
+    double serverCpu = 0;
+    double clientCpu = 0;
     {
       // The per-connection message rate is raised: a bot answers within microseconds, and the
       // point here is what the server can carry, not how it turns away a flood.
@@ -73,7 +90,11 @@ int runLoad(const RunOptions& options) {
                         options.text("server-log", ""));
       idleKb = child.residentKb();
       load.server = loopback(child.port());
+      double serverCpuBefore = child.cpuSeconds();
+      double clientCpuBefore = ownCpuSeconds();
       stats = runGameLoad(load);
+      clientCpu = ownCpuSeconds() - clientCpuBefore;
+      serverCpu = child.cpuSeconds() - serverCpuBefore;
       peakKb = child.peakResidentKb();
       if (child.stop() != 0) {
         std::fprintf(stderr, "the game server did not stop cleanly\n");
@@ -90,10 +111,16 @@ int runLoad(const RunOptions& options) {
     echo.timeLimit = timeLimit;
     EchoLoadStats echoStats;
     long echoPeakKb = 0;
+    double echoServerCpu = 0;
+    double echoClientCpu = 0;
     {
       ChildServer child(selfPath(), {"echo-server", "--port", "0", "--threads", threads}, "");
       echo.server = loopback(child.port());
+      double serverCpuBefore = child.cpuSeconds();
+      double clientCpuBefore = ownCpuSeconds();
       echoStats = runEchoLoad(echo);
+      echoClientCpu = ownCpuSeconds() - clientCpuBefore;
+      echoServerCpu = child.cpuSeconds() - serverCpuBefore;
       echoPeakKb = child.peakResidentKb();
     }
     double echoPerSecond = perSecond(echoStats.messages, echoStats.firstSent, echoStats.lastEcho);
@@ -118,6 +145,12 @@ int runLoad(const RunOptions& options) {
     std::printf("  %-12s %12.2f %12.2f %12.2f %16.2f\n", "game / echo",
                 ratio(actionsPerSecond, echoPerSecond), ratio(p50, echoP50), ratio(p99, echoP99),
                 ratio(static_cast<double>(peakKb), static_cast<double>(echoPeakKb)));
+    std::printf(
+        "  processor time per action: server %.0f us, client %.0f us; per echo: server "
+        "%.0f us, client %.0f us\n",
+        microsEach(serverCpu, stats.actions), microsEach(clientCpu, stats.actions),
+        microsEach(echoServerCpu, echoStats.messages),
+        microsEach(echoClientCpu, echoStats.messages));
     if (stats.refusals + stats.unreadable + stats.connectionsLost + echoStats.connectionsLost > 0) {
       std::printf(
           "  trouble: %zu refusals, %zu unreadable messages, %zu game and %zu echo "
