@@ -14,12 +14,12 @@ constexpr const char* kUsage =
     "Runs the Glimmora game server: WebSocket game rooms on any path and GET /health,\n"
     "on one port.\n"
     "\n"
-    "  --host ADDRESS  address to listen on (default 127.0.0.1; 0.0.0.0 for all interfaces)\n"
-    "  --port PORT     TCP port, 0 for any free one (default 8080)\n"
-    "  --threads N     worker threads, 1 to 64 (default 2)\n"
-    "  --message-rate N  messages per second one connection may send after a burst of\n"
-    "                  twice as many; more closes it as a flood (default 20)\n"
-    "  --help          show this text\n"
+    "  --host ADDRESS     address to listen on (default 127.0.0.1; 0.0.0.0 for all interfaces)\n"
+    "  --port PORT        TCP port, 0 for any free one (default 8080)\n"
+    "  --threads N        worker threads, 1 to 64 (default 2)\n"
+    "  --message-rate N   messages per second one connection may send, after a burst of twice\n"
+    "                     that; more closes it as a flood (default 20)\n"
+    "  --help             show this text\n"
     "\n"
     "Stops cleanly on SIGINT or SIGTERM. Logs one line per connection and room event to stderr.\n";
 
