@@ -112,10 +112,10 @@ int runRobustness(const RunOptions& options) {
     std::printf("    %-50s %6zu\n", ending.c_str(), count);
   }
   std::printf(
-      "  game room: %zu of %zu games finished, %zu actions, %zu refused, %zu unreadable, "
-      "%zu connections lost\n",
-      gameStats.gamesFinished, game.gamesPerRoom, gameStats.actions, gameStats.refusals,
-      gameStats.unreadable, gameStats.connectionsLost);
+      "  game room: %zu of %zu games finished (%zu more given up at the turn cap), %zu actions, "
+      "%zu refused, %zu unreadable, %zu connections lost\n",
+      gameStats.gamesFinished, game.gamesPerRoom, gameStats.gamesCut, gameStats.actions,
+      gameStats.refusals, gameStats.unreadable, gameStats.connectionsLost);
   std::printf("  game round trips under attack: median %.0f us, p99 %.0f us\n",
               gameStats.roundTrips.quantileMicros(0.5), gameStats.roundTrips.quantileMicros(0.99));
   std::printf("  server: GET /health -> %d, peak RSS %.1f MiB, exit status on SIGTERM %d\n", health,
