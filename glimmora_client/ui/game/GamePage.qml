@@ -198,29 +198,57 @@ Page {
                 acceptedButtons: Qt.AllButtons
                 onWheel: wheel => wheel.accepted = true
             }
-            Column {
+            Rectangle {
                 anchors.centerIn: parent
-                spacing: 16
+                width: lostColumn.implicitWidth + 64
+                height: lostColumn.implicitHeight + 48
+                radius: 12
+                color: "#1E1E1E"
+                border.color: GlimmoraColors.failure
+                border.width: 2
 
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Connection to the server lost"
-                    color: GlimmoraColors.failure
-                    font.pixelSize: 28
-                    font.bold: true
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: pageState.connectionLostReason
-                    color: Qt.rgba(1, 1, 1, 0.8)
-                    font.pixelSize: 16
-                }
-                Button {
-                    objectName: "backToLobbyButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "BACK TO LOBBY"
-                    highlighted: true
-                    onClicked: page.StackView.view.pop()
+                Column {
+                    id: lostColumn
+                    anchors.centerIn: parent
+                    spacing: 16
+
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Connection to the server lost"
+                        color: GlimmoraColors.failure
+                        font.pixelSize: 28
+                        font.bold: true
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: pageState.connectionLostReason
+                        color: Qt.rgba(1, 1, 1, 0.8)
+                        font.pixelSize: 16
+                    }
+                    Button {
+                        id: backToLobby
+                        objectName: "backToLobbyButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        implicitHeight: 48
+                        leftPadding: 24
+                        rightPadding: 24
+                        text: "BACK TO LOBBY"
+                        contentItem: Text {
+                            text: backToLobby.text
+                            color: "black"
+                            font.pixelSize: 16
+                            font.bold: true
+                            font.letterSpacing: 1
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: 4
+                            color: backToLobby.hovered ? Qt.lighter(GlimmoraColors.amber, 1.1)
+                                                       : GlimmoraColors.amber
+                        }
+                        onClicked: page.StackView.view.pop()
+                    }
                 }
             }
         }

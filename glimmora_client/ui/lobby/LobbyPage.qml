@@ -33,6 +33,14 @@ Page {
         Material.background: page.theme.surface
         Material.elevation: 2
 
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+        }
+
         RowLayout {
             anchors.fill: parent
             spacing: 8
@@ -70,6 +78,7 @@ Page {
                 id: serverField
                 objectName: "serverUrlField"
                 Layout.fillWidth: true
+                Layout.topMargin: 16
                 text: pageState.serverAddress
                 selectByMouse: true
                 placeholderText: "Server URL"
@@ -84,12 +93,11 @@ Page {
                     font.pixelSize: 12
                 }
             }
-            Button {
+            LobbyButton {
                 objectName: "connectButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 text: "Connect to Server"
-                highlighted: true
                 onClicked: pageState.connectToServer()
             }
         }
@@ -116,11 +124,10 @@ Page {
                 spacing: 16
                 visible: !pageState.hasRoom
 
-                Button {
+                LobbyButton {
                     objectName: "createRoomButton"
                     Layout.fillWidth: true
                     text: "Create Room"
-                    highlighted: true
                     onClicked: pageState.createRoom()
                 }
                 RowLayout {
@@ -143,7 +150,7 @@ Page {
                             visible: roomField.text.length > 0
                         }
                     }
-                    Button {
+                    LobbyButton {
                         objectName: "joinButton"
                         text: "Join"
                         onClicked: pageState.joinRoom(roomField.text)
@@ -194,6 +201,7 @@ Page {
                         ToolButton {
                             objectName: "copyRoomIdButton"
                             text: "Copy"
+                            Material.foreground: page.theme.primary
                             onClicked: {
                                 roomIdText.selectAll()
                                 roomIdText.copy()
@@ -206,28 +214,14 @@ Page {
                         Layout.alignment: Qt.AlignHCenter
                         running: pageState.hasRoom
                     }
-                    Button {
-                        id: startButton
+                    LobbyButton {
                         objectName: "startGameButton"
                         Layout.fillWidth: true
+                        implicitHeight: 52
                         visible: pageState.isHost
                         text: "START GAME"
-                        implicitHeight: 52
-                        contentItem: Text {
-                            text: startButton.text
-                            color: "black"
-                            font.pixelSize: 16
-                            font.bold: true
-                            font.letterSpacing: 1
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        background: Rectangle {
-                            radius: 4
-                            color: startButton.down ? Qt.darker(GlimmoraColors.amber, 1.15)
-                                 : startButton.hovered ? Qt.lighter(GlimmoraColors.amber, 1.08)
-                                 : GlimmoraColors.amber
-                        }
+                        fill: GlimmoraColors.amber
+                        ink: "black"
                         onClicked: pageState.startGame()
                     }
                     Label {

@@ -1,0 +1,132 @@
+// The lobby page is opened as the welcome page opens it, and the server is played by a scripted
+// connection handed in through the page's connection factory: the page shows exactly what it shows
+// for those server events. The game scene is a game some rounds in, opened by "game_started".
+#include "lobby_scenes.h"
+
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QTest>
+#include <stdexcept>
+
+#include "game_window.h"
+#include "glimmora_client/repository/local_game_repository.h"
+#include "glimmora_client/ui/game/bot_turn.h"
+#include "glimmora_client/ui/lobby/lobby_connection.h"
+#include "glimmora_client/ui/lobby/lobby_page_state.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kServerTurnSeconds = 60;
+constexpr int kRounds = 6;
+constexpr const char* kRoomId = "K7Q2XW";
+
+const PlayerIdentity kLocal("local-player", "Ada", "1");
+const PlayerIdentity kOther("other-player", "Bo", "2");
+
+// A game some rounds in, as the server would hold it; nothing moves while the picture is taken.
+class ScriptedGameRepository final : public IGameRepository {
+ public:
+  ScriptedGameRepository() : game_(kServerTurnSeconds) {
+    game_.initialize({kLocal, kOther});
+    for (int move = 0; move < kRounds * 2; ++move) {
+      GameState state = game_.currentState();
+      Json action = computeBotMove(
+          BotDifficulty::standard,
+          state.players()[static_cast<std::size_t>(state.turnIndex())].uuid(), state);
+      game_.applyAction(action);
+    }
+  }
+
+  GameState currentState() const override { return game_.currentState(); }
+  int turnDuration() const override { return kServerTurnSeconds; }
+  void initialize(const std::vector<PlayerIdentity>&) override {}
+  void applyAction(Json&) override {}
+  void dispose() override { game_.dispose(); }
+  void loseConnection() { emit connectionLost("The server closed the connection"); }
+
+ private:
+  LocalGameRepository game_;
+};
+
+class ScriptedConnection final : public LobbyConnection {
+ public:
+  IGameRepository* repository() override { return &game; }
+  void login() override {}
+  void loginWithId(const std::string&, const std::string&) override {}
+  void createRoom(int) override {}
+  void joinRoom(const std::string&) override {}
+  void startGame() override {}
+
+  void serverSends(const std::string& type, Json data) {
+    emit eventReceived(Json{{"type", type}, {"data", std::move(data)}});
+  }
+
+  ScriptedGameRepository game;
+};
+
+}  // namespace
+
+QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size) {
+  static const QStringList kScenes = {"disconnected", "connected",       "host", "guest",
+                                      "game",         "connection-lost", "error"};
+  if (!kScenes.contains(scene)) {
+    throw std::runtime_error("unknown scene " + scene.toStdString());
+  }
+  GameWindow window(theme, size);
+  window.setLocalPlayer(kLocal);
+  QObject* stack = window.window().findChild<QObject*>("screenStack");
+  QQmlExpression push(qmlContext(stack), stack,
+                      "push(\"qrc:/qt/qml/Glimmora/ui/lobby/LobbyPage.qml\")");
+  push.evaluate();
+  if (push.hasError()) {
+    throw std::runtime_error("cannot open the lobby: " + push.error().toString().toStdString());
+  }
+  auto* lobby = qvariant_cast<LobbyPageState*>(window.find("lobbyPage")->property("pageState"));
+  if (lobby == nullptr) {
+    throw std::runtime_error("the lobby page has no state");
+  }
+  ScriptedConnection* connection = nullptr;
+  lobby->setConnectionFactory([&connection](const QString&) {
+    auto made = std::make_unique<ScriptedConnection>();
+    connection = made.get();
+    return made;
+  });
+  if (!QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000)) {
+    throw std::runtime_error("the lobby never settled");
+  }
+
+  if (scene != "disconnected") {
+    window.click(window.find("connectButton"));
+    connection->serverSends("login_ack", {{"playerId", kLocal.uuid()}});
+    window.find("connectedStatus");
+  }
+  if (scene == "host" || scene == "game" || scene == "connection-lost") {
+    window.click(window.find("createRoomButton"));
+    connection->serverSends("room_created", {{"roomId", kRoomId}});
+    window.find("roomBox");
+  } else if (scene == "guest") {
+    window.click(window.find("roomIdField"));
+    for (char c : std::string(kRoomId)) {
+      QTest::keyClick(&window.window(), c);
+    }
+    window.click(window.find("joinButton"));
+    connection->serverSends("joined_room", {{"roomId", kRoomId}});
+    window.find("roomBox");
+  } else if (scene == "error") {
+    connection->serverSends("error", {{"message", "Room ZZZZZZ not found"}});
+  }
+  if (scene == "game" || scene == "connection-lost") {
+    window.click(window.find("startGameButton"));
+    connection->serverSends("game_started", {{"initialState", nullptr}});
+    window.find("boardCard");
+    if (scene == "connection-lost") {
+      connection->game.loseConnection();
+      window.find("connectionLostNotice");
+    }
+  }
+  window.settle(800);
+  return window.grab();
+}
+
+}  // namespace glimmora

@@ -1,0 +1,13 @@
+// The states of the lobby, and of the online game screen it opens, that the tool can show.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace glimmora {
+
+// Throws std::runtime_error naming what went wrong.
+QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size);
+
+}  // namespace glimmora
