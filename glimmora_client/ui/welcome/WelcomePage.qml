@@ -30,7 +30,6 @@ Page {
         onBotSetupRequested: {
             const dialog = botSetupDialog.createObject(page)
             dialog.start.connect(pageState.startGame)
-            dialog.closed.connect(() => dialog.destroy())
             dialog.open()
         }
         onGameRequested: players => page.StackView.view.push(gamePage, { players: players })
@@ -110,7 +109,9 @@ Page {
 
     Component {
         id: botSetupDialog
-        BotSetupDialog {}
+        BotSetupDialog {
+            onClosed: destroy()
+        }
     }
     Component {
         id: gamePage
