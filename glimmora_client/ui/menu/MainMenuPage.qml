@@ -80,7 +80,7 @@ Page {
             glyph: Glyphs.playArrow
             text: "开始游戏"
             delay: 600
-            // Leads to the online lobby, which the client does not have yet.
+            onClicked: page.StackView.view.push(lobbyPage)
         }
         MenuButton {
             objectName: "leaderboardButton"
@@ -144,6 +144,10 @@ Page {
         }
     }
 
+    Component {
+        id: lobbyPage
+        LobbyPage {}
+    }
     Component {
         id: leaderboardPage
         LeaderboardPage {}
