@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QTest>
 #include <array>
 
 #include "game_window.h"
+#include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
 #include "server_process.h"
@@ -25,25 +24,24 @@ constexpr int kMaxTokens = 10;
 // One player's window with its lobby open on the given server.
 class OnlinePlayer {
  public:
-  OnlinePlayer(const PlayerIdentity& identity, const QString& serverUrl)
+  // Types the nickname on the welcome page and opens the lobby with its "多人大厅" button.
+  OnlinePlayer(const QString& nickname, const QString& serverUrl)
       : window("dark", QSize(1100, 700)) {
-    window.setLocalPlayer(identity);
-    QObject* stack = window.window().findChild<QObject*>("screenStack");
-    QQmlExpression push(qmlContext(stack), stack,
-                        "push(\"qrc:/qt/qml/Glimmora/ui/lobby/LobbyPage.qml\")");
-    push.evaluate();
-    if (push.hasError()) {
-      throw std::runtime_error(push.error().toString().toStdString());
-    }
+    QQmlProperty::write(window.find("nicknameField"), "text", nickname);
+    window.click(window.find("multiplayerButton"));
     lobby = qvariant_cast<LobbyPageState*>(window.find("lobbyPage")->property("pageState"));
     if (lobby == nullptr) {
       throw std::runtime_error("the lobby page has no state");
     }
+    QObject* stack = window.window().findChild<QObject*>("screenStack");
     (void)QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, kPatienceMs);
     QQmlProperty::write(window.find("serverUrlField"), "text", serverUrl);
     // As typing does.
     lobby->setServerAddress(serverUrl);
   }
+
+  // The identity the welcome page gave the player.
+  QString uuid() { return window.container().identityProvider()->uuid(); }
 
   bool hasWon() { return window.tryFind("victoryPage") != nullptr; }
 
@@ -111,9 +109,6 @@ class OnlinePlayer {
   }
 };
 
-const PlayerIdentity kHost("host-uuid", "Ada", "avatar_1");
-const PlayerIdentity kGuest("guest-uuid", "Bo", "avatar_2");
-
 QString textOf(GameWindow& window, const char* objectName) {
   return QQmlProperty::read(window.find(objectName), "text").toString();
 }
@@ -126,8 +121,8 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
   for (OnlinePlayer* player : {&host, &guest}) {
     player->window.find("connectedStatus");
   }
-  EXPECT_EQ(textOf(host.window, "connectedStatus"), "Status: Connected as host-uuid");
-  EXPECT_EQ(textOf(guest.window, "statusLine"), "Connected as guest-uuid");
+  EXPECT_EQ(textOf(host.window, "connectedStatus"), "Status: Connected as " + host.uuid());
+  EXPECT_EQ(textOf(guest.window, "statusLine"), "Connected as " + guest.uuid());
 
   host.window.click(host.window.find("createRoomButton"));
   host.window.find("roomBox");
@@ -156,8 +151,8 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
 TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheServer) {
   test::ServerProcess server;
   ASSERT_NE(server.port(), 0) << server.output().toStdString();
-  OnlinePlayer host(kHost, server.url());
-  OnlinePlayer guest(kGuest, server.url());
+  OnlinePlayer host("Ada", server.url());
+  OnlinePlayer guest("Bo", server.url());
   ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
   EXPECT_EQ(host.window.pageState().turnDuration(), 45);
   EXPECT_EQ(host.window.pageState().currentPlayerName(), "Ada");
@@ -202,8 +197,8 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
 TEST(OnlineLobby, AServerThatGoesAwayMidGameIsShownAndLeadsBackToTheLobby) {
   test::ServerProcess server;
   ASSERT_NE(server.port(), 0) << server.output().toStdString();
-  OnlinePlayer host(kHost, server.url());
-  OnlinePlayer guest(kGuest, server.url());
+  OnlinePlayer host("Ada", server.url());
+  OnlinePlayer guest("Bo", server.url());
   ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
   server.stop();
 

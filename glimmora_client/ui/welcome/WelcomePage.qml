@@ -102,7 +102,10 @@ Page {
                 objectName: "multiplayerButton"
                 glyph: Glyphs.cloud
                 text: "多人大厅"
-                onClicked: pageState.startMultiplayer(nicknameField.text)
+                onClicked: {
+                    pageState.startMultiplayer(nicknameField.text)
+                    page.StackView.view.push(lobbyPage)
+                }
             }
         }
     }
@@ -116,6 +119,10 @@ Page {
     Component {
         id: gamePage
         GamePage {}
+    }
+    Component {
+        id: lobbyPage
+        LobbyPage {}
     }
     Component {
         id: settingsPage
