@@ -183,6 +183,12 @@ Item {
             compare(stack.currentItem.objectName, "mainMenuPage")
             verify(findChild(stack, "welcomePage") === null)
             verify(findChild(stack, "victoryPage") === null)
+            // The menu outlives the screens it replaced and still leads on.
+            const leaderboard = findChild(stack.currentItem, "leaderboardButton")
+            tryCompare(leaderboard, "opacity", 1, 3000)
+            mouseClick(leaderboard)
+            tryCompare(stack, "depth", 2)
+            compare(stack.currentItem.objectName, "leaderboardPage")
         }
 
         function test_mainMenuNavigatesAndFallsBackToTheTitle() {

@@ -186,14 +186,10 @@ Page {
                     color: mainMenu.hovered ? Qt.rgba(1, 0.76, 0.03, 0.1) : "transparent"
                     border.color: GlimmoraColors.amber
                 }
-                // Every earlier screen goes, the welcome page included.
-                onClicked: victory.StackView.view.replace(null, mainMenuPage)
+                // Every earlier screen goes, the welcome page included. Made from its file, not from
+                // a component of this page: the menu must outlive the page it replaces.
+                onClicked: victory.StackView.view.replace(null, Qt.resolvedUrl("../menu/MainMenuPage.qml"))
             }
         }
-    }
-
-    Component {
-        id: mainMenuPage
-        MainMenuPage {}
     }
 }

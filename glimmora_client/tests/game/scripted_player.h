@@ -1,0 +1,37 @@
+// The local player of a scripted game in the real window: it clicks a simple legal move (buy what
+// it can pay, else take tokens, else reserve), as a person would.
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+
+#include "game_window.h"
+
+namespace glimmora {
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(GameWindow& window) : window_(window) {}
+
+  struct Run {
+    int turns = 0;
+    // Turns with nothing to click, which the turn timer passed.
+    int turnsWithoutAMove = 0;
+    // Empty when the victory screen came; otherwise what went wrong.
+    QString failure;
+  };
+
+  // Plays the local player's turns, whenever they come, until the victory screen replaces the
+  // game page.
+  Run playToVictory();
+  // Plays one move of the local player by clicking; false when it found none.
+  bool playTurn();
+
+ private:
+  QQuickItem* affordableCard();
+  bool chooseInDialog(QQuickItem* card, const char* button);
+
+  GameWindow& window_;
+};
+
+}  // namespace glimmora
