@@ -35,6 +35,9 @@ long statusField(pid_t pid, const std::string& field) {
 
 ChildServer::ChildServer(const std::string& program, const std::vector<std::string>& args,
                          const std::string& logPath) {
+  if (access(program.c_str(), X_OK) != 0) {
+    throw std::runtime_error("no program to run at " + program);
+  }
   // Built before fork: between fork and exec the child may only make async-signal-safe calls.
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
