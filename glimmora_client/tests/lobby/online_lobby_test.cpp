@@ -12,6 +12,7 @@
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
+#include "scripted_player.h"
 #include "server_process.h"
 
 namespace glimmora {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPatienceMs = 20000;
 constexpr int kMaxMoves = 300;
-constexpr int kMaxTokens = 10;
 
 // One player's window with its lobby open on the given server.
 class OnlinePlayer {
@@ -53,60 +53,11 @@ class OnlinePlayer {
     return state.isMyTurn() && !state.isProcessing();
   }
 
-  // Clicks one move: buy what it can pay, else take up to three colours, else reserve.
-  bool playTurn() {
-    GamePageState& state = window.pageState();
-    window.hover(window.find("gameHud"));
-    for (const QString& name : {QStringLiteral("reservedCard"), QStringLiteral("boardCard")}) {
-      for (QQuickItem* card : window.findAll(name)) {
-        if (QQmlProperty::read(card, "isAffordable").toBool()) {
-          return chooseInDialog(card, "buyButton");
-        }
-      }
-    }
-    QVariantMap mine = state.localPlayer().toMap();
-    int held = 0;
-    for (const QVariant& entry : mine["gems"].toList()) {
-      held += entry.toMap()["count"].toInt();
-    }
-    QStringList colours;
-    for (const QVariant& entry : state.bank()) {
-      QVariantMap pile = entry.toMap();
-      if (pile["gem"] != "gold" && pile["count"].toInt() > 0 &&
-          colours.size() < std::min(3, kMaxTokens - held)) {
-        colours.append(pile["gem"].toString());
-      }
-    }
-    if (!colours.isEmpty()) {
-      for (const QString& gem : colours) {
-        window.click(window.find("bankToken_" + gem));
-      }
-      window.click(window.find("confirmButton"));
-      return true;
-    }
-    if (mine["reservedCount"].toInt() < 3) {
-      return chooseInDialog(window.findAll("boardCard").value(0), "reserveButton");
-    }
-    return false;
-  }
+  // Clicks one move: buy what it can pay, else take tokens, else reserve.
+  bool playTurn() { return ScriptedPlayer(window).playTurn(); }
 
   GameWindow window;
   QPointer<LobbyPageState> lobby;
-
- private:
-  bool chooseInDialog(QQuickItem* card, const char* button) {
-    if (card == nullptr) {
-      return false;
-    }
-    window.click(card);
-    QQuickItem* choice = window.find(button);
-    if (!choice->isEnabled()) {
-      window.pressKey(Qt::Key_Escape);
-      return false;
-    }
-    window.click(choice);
-    return true;
-  }
 };
 
 QString textOf(GameWindow& window, const char* objectName) {
@@ -188,9 +139,16 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   EXPECT_GE(textOf(host.window, "winnerScore").section(' ', 0, 0).toInt(), 15);
   EXPECT_EQ(textOf(host.window, "mainActionButton"), "RETURN TO ROOM");
 
-  // Back to the room: the lobby beneath the victory screen.
+  // Back to the room: the lobby beneath the victory screen. The other way leads to the main
+  // menu, which opens a new lobby.
   host.window.click(host.window.find("mainActionButton"));
   host.window.find("lobbyPage");
+  guest.window.click(guest.window.find("mainMenuButton"));
+  QQuickItem* menuStart = guest.window.find("startGameButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menuStart->opacity() == 1; }, kPatienceMs));
+  guest.window.click(menuStart);
+  guest.window.find("connectButton");
+  EXPECT_EQ(textOf(guest.window, "statusLine"), "Disconnected");
   RecordProperty("moves", moves);
 }
 
