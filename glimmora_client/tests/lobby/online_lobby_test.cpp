@@ -152,12 +152,21 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   RecordProperty("moves", moves);
 }
 
-TEST(OnlineLobby, AServerThatGoesAwayMidGameIsShownAndLeadsBackToTheLobby) {
+TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
   test::ServerProcess server;
   ASSERT_NE(server.port(), 0) << server.output().toStdString();
   OnlinePlayer host("Ada", server.url());
   OnlinePlayer guest("Bo", server.url());
   ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
+
+  // A move the server refuses (the screen would not offer it) comes back as a red message.
+  Json refused{
+      {"type", "take_gems"}, {"playerId", host.uuid().toStdString()}, {"gems", {{"gold", 2}}}};
+  host.lobby->connection()->repository()->applyAction(refused);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return host.window.tryFind("messageText") != nullptr; }, kPatienceMs));
+  EXPECT_EQ(textOf(host.window, "messageText"), "Cannot take 2 gold");
+
   server.stop();
 
   for (OnlinePlayer* player : {&host, &guest}) {
