@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y]\n"
-    "  SCREEN  loading, welcome or settings\n"
+    "  SCREEN  loading, welcome, settings, botsetup, menu, menu-nologo, victory-local,\n"
+    "          victory-online or leaderboard\n"
     "  THEME   dark, light or system\n";
 
 // Parses "AxB" or "A,B" into two non-negative integers.

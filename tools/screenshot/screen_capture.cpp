@@ -3,6 +3,8 @@
 #include "screen_capture.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
 #include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "glimmora_client/ui/shell/window_manager.h"
@@ -21,6 +24,44 @@ namespace {
 constexpr int kWaitMs = 5000;
 // Long enough for page transitions, hover fades and the busy indicator to settle.
 constexpr int kSettleMs = 600;
+// The menu's, the victory screen's and the leaderboard's staggered entrances end within this.
+constexpr int kEntranceMs = 2000;
+
+const QStringList kScreens = {"loading",       "welcome",        "settings",
+                              "botsetup",      "menu",           "menu-nologo",
+                              "victory-local", "victory-online", "leaderboard"};
+
+// The screen stack's own call for each screen that is not reached from the welcome page by a
+// click: the menu replaces everything, as the victory screen makes it; the others go on top.
+QString stackCall(const QString& screen) {
+  const QString module = QStringLiteral("qrc:/qt/qml/Glimmora/ui/");
+  if (screen == "menu") {
+    return "replace(null, \"" + module + "menu/MainMenuPage.qml\")";
+  }
+  if (screen == "menu-nologo") {
+    return "replace(null, \"" + module +
+           "menu/MainMenuPage.qml\", {logoSource: \"qrc:/assets/images/ui/no_logo.png\"})";
+  }
+  if (screen == "leaderboard") {
+    return "push(\"" + module + "leaderboard/LeaderboardPage.qml\")";
+  }
+  const QString replay = screen == "victory-local"
+                             ? "[{uuid: \"u\", name: \"Ada\", avatarId: \"1\", isBot: false}]"
+                             : "null";
+  return "push(\"" + module + "game/VictoryPage.qml\", {winnerId: \"bot_1\", winnerScore: 17, " +
+         "replayPlayers: " + replay + "})";
+}
+
+void clickItem(QQuickWindow& window, QQuickItem& item) {
+  QTest::mouseClick(&window, Qt::LeftButton, {},
+                    item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
+}
+
+void waitForStack(QObject& stack) {
+  if (!QTest::qWaitFor([&] { return !stack.property("busy").toBool(); }, kWaitMs)) {
+    throw std::runtime_error("the page transition did not end");
+  }
+}
 
 QObject* waitForChild(QQuickWindow& window, const char* objectName) {
   QObject* child = nullptr;
@@ -34,9 +75,9 @@ QObject* waitForChild(QQuickWindow& window, const char* objectName) {
 }  // namespace
 
 QImage captureScreen(const CaptureRequest& request) {
-  if (request.screen != "loading" && request.screen != "welcome" && request.screen != "settings") {
-    throw std::runtime_error("unknown screen " + request.screen.toStdString() +
-                             " (loading, welcome or settings)");
+  if (!kScreens.contains(request.screen)) {
+    throw std::runtime_error("unknown screen " + request.screen.toStdString() + " (" +
+                             kScreens.join(", ").toStdString() + ")");
   }
   QTemporaryDir dir;
   auto store = std::make_shared<QSettingsPreferencesStore>(dir.filePath("settings.ini"));
@@ -65,20 +106,29 @@ QImage captureScreen(const CaptureRequest& request) {
   }
 
   waitForChild(*window, "welcomePage");
-  if (request.screen == "settings") {
-    // Opened the way a player opens it, through the welcome page's settings icon.
-    auto* button = qobject_cast<QQuickItem*>(waitForChild(*window, "settingsButton"));
+  // As after a start from the welcome page; the menu's name chip shows it.
+  container.identityServiceProvider()->setIdentity("Ada", "avatar_1");
+  QObject* stack = waitForChild(*window, "screenStack");
+  int settleMs = kSettleMs;
+  if (request.screen == "settings" || request.screen == "botsetup") {
+    // Opened the way a player opens them, from the welcome page.
+    auto* button = qobject_cast<QQuickItem*>(waitForChild(
+        *window, request.screen == "settings" ? "settingsButton" : "singlePlayerButton"));
     QTest::qWait(kSettleMs);
-    QTest::mouseClick(
-        window, Qt::LeftButton, {},
-        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-    waitForChild(*window, "settingsPage");
-    QObject* stack = waitForChild(*window, "screenStack");
-    if (!QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, kWaitMs)) {
-      throw std::runtime_error("the page transition did not end");
+    clickItem(*window, *button);
+    waitForChild(*window, request.screen == "settings" ? "settingsPage" : "botSetupDialog");
+    waitForStack(*stack);
+  } else if (request.screen != "welcome") {
+    QQmlExpression call(qmlContext(stack), stack, stackCall(request.screen));
+    call.evaluate();
+    if (call.hasError()) {
+      throw std::runtime_error("cannot open " + request.screen.toStdString() + ": " +
+                               call.error().toString().toStdString());
     }
+    waitForStack(*stack);
+    settleMs = kEntranceMs;
   }
-  QTest::qWait(kSettleMs);
+  QTest::qWait(settleMs);
   if (request.hover) {
     QTest::mouseMove(window, *request.hover);
     QTest::qWait(kSettleMs);

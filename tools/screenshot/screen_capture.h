@@ -10,7 +10,8 @@
 namespace glimmora {
 
 struct CaptureRequest {
-  // "loading", "welcome" or "settings".
+  // "loading", "welcome", "settings", "botsetup", "menu", "menu-nologo" (the menu as it draws
+  // when the logo picture cannot be loaded), "victory-local", "victory-online" or "leaderboard".
   QString screen;
   // "dark", "light" or "system", stored as the theme mode before the window opens.
   QString theme;

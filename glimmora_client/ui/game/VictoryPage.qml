@@ -125,8 +125,6 @@ Page {
             Button {
                 id: mainAction
                 objectName: "mainActionButton"
-                highlighted: true
-                Material.accent: GlimmoraColors.amber
                 implicitHeight: 52
                 leftPadding: 24
                 rightPadding: 24
@@ -135,11 +133,12 @@ Page {
                     spacing: 8
                     MaterialIcon {
                         objectName: "mainActionGlyph"
+                        anchors.verticalCenter: parent.verticalCenter
                         glyph: victory.offersPlayAgain ? Glyphs.refresh : Glyphs.meetingRoom
                         size: 22
                         color: "black"
                     }
-                    Text {
+                    Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: mainAction.text
                         color: "black"
@@ -147,6 +146,11 @@ Page {
                         font.bold: true
                         font.letterSpacing: 1
                     }
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: mainAction.hovered ? Qt.lighter(GlimmoraColors.amber, 1.15)
+                                              : GlimmoraColors.amber
                 }
                 onClicked: {
                     if (victory.offersPlayAgain) {
@@ -168,11 +172,12 @@ Page {
                 contentItem: Row {
                     spacing: 8
                     MaterialIcon {
+                        anchors.verticalCenter: parent.verticalCenter
                         glyph: Glyphs.home
                         size: 22
                         color: GlimmoraColors.amber
                     }
-                    Text {
+                    Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: mainMenu.text
                         color: GlimmoraColors.amber

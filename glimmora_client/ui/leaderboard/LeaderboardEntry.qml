@@ -16,7 +16,8 @@ Rectangle {
 
     implicitHeight: 72
     radius: 12
-    color: Qt.rgba(1, 1, 1, 0.07)
+    // Dark and translucent, so the white name reads on the pale top of the light theme too.
+    color: Qt.rgba(0.14, 0.14, 0.14, 0.75)
     border.width: topThree ? 2 : 0
     border.color: GlimmoraColors.amber
     opacity: 0

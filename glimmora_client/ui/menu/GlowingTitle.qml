@@ -28,6 +28,8 @@ Item {
         id: label
         text: "GLIMMORA"
         color: GlimmoraColors.amber
+        // A Text takes no font from the window, so the theme's typeface is named here.
+        font.family: Providers.appThemeProvider.themeData.fontFamily
         font.pixelSize: 72
         font.weight: Font.Bold
         font.letterSpacing: 8

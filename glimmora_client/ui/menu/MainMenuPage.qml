@@ -64,7 +64,9 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 24
             text: "VELLICOR EDITION"
-            color: Qt.rgba(1, 1, 1, 0.7)
+            // Sits where the gradient turns to the theme's page colour.
+            readonly property color ink: Providers.appThemeProvider.themeData.onBackground
+            color: Qt.rgba(ink.r, ink.g, ink.b, 0.7)
             font.pixelSize: 16
             font.letterSpacing: 6
             opacity: 0

@@ -38,7 +38,8 @@ Button {
     }
     background: Rectangle {
         radius: 12
-        color: Qt.rgba(1, 1, 1, button.hovered ? 0.16 : 0.08)
+        // Dark enough under the white label where the light theme's gradient turns pale.
+        color: button.hovered ? Qt.rgba(0.22, 0.22, 0.22, 0.8) : Qt.rgba(0.12, 0.12, 0.12, 0.7)
         border.color: Qt.rgba(1, 1, 1, 0.18)
     }
 

@@ -7,8 +7,10 @@ Item {
 
     property int delay: 0
     property int duration: 1000
-    // True once the sweep has run.
-    readonly property bool done: sweep.finished
+    // How far the sweep has come, 0 to 1. The band's place follows the current size, so a size
+    // that settles only after the sweep has started (a layout, a picture loading) still works.
+    property real progress: 0
+    readonly property bool done: progress >= 1
 
     clip: true
 
@@ -17,7 +19,10 @@ Item {
         width: shimmer.width * 0.35
         height: shimmer.height * 2
         y: -shimmer.height / 2
-        x: -width * 2
+        // From well left of the item to well right of it: the tilted band is out of sight at both
+        // ends.
+        x: -2 * width + shimmer.progress * (shimmer.width + 3 * width)
+        visible: shimmer.progress > 0 && !shimmer.done
         rotation: 20
         opacity: 0.55
         gradient: Gradient {
@@ -29,20 +34,16 @@ Item {
     }
 
     SequentialAnimation {
-        id: sweep
+        running: true
 
-        property bool finished: false
-
-        running: shimmer.width > 0
         PauseAnimation { duration: shimmer.delay }
         NumberAnimation {
-            target: band
-            property: "x"
-            from: -band.width * 2
-            to: shimmer.width + band.width
+            target: shimmer
+            property: "progress"
+            from: 0
+            to: 1
             duration: shimmer.duration
             easing.type: Easing.InOutQuad
         }
-        ScriptAction { script: sweep.finished = true }
     }
 }

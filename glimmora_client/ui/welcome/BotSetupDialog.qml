@@ -16,11 +16,39 @@ Dialog {
     // Sent by "开始" after the dialog has closed.
     signal start(int botCount, string difficulty)
 
-    parent: Overlay.overlay
+    // Centred over the screen that opened it, below the window's title bar, which the veil leaves
+    // undimmed. Dark like the welcome page in both themes.
     anchors.centerIn: parent
     width: 360
     modal: true
     title: "单人游戏设置"
+    padding: 24
+    topPadding: 12
+    Material.theme: Material.Dark
+    Material.background: GlimmoraColors.darkSurface
+    Material.foreground: "white"
+    Material.accent: GlimmoraColors.amber
+
+    background: Rectangle {
+        radius: 16
+        color: GlimmoraColors.darkSurface
+        border.color: Qt.rgba(1, 0.76, 0.03, 0.5)
+    }
+    Overlay.modal: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: dialog.parent ? dialog.parent.mapToItem(null, 0, 0).y : 0
+            color: Qt.rgba(0, 0, 0, 0.6)
+        }
+    }
+    header: Label {
+        text: dialog.title
+        padding: 24
+        bottomPadding: 0
+        color: "white"
+        font.pixelSize: 20
+        font.bold: true
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -64,10 +92,22 @@ Dialog {
             ]
             currentIndex: ["easy", "standard", "hard"].indexOf(dialog.difficulty)
             onActivated: dialog.difficulty = currentValue
+
+            // The style's own box has the dialog's colour and would not show.
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 44
+                radius: 6
+                color: difficultyBox.hovered ? "#333333" : "#2C2C2C"
+                border.color: difficultyBox.visualFocus ? GlimmoraColors.amber : Qt.rgba(1, 1, 1, 0.2)
+            }
         }
     }
 
     footer: DialogButtonBox {
+        padding: 16
+        background: null
+
         Button {
             objectName: "cancelButton"
             text: "取消"
@@ -77,9 +117,20 @@ Dialog {
         Button {
             objectName: "startButton"
             text: "开始"
-            highlighted: true
-            Material.accent: GlimmoraColors.amber
-            Material.foreground: "black"
+            // Filled, which a dialog's button box would otherwise make flat.
+            contentItem: Label {
+                text: parent.text
+                color: "black"
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitWidth: 72
+                implicitHeight: 36
+                radius: 4
+                color: parent.hovered ? Qt.lighter(GlimmoraColors.amber, 1.15) : GlimmoraColors.amber
+            }
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }
