@@ -139,6 +139,12 @@ Item {
             compare(findChild(victory, "winnerId").text, "bot_1")
             compare(findChild(victory, "winnerScore").text, "17 Points")
             tryCompare(findChild(victory, "trophy"), "scale", 1, 2000)
+            // The trophy is laid out after the sweep is set up; the band must still leave it.
+            const shimmer = findChild(victory, "trophyShimmer")
+            tryVerify(() => shimmer.done, 3000)
+            const band = findChild(shimmer, "shimmerBand")
+            verify(!band.visible || band.x >= shimmer.width || band.x + band.width <= 0,
+                   "the shimmer's band rests off the trophy")
         }
 
         function test_returnToRoomShowsTheScreenBeneath() {

@@ -54,6 +54,7 @@ Page {
                 }
             }
             Shimmer {
+                objectName: "trophyShimmer"
                 anchors.fill: parent
                 delay: 600
                 duration: 1000

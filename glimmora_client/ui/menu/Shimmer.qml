@@ -16,6 +16,7 @@ Item {
 
     Rectangle {
         id: band
+        objectName: "shimmerBand"
         width: shimmer.width * 0.35
         height: shimmer.height * 2
         y: -shimmer.height / 2

@@ -135,5 +135,9 @@ Dialog {
         }
     }
 
-    onAccepted: start(botCount, difficulty)
+    // The dialog goes first, then the game starts.
+    onAccepted: {
+        close()
+        start(botCount, difficulty)
+    }
 }
