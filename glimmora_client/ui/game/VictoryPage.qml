@@ -58,6 +58,12 @@ Page {
                 anchors.fill: parent
                 delay: 600
                 duration: 1000
+                // The glint runs over the cup only, not the square around it.
+                mask: MaterialIcon {
+                    glyph: Glyphs.emojiEvents
+                    size: 140
+                    color: "white"
+                }
             }
         }
         Label {
