@@ -51,15 +51,27 @@ TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSetting
   ASSERT_EQ(read("nicknameField", "text").toString(), "Ada");
 
   window.click(window.find("singlePlayerButton"));
+  // A popup, not an item of the screen.
+  QObject* dialog = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        dialog = window.window().findChild<QObject*>("botSetupDialog");
+        return dialog != nullptr && dialog->property("opened").toBool();
+      },
+      kWaitMs));
   window.click(window.find("botCountChip2"));
-  window.click(window.find("difficultyBox"));
-  window.settle();  // the list opens, standard highlighted; one entry down is hard
+  QQuickItem* box = window.find("difficultyBox");
+  window.click(box);
+  // Opened: done sliding in; shown: until it has faded out, and it takes the next click till then.
+  auto list = [&](const char* state) {
+    auto* popup = qvariant_cast<QObject*>(QQmlProperty::read(box, "popup"));
+    return popup != nullptr && popup->property(state).toBool();
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list("opened"); }, kWaitMs));
+  // Standard is highlighted; one entry down is hard.
   window.pressKey(Qt::Key_Down);
   window.pressKey(Qt::Key_Return);
-  window.settle();
-  // A popup, not an item of the screen.
-  auto* dialog = window.window().findChild<QObject*>("botSetupDialog");
-  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list("visible"); }, kWaitMs));
   ASSERT_EQ(dialog->property("botCount").toInt(), 2);
   ASSERT_EQ(dialog->property("difficulty").toString(), "hard");
   window.click(window.find("startButton"));
