@@ -222,6 +222,26 @@ TEST(LobbyPageState, EachGameStartOpensOneGameScreenOnTheSameRepository) {
   EXPECT_EQ(f.messages.count(), 0);
 }
 
+TEST(LobbyPageState, BackFromAGameTheLobbyConnectsAgainKeepingTheRoom) {
+  LobbyFixture f;
+  FakeLobbyConnection& connection = f.connected();
+  connection.serverSends("room_created", {{"roomId", "R"}});
+  f.lobby.returnFromGame();  // shown for the first time: nothing was handed over
+  EXPECT_TRUE(f.lobby.isConnected());
+
+  connection.serverSends("game_started");
+  f.lobby.returnFromGame();
+  EXPECT_FALSE(f.lobby.isConnected());
+  EXPECT_EQ(f.lobby.statusText(), "Disconnected");
+  EXPECT_EQ(f.lobby.roomId(), "R");
+  EXPECT_TRUE(f.lobby.isHost());
+
+  FakeLobbyConnection& again = f.connected("p1");
+  EXPECT_NE(&again, &connection);
+  EXPECT_EQ(f.connections.size(), 2u);
+  EXPECT_EQ(f.lobby.statusText(), "Connected as p1");
+}
+
 TEST(LobbyPageState, AConnectionHandedToAGameOutlivesItsFailure) {
   LobbyFixture f;
   FakeLobbyConnection& connection = f.connected();

@@ -143,6 +143,10 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   // menu, which opens a new lobby.
   host.window.click(host.window.find("mainActionButton"));
   host.window.find("lobbyPage");
+  // The game screen ended its connection: the lobby offers to connect again, keeping the room.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !host.lobby->isConnected(); }, kPatienceMs));
+  EXPECT_EQ(host.lobby->statusText(), "Disconnected");
+  EXPECT_FALSE(host.lobby->roomId().isEmpty());
   guest.window.click(guest.window.find("mainMenuButton"));
   QQuickItem* menuStart = guest.window.find("startGameButton");
   ASSERT_TRUE(QTest::qWaitFor([&] { return menuStart->opacity() == 1; }, kPatienceMs));

@@ -28,6 +28,7 @@ Page {
         })
     }
     Component.onDestruction: pageState.close()
+    StackView.onActivated: pageState.returnFromGame()
 
     header: ToolBar {
         Material.background: page.theme.surface

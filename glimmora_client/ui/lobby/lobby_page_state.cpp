@@ -113,6 +113,15 @@ void LobbyPageState::close() {
   }
 }
 
+void LobbyPageState::returnFromGame() {
+  if (closed_ || connection_ == nullptr || !connectionHandedOver_) {
+    return;
+  }
+  forgetConnection();
+  isConnected_ = false;
+  setStatus(QStringLiteral("Disconnected"));
+}
+
 void LobbyPageState::handleEvent(const Json& event) {
   if (closed_ || !event.is_object()) {
     return;

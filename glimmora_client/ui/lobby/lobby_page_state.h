@@ -48,6 +48,10 @@ class LobbyPageState : public QObject {
   Q_INVOKABLE void startGame();
   // Stops reacting to the connection's events; the page is closing.
   Q_INVOKABLE void close();
+  // The lobby is shown again after a game screen. That screen ended the connection it was handed,
+  // so the lobby goes back to its connect view, keeping the room, and "Connect to Server" works
+  // again; a room box over a closed connection would offer buttons that send nothing.
+  Q_INVOKABLE void returnFromGame();
 
   void handleEvent(const Json& event);
 
