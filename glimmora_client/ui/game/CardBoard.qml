@@ -20,7 +20,8 @@ Item {
             delegate: TierBlock {
                 required property var modelData
                 objectName: "tierBlock" + modelData.tier
-                anchors.verticalCenter: parent.verticalCenter
+                // By id: a delegate being torn down has no parent any more.
+                anchors.verticalCenter: tiers.verticalCenter
                 tier: modelData.tier
                 cards: modelData.cards
                 hoverLayer: board.hoverLayer

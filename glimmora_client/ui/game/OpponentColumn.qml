@@ -8,6 +8,7 @@ Item {
     property GamePageState pageState
 
     Column {
+        id: entries
         anchors.fill: parent
         anchors.margins: 8
         spacing: 8
@@ -17,7 +18,8 @@ Item {
             delegate: CompactOpponentCard {
                 required property var modelData
                 objectName: "opponentEntry"
-                width: parent.width
+                // By id: a delegate being torn down has no parent any more.
+                width: entries.width
                 pageState: column.pageState
                 opponent: modelData
             }
