@@ -31,8 +31,13 @@ Dialog {
         border.color: Qt.rgba(1, 0.76, 0.03, 0.6)
         border.width: 1.5
     }
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.6)
+    // The veil covers the game screen and leaves the window's title bar undimmed.
+    Overlay.modal: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: dialog.parent ? dialog.parent.mapToItem(null, 0, 0).y : 0
+            color: Qt.rgba(0, 0, 0, 0.6)
+        }
     }
 
     ColumnLayout {
