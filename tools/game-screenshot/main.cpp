@@ -7,6 +7,7 @@
 
 #include "game_scenes.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
+#include "screenshot_cli.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
@@ -24,9 +25,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  glimmora::screenshot::preferOffscreenPlatform();
   QGuiApplication app(argc, argv);
   const QStringList args = QGuiApplication::arguments().mid(1);
   if (args.size() < 3 || args.size() % 2 == 0) {
@@ -39,13 +38,9 @@ int main(int argc, char** argv) {
     const QString& value = args[i + 1];
     bool ok = true;
     if (option == "--size") {
-      const QStringList parts = value.split('x');
-      bool widthOk = false;
-      bool heightOk = false;
-      if (parts.size() == 2) {
-        request.size = QSize(parts[0].toInt(&widthOk), parts[1].toInt(&heightOk));
-      }
-      ok = widthOk && heightOk && request.size.width() > 0 && request.size.height() > 0;
+      const auto size = glimmora::screenshot::parseSize(value);
+      ok = size.has_value();
+      request.size = size.value_or(request.size);
     } else if (option == "--players") {
       request.seats = value.toInt(&ok);
       ok = ok && request.seats >= 2 && request.seats <= 4;
@@ -64,21 +59,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (request.theme != "dark" && request.theme != "light" && request.theme != "system") {
+  if (!glimmora::screenshot::isThemeName(request.theme)) {
     std::cerr << kUsage;
     return 2;
   }
 
   glimmora::prepareQmlApplication();
-  try {
-    const QImage image = glimmora::captureScene(request);
-    if (!image.save(args[2])) {
-      std::cerr << "cannot write " << args[2].toStdString() << "\n";
-      return 1;
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "glimmora-game-screenshot: " << error.what() << "\n";
-    return 1;
-  }
-  return 0;
+  return glimmora::screenshot::writeCapture(
+      "glimmora-game-screenshot", [&] { return glimmora::captureScene(request); }, args[2]);
 }

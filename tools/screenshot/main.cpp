@@ -2,10 +2,13 @@
 // Renders a screen of the client headless, for looking at it without a display.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
+#include <QPoint>
 #include <iostream>
+#include <optional>
 
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "screen_capture.h"
+#include "screenshot_cli.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
@@ -17,28 +20,25 @@ constexpr const char* kUsage =
     "          victory-online or leaderboard\n"
     "  THEME   dark, light or system\n";
 
-// Parses "AxB" or "A,B" into two non-negative integers.
-std::optional<std::pair<int, int>> parsePair(const QString& text, QChar separator) {
-  const QStringList parts = text.split(separator);
-  bool firstOk = false;
-  bool secondOk = false;
+// Parses "X,Y" into two non-negative integers.
+std::optional<QPoint> parsePoint(const QString& text) {
+  const QStringList parts = text.split(',');
   if (parts.size() != 2) {
     return std::nullopt;
   }
-  const int first = parts[0].toInt(&firstOk);
-  const int second = parts[1].toInt(&secondOk);
-  if (!firstOk || !secondOk || first < 0 || second < 0) {
+  bool xOk = false;
+  bool yOk = false;
+  const QPoint point(parts[0].toInt(&xOk), parts[1].toInt(&yOk));
+  if (!xOk || !yOk || point.x() < 0 || point.y() < 0) {
     return std::nullopt;
   }
-  return std::pair(first, second);
+  return point;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  glimmora::screenshot::preferOffscreenPlatform();
   QGuiApplication app(argc, argv);
   const QStringList args = QGuiApplication::arguments().mid(1);
   if (args.size() < 3 || args.size() % 2 == 0) {
@@ -47,35 +47,29 @@ int main(int argc, char** argv) {
   }
   glimmora::CaptureRequest request{args[0], args[1]};
   for (int i = 3; i + 1 < args.size(); i += 2) {
-    const bool isSize = args[i] == "--size";
-    const auto pair = parsePair(args[i + 1], isSize ? 'x' : ',');
-    if (!pair || (!isSize && args[i] != "--hover")) {
-      std::cerr << "cannot use " << args[i].toStdString() << " " << args[i + 1].toStdString()
-                << "\n"
+    const QString& option = args[i];
+    const QString& value = args[i + 1];
+    bool ok = false;
+    if (option == "--size") {
+      const auto size = glimmora::screenshot::parseSize(value);
+      ok = size.has_value();
+      request.size = size.value_or(request.size);
+    } else if (option == "--hover") {
+      request.hover = parsePoint(value);
+      ok = request.hover.has_value();
+    }
+    if (!ok) {
+      std::cerr << "cannot use " << option.toStdString() << " " << value.toStdString() << "\n"
                 << kUsage;
       return 2;
     }
-    if (isSize) {
-      request.size = QSize(pair->first, pair->second);
-    } else {
-      request.hover = QPoint(pair->first, pair->second);
-    }
   }
-  if (request.theme != "dark" && request.theme != "light" && request.theme != "system") {
+  if (!glimmora::screenshot::isThemeName(request.theme)) {
     std::cerr << kUsage;
     return 2;
   }
 
   glimmora::prepareQmlApplication();
-  try {
-    const QImage image = glimmora::captureScreen(request);
-    if (!image.save(args[2])) {
-      std::cerr << "cannot write " << args[2].toStdString() << "\n";
-      return 1;
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "glimmora-screenshot: " << error.what() << "\n";
-    return 1;
-  }
-  return 0;
+  return glimmora::screenshot::writeCapture(
+      "glimmora-screenshot", [&] { return glimmora::captureScreen(request); }, args[2]);
 }
