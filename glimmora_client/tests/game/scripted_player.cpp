@@ -1,9 +1,14 @@
-// The player never checks the rules itself: what it clicks is what the screen offers it.
+// The player never checks the rules itself: what it clicks is what the screen offers it. Its
+// tokens go towards the board card it is closest to paying for, so that it does not fill its hand
+// with colours it cannot spend and end up with no move at all.
 #include "scripted_player.h"
 
+#include <QHash>
 #include <QQmlProperty>
 #include <QTest>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "glimmora_client/ui/game/game_page_state.h"
 
@@ -69,18 +74,7 @@ bool ScriptedPlayer::playTurn() {
   if (QQuickItem* card = affordableCard()) {
     return chooseInDialog(card, "buyButton");
   }
-  int held = 0;
-  for (const QVariant& entry : mine["gems"].toList()) {
-    held += entry.toMap()["count"].toInt();
-  }
-  QStringList colours;
-  for (const QVariant& entry : state.bank()) {
-    QVariantMap pile = entry.toMap();
-    if (pile["gem"] != "gold" && pile["count"].toInt() > 0 &&
-        colours.size() < std::min(3, kMaxTokens - held)) {
-      colours.append(pile["gem"].toString());
-    }
-  }
+  const QStringList colours = tokensToTake(mine);
   if (!colours.isEmpty()) {
     for (const QString& gem : colours) {
       window_.click(window_.find("bankToken_" + gem));
@@ -92,6 +86,61 @@ bool ScriptedPlayer::playTurn() {
     return chooseInDialog(window_.findAll("boardCard").value(0), "reserveButton");
   }
   return false;
+}
+
+QStringList ScriptedPlayer::tokensToTake(const QVariantMap& mine) {
+  int held = 0;
+  QHash<QString, int> owned;  // tokens and bonuses
+  for (const QVariant& entry : mine["gems"].toList()) {
+    QVariantMap gem = entry.toMap();
+    owned[gem["gem"].toString()] += gem["count"].toInt();
+    held += gem["count"].toInt();
+  }
+  for (const QVariant& entry : mine["bonuses"].toList()) {
+    QVariantMap gem = entry.toMap();
+    owned[gem["gem"].toString()] += gem["count"].toInt();
+  }
+  const int room = std::min(3, kMaxTokens - held);
+  QStringList available;
+  for (const QVariant& entry : window_.pageState().bank()) {
+    QVariantMap pile = entry.toMap();
+    if (pile["gem"] != "gold" && pile["count"].toInt() > 0) {
+      available.append(pile["gem"].toString());
+    }
+  }
+  if (room <= 0) {
+    return {};
+  }
+
+  // The colours still missing for each board card, nearest card first.
+  std::vector<std::pair<int, QStringList>> wants;
+  for (QQuickItem* card : window_.findAll("boardCard")) {
+    int shortfall = 0;
+    QStringList missing;
+    for (const QVariant& entry : QQmlProperty::read(card, "card").toMap()["cost"].toList()) {
+      QVariantMap price = entry.toMap();
+      const int need = price["count"].toInt() - owned.value(price["gem"].toString());
+      if (need > 0) {
+        shortfall += need;
+        missing.append(price["gem"].toString());
+      }
+    }
+    wants.emplace_back(shortfall, missing);
+  }
+  std::stable_sort(wants.begin(), wants.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [shortfall, missing] : wants) {
+    QStringList colours;
+    for (const QString& gem : missing) {
+      if (available.contains(gem) && colours.size() < room) {
+        colours.append(gem);
+      }
+    }
+    if (!colours.isEmpty()) {
+      return colours;
+    }
+  }
+  return available.mid(0, room);
 }
 
 QQuickItem* ScriptedPlayer::affordableCard() {

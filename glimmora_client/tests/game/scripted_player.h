@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include "game_window.h"
 
@@ -29,6 +31,8 @@ class ScriptedPlayer {
 
  private:
   QQuickItem* affordableCard();
+  // The colours to take this turn, none when the hand is full or the bank empty.
+  QStringList tokensToTake(const QVariantMap& mine);
   bool chooseInDialog(QQuickItem* card, const char* button);
 
   GameWindow& window_;

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kPatienceMs = 20000;
 constexpr int kMaxMoves = 300;
+// The room's turn duration (45 s) and a margin.
+constexpr int kTurnTimeoutMs = 60000;
 
 // One player's window with its lobby open on the given server.
 class OnlinePlayer {
@@ -119,12 +121,11 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
     for (OnlinePlayer* player : players) {
       if (!player->hasWon() && player->isToMove()) {
         ASSERT_LT(++moves, kMaxMoves);
-        // Nothing to click: the server's turn timer passes the turn.
-        if (player->playTurn()) {
-          ASSERT_TRUE(
-              QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); }, kPatienceMs))
-              << "a move was not answered";
-        }
+        // With nothing to click, the server's turn timer passes the turn.
+        const bool moved = player->playTurn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); },
+                                    moved ? kPatienceMs : kTurnTimeoutMs))
+            << (moved ? "a move was not answered" : "the turn timer never passed the turn");
       }
     }
   }
