@@ -80,6 +80,9 @@ ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores) 
     if (option == "--help" || option == "-h") {
       noValue();
       options.help = true;
+    } else if (option == "--signature") {
+      noValue();
+      options.signature = true;
     } else if (option == "--json") {
       noValue();
       options.json = true;
@@ -99,7 +102,7 @@ ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores) 
       throw std::invalid_argument("unknown option \"" + option + "\"");
     }
   }
-  if (!seatsGiven && !options.help) {
+  if (!seatsGiven && !options.help && !options.signature) {
     throw std::invalid_argument("--seats is required, for example --seats hard,standard");
   }
   return options;
@@ -107,6 +110,7 @@ ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores) 
 
 std::string arenaHelp(int cores) {
   return R"(Usage: glimmora-arena --seats LIST [options]
+       glimmora-arena --signature
 
 Plays games between bots from deal to finish with the standard deck, and reports who wins and
 how long each kind of bot thinks per move.
@@ -123,6 +127,9 @@ Options:
   --max-turns M   seat turns (one move of one seat) after which a game that has not finished
                   counts as unfinished (default 400)
   --json          print the report as one JSON object instead of tables
+  --signature     play a fixed set of seeded games between every pair of the easy, standard
+                  and hard bots and print one hash of their final states: it changes exactly
+                  when one of these bots changes its choices
   --help          show this text
 
 The report gives, per seat: difficulty, games, wins, win rate and mean final score; then the

@@ -18,6 +18,8 @@ struct ArenaOptions {
   int maxTurns = 400;
   bool json = false;
   bool help = false;
+  // Print the bots' behaviour signature instead of playing a match.
+  bool signature = false;
 };
 
 // Reads the arguments after the program name; `cores` is the default thread count. Throws

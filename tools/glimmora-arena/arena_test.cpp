@@ -4,6 +4,7 @@
 #include "arena_options.h"
 #include "arena_report.h"
 #include "arena_runner.h"
+#include "arena_signature.h"
 
 namespace glimmora {
 namespace {
@@ -33,6 +34,7 @@ TEST(ArenaTest, OptionsAndTheirDefaults) {
   EXPECT_EQ(all.maxTurns, 50);
   EXPECT_TRUE(all.json);
   EXPECT_TRUE(parse({"--help"}).help);
+  EXPECT_TRUE(parse({"--signature"}).signature) << "needs no seats";
   EXPECT_NE(arenaHelp(8).find("--max-turns M"), std::string::npos);
 }
 
@@ -51,6 +53,7 @@ TEST(ArenaTest, BadOptionsAreRefusedWithAMessage) {
       {"--seats", "hard,easy", "--max-turns", "99999999999"},
       {"--seats", "hard,easy", "--json=yes"},
       {"--seats", "hard,easy", "--fast"},
+      {"--signature=1"},
   };
   for (const auto& args : cases) {
     EXPECT_THROW(parse(args), std::invalid_argument) << ::testing::PrintToString(args);
@@ -114,6 +117,12 @@ TEST(ArenaTest, ARunReplaysWhateverTheThreadCount) {
               serial[i].turns);
   }
   EXPECT_NE(serial[0].scores, serial[1].scores) << "each game has its own deal";
+}
+
+// The easy, standard and hard bots play exactly as before. A change that alters their choices
+// on purpose updates this value in its own commit, saying why.
+TEST(ArenaTest, SignatureOfTheEasyStandardAndHardBots) {
+  EXPECT_EQ(arenaSignatureText(arenaSignature()), "f667719cda00832e");
 }
 
 }  // namespace

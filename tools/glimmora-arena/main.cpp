@@ -10,6 +10,7 @@
 #include "arena_options.h"
 #include "arena_report.h"
 #include "arena_runner.h"
+#include "arena_signature.h"
 #include "progress_bar.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << arenaHelp(cores);
+    return 0;
+  }
+  if (options.signature) {
+    std::cout << arenaSignatureText(arenaSignature()) << '\n';
     return 0;
   }
   if (!options.seedGiven) {
