@@ -12,6 +12,7 @@ EngineProtocol::EngineProtocol() {
   registerSetupCommands(commands_);
   registerRulesCommands(commands_);
   registerBotCommands(commands_);
+  registerHistoryCommands(commands_);
 }
 
 std::string EngineProtocol::handleLine(const std::string& line) const {

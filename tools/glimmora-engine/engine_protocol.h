@@ -29,5 +29,6 @@ class EngineProtocol {
 void registerSetupCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
 void registerRulesCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
 void registerBotCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
+void registerHistoryCommands(std::map<std::string, CommandHandler, std::less<>>& commands);
 
 }  // namespace glimmora

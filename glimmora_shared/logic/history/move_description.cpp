@@ -1,0 +1,235 @@
+// Reading a move off two states: guess the one action the acting seat's records point to, then
+// let the engine replay it on the earlier state. Only a replay that gives the later state exactly
+// counts, so a description is never a guess.
+#include "glimmora_shared/logic/history/move_description.h"
+
+#include <memory>
+#include <optional>
+
+#include "glimmora_shared/logic/engine/game_engine.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
+
+namespace glimmora {
+
+namespace {
+
+// No count, price, score or pile in a game comes near this. A state holding more, or a negative
+// number, cannot come from a game, and keeping such states out keeps the rules' sums clear of
+// integer overflow.
+constexpr int kLargestNumber = 1 << 20;
+
+bool inRange(int number) {
+  return number >= 0 && number <= kLargestNumber;
+}
+
+bool inRange(const GemCounts& counts) {
+  for (auto [gem, count] : counts) {
+    if (!inRange(count)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool inRange(const GlimmoraCard& card) {
+  return inRange(card.points()) && inRange(card.cost());
+}
+
+bool inRange(const Noble& noble) {
+  return inRange(noble.points()) && inRange(noble.requirements());
+}
+
+bool inRange(const PlayerState& player);
+
+template <typename T>
+bool inRange(const SharedList<T>& list) {
+  for (const T& item : list) {
+    if (!inRange(item)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool inRange(const PlayerState& player) {
+  return inRange(player.gems()) && inRange(player.bonuses()) && inRange(player.score()) &&
+         inRange(player.reservedCards()) && inRange(player.purchasedCards()) &&
+         inRange(player.nobles());
+}
+
+bool inRange(const GameState& state) {
+  for (int tier = 1; tier <= 3; ++tier) {
+    if (!inRange(state.tierCards(tier)) || !inRange(state.deckCount(tier))) {
+      return false;
+    }
+  }
+  return inRange(state.availableGems()) && inRange(state.nobles()) && inRange(state.playerStates());
+}
+
+bool sameApartFromDraft(const GameState& a, const GameState& b) {
+  return a.copyWith({.draftAction = b.sharedDraftAction(), .isDraftValid = b.isDraftValid()}) == b;
+}
+
+// The describer does not know the game's points target; whether the move ended the game is read
+// off the later state, and the replay still checks that the turn had come round for it.
+class EndsAs final : public WinStrategy {
+ public:
+  explicit EndsAs(bool finished) : finished_(finished) {}
+  bool isWon(const GameState&) const override { return finished_; }
+
+ private:
+  bool finished_;
+};
+
+bool replaysTo(const GameState& before, const Json& action, const GameState& after) {
+  GlimmoraGameEngine engine(before,
+                            std::make_shared<EndsAs>(after.status() == GameStatus::finished));
+  try {
+    engine.applyAction(action);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return sameApartFromDraft(engine.state(), after);
+}
+
+// The tier of the face-up row holding a card with this id.
+std::optional<int> rowHolding(const GameState& state, const std::string& cardId) {
+  for (int tier = 1; tier <= 3; ++tier) {
+    if (state.tierCards(tier).findIndex([&](const GlimmoraCard& c) { return c.id() == cardId; })) {
+      return tier;
+    }
+  }
+  return std::nullopt;
+}
+
+// A card taken from a row is replaced at the row's end when its pile still had one.
+void addReplacement(const GameState& before, const GameState& after, int tier, Json& action) {
+  const SharedList<GlimmoraCard>& row = after.tierCards(tier);
+  if (!row.empty() && row.size() == before.tierCards(tier).size()) {
+    action["replacementCard"] = row.back().toJson();
+  }
+}
+
+// The pile a blind reserve drew from: the one whose count went down.
+std::optional<int> pileDrawnFrom(const GameState& before, const GameState& after) {
+  for (int tier = 1; tier <= 3; ++tier) {
+    if (after.deckCount(tier) == before.deckCount(tier) - 1) {
+      return tier;
+    }
+  }
+  return std::nullopt;
+}
+
+// The gems whose count went from `from` to more in `to`, by how much, in gem order.
+GemCounts gained(const GemCounts& from, const GemCounts& to) {
+  GemCounts difference;
+  for (Gem gem : kAllGems) {
+    if (to[gem] > from[gem]) {
+      difference.set(gem, to[gem] - from[gem]);
+    }
+  }
+  return difference;
+}
+
+struct Guess {
+  Json action;
+  MoveEvent event;
+};
+
+Guess buy(const GameState& before, const GameState& after, const PlayerState& was,
+          const PlayerState& now) {
+  const GlimmoraCard& card = now.purchasedCards().back();
+  bool fromHand = was.reservedCards()
+                      .findIndex([&](const GlimmoraCard& c) { return c.id() == card.id(); })
+                      .has_value();
+  Json action{{"type", fromHand ? "buy_reserved" : "buy_card"},
+              {"playerId", was.playerId()},
+              {"cardId", card.id()}};
+  if (auto tier = rowHolding(before, card.id()); tier && !fromHand) {
+    addReplacement(before, after, *tier, action);
+  }
+  return Guess{std::move(action), MoveEvent{.kind = MoveEventKind::buy,
+                                            .playerId = was.playerId(),
+                                            .gems = gained(now.gems(), was.gems()),
+                                            .card = card}};
+}
+
+std::optional<Guess> reserve(const GameState& before, const GameState& after,
+                             const PlayerState& was, const PlayerState& now) {
+  const GlimmoraCard& card = now.reservedCards().back();
+  MoveEvent event{.kind = MoveEventKind::reserve,
+                  .playerId = was.playerId(),
+                  .card = card,
+                  .gold = now.gems()[Gem::gold] > was.gems()[Gem::gold]};
+  Json action{{"playerId", was.playerId()}};
+  if (auto tier = rowHolding(before, card.id())) {
+    action["type"] = "reserve_card";
+    action["cardId"] = card.id();
+    addReplacement(before, after, *tier, action);
+  } else if (auto pile = pileDrawnFrom(before, after)) {
+    action["type"] = "reserve_deck";
+    action["tier"] = *pile;
+    action["drawnCard"] = card.toJson();
+    event.fromTier = pile;
+  } else {
+    return std::nullopt;
+  }
+  return Guess{std::move(action), std::move(event)};
+}
+
+std::optional<Guess> takeOrPass(const PlayerState& was, const PlayerState& now) {
+  if (!gained(now.gems(), was.gems()).empty()) {
+    return std::nullopt;  // tokens went back without a purchase
+  }
+  GemCounts taken = gained(was.gems(), now.gems());
+  if (taken.empty()) {
+    return Guess{Json{{"type", "pass"}, {"playerId", was.playerId()}},
+                 MoveEvent{.kind = MoveEventKind::pass, .playerId = was.playerId()}};
+  }
+  return Guess{Json{{"type", "take_gems"}, {"playerId", was.playerId()}, {"gems", taken.toJson()}},
+               MoveEvent{.kind = MoveEventKind::take, .playerId = was.playerId(), .gems = taken}};
+}
+
+// The one action the seat's records point to; the replay decides whether it was the move.
+std::optional<Guess> guessMove(const GameState& before, const GameState& after,
+                               const PlayerState& was, const PlayerState& now) {
+  if (now.purchasedCards().size() == was.purchasedCards().size() + 1) {
+    return buy(before, after, was, now);
+  }
+  if (now.reservedCards().size() == was.reservedCards().size() + 1) {
+    return reserve(before, after, was, now);
+  }
+  return takeOrPass(was, now);
+}
+
+}  // namespace
+
+std::vector<MoveEvent> describeMove(const GameState& before, const GameState& after) {
+  if (sameApartFromDraft(before, after)) {
+    return {};
+  }
+  const std::vector<MoveEvent> resumed{MoveEvent{.kind = MoveEventKind::resumed}};
+  const PlayerState* was = before.currentPlayer();
+  const PlayerState* now = after.playerAt(before.turnIndex());
+  if (before.status() != GameStatus::playing || was == nullptr || now == nullptr ||
+      !inRange(before) || !inRange(after)) {
+    return resumed;
+  }
+  std::optional<Guess> move = guessMove(before, after, *was, *now);
+  if (!move || !replaysTo(before, move->action, after)) {
+    return resumed;
+  }
+
+  std::vector<MoveEvent> events{std::move(move->event)};
+  // The visit goes to the seat whose turn ended, which is the seat that moved.
+  if (now->nobles().size() == was->nobles().size() + 1) {
+    events.push_back(MoveEvent{
+        .kind = MoveEventKind::noble, .playerId = was->playerId(), .noble = now->nobles().back()});
+  }
+  if (after.status() == GameStatus::finished) {
+    events.push_back(MoveEvent{.kind = MoveEventKind::finished});
+  }
+  return events;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,63 @@
+// The engine protocol's "describe", driven in-process through whole request lines.
+#include <gtest/gtest.h>
+
+#include "engine_protocol.h"
+
+namespace glimmora {
+namespace {
+
+class HistoryCommandsTest : public ::testing::Test {
+ protected:
+  HistoryCommandsTest() {
+    dealt_ = protocol_.handle(Json::parse(
+        R"({"cmd":"setup","seed":3,"players":[{"uuid":"joueur-\u20ac\u00e9","name":"A","avatarId":"1"},)"
+        R"({"uuid":"b","name":"B","avatarId":"2","isBot":true}]})"))["state"];
+  }
+
+  std::string describe(const Json& before, const Json& after) {
+    return protocol_.handleLine(
+        Json{{"cmd", "describe"}, {"before", before}, {"after", after}}.dump());
+  }
+
+  EngineProtocol protocol_;
+  Json dealt_;
+};
+
+TEST_F(HistoryCommandsTest, DescribeAnswersTheEventsInTheDocumentedShape) {
+  Json take = Json::parse(
+      R"({"type":"take_gems","playerId":"joueur-\u20ac\u00e9","gems":{"red":1,"blue":1}})");
+  Json taken = protocol_.handle({{"cmd", "apply"}, {"state", dealt_}, {"action", take}})["state"];
+  EXPECT_EQ(describe(dealt_, taken),
+            "{\"events\":[{\"kind\":\"take\",\"playerId\":\"joueur-\xe2\x82\xac\xc3\xa9\","
+            "\"gems\":{\"blue\":1,\"red\":1}}]}");
+  EXPECT_EQ(describe(taken, dealt_), R"({"events":[{"kind":"resumed"}]})");
+  EXPECT_EQ(describe(dealt_, dealt_), R"({"events":[]})");
+}
+
+TEST_F(HistoryCommandsTest, UnreadableStatesAreAnsweredWithTheReadingError) {
+  auto error = [](const std::string& answer) {
+    return Json::parse(answer).value("error", std::string("none"));
+  };
+  EXPECT_EQ(error(protocol_.handleLine(Json{{"cmd", "describe"}, {"before", dealt_}}.dump())),
+            "Type error: 'after': required key is missing or null");
+  Json paused = dealt_;
+  paused["status"] = "paused";
+  EXPECT_EQ(error(describe(dealt_, paused)).rfind("Invalid argument: ", 0), 0u);
+  Json fractional = dealt_;
+  fractional["turnIndex"] = 1.0;
+  EXPECT_EQ(error(describe(fractional, dealt_)).rfind("Type error: ", 0), 0u);
+
+  // A line cut inside a multi-byte letter, and bytes that are no UTF-8 at all.
+  std::string line = Json{{"cmd", "describe"}, {"before", dealt_}, {"after", dealt_}}.dump();
+  std::string cut = line;
+  cut.replace(cut.find("\xe2\x82\xac"), 3, "\xe2\x82");
+  std::string invalid = line;
+  invalid.replace(invalid.find("\xe2\x82\xac"), 3, "\xff\xfe");
+  for (const std::string& bad : {cut, invalid}) {
+    Json answer = Json::parse(protocol_.handleLine(bad));
+    EXPECT_TRUE(answer["error"].is_string());
+  }
+}
+
+}  // namespace
+}  // namespace glimmora
