@@ -13,6 +13,8 @@ std::string_view botDifficultyName(BotDifficulty difficulty) {
       return "standard";
     case BotDifficulty::hard:
       return "hard";
+    case BotDifficulty::expert:
+      return "expert";
   }
   return "unknown";
 }
@@ -24,7 +26,7 @@ BotDifficulty botDifficultyFromName(std::string_view name) {
     }
   }
   throw std::invalid_argument("\"" + std::string(name) +
-                              "\" is not a bot difficulty; accepted: easy, standard, hard");
+                              "\" is not a bot difficulty; accepted: easy, standard, hard, expert");
 }
 
 std::string toString(BotDifficulty difficulty) {

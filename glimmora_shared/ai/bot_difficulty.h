@@ -1,4 +1,4 @@
-// The three bot strengths, with their names for tools and text forms for diagnostics.
+// The bot strengths, with their names for tools and text forms for diagnostics.
 #pragma once
 
 #include <array>
@@ -8,12 +8,12 @@
 
 namespace glimmora {
 
-enum class BotDifficulty { easy, standard, hard };
+enum class BotDifficulty { easy, standard, hard, expert };
 
-inline constexpr std::array<BotDifficulty, 3> kAllBotDifficulties = {
-    BotDifficulty::easy, BotDifficulty::standard, BotDifficulty::hard};
+inline constexpr std::array<BotDifficulty, 4> kAllBotDifficulties = {
+    BotDifficulty::easy, BotDifficulty::standard, BotDifficulty::hard, BotDifficulty::expert};
 
-// "easy", "standard", "hard"
+// "easy", "standard", "hard", "expert"
 std::string_view botDifficultyName(BotDifficulty difficulty);
 // Throws std::invalid_argument naming the value and the accepted names.
 BotDifficulty botDifficultyFromName(std::string_view name);

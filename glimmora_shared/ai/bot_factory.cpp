@@ -10,7 +10,8 @@ namespace glimmora {
 
 std::unique_ptr<BotBase> BotFactory::createBot(BotDifficulty difficulty,
                                                const std::string& playerId,
-                                               std::optional<std::uint64_t> seed) {
+                                               std::optional<std::uint64_t> seed,
+                                               ExpertBudget budget) {
   switch (difficulty) {
     case BotDifficulty::easy:
       return std::make_unique<EasyBot>(playerId, seed);
@@ -19,6 +20,8 @@ std::unique_ptr<BotBase> BotFactory::createBot(BotDifficulty difficulty,
     case BotDifficulty::hard:
       return std::make_unique<HardBot>(playerId, std::make_shared<StandardBoardEvaluator>(),
                                        HardBot::kDefaultDepth, seed);
+    case BotDifficulty::expert:
+      return std::make_unique<ExpertBot>(playerId, std::move(budget), seed);
   }
   throw std::invalid_argument("unknown bot difficulty");
 }

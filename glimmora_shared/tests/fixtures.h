@@ -42,6 +42,14 @@ inline GameState position(std::vector<std::string> uuids, std::vector<GlimmoraCa
   return GameState(std::move(f));
 }
 
+// Seats a and b, empty rows and piles, and the given bank: only takes can be legal.
+inline GameState bankOnly(GemCounts bank) {
+  return position({"a", "b"}).copyWith({.availableGems = bank,
+                                        .tier1DeckCount = 0,
+                                        .tier2DeckCount = 0,
+                                        .tier3DeckCount = 0});
+}
+
 // The state with player `index` replaced.
 inline GameState withPlayer(const GameState& state, std::size_t index, PlayerState player) {
   return state.copyWith({.playerStates = state.playerStates().replaceAt(index, std::move(player))});

@@ -132,11 +132,7 @@ TEST(MoveGeneratorTest, TakesFollowTheBank) {
        {R"({"black":2})", R"({"white":1,"red":1,"black":1})"}},
   };
   for (const Case& c : cases) {
-    GameState state = position({"a", "b"})
-                          .copyWith({.availableGems = c.bank,
-                                     .tier1DeckCount = 0,
-                                     .tier2DeckCount = 0,
-                                     .tier3DeckCount = 0});
+    GameState state = test::bankOnly(c.bank);
     std::vector<std::string> takes;
     for (const Json& move : MoveGenerator::generateAllMoves(state, "a")) {
       takes.push_back(move["gems"].dump());

@@ -34,7 +34,7 @@ std::vector<BotDifficulty> parseSeats(const std::string& text) {
       seats.push_back(botDifficultyFromName(name));
     } catch (const std::invalid_argument&) {
       throw std::invalid_argument("--seats: \"" + name +
-                                  "\" is not a bot difficulty (easy, standard or hard)");
+                                  "\" is not a bot difficulty (easy, standard, hard or expert)");
     }
     if (comma == std::string::npos) {
       break;
@@ -96,6 +96,8 @@ ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores) 
       options.seedGiven = true;
     } else if (option == "--threads") {
       options.threads = parseNumber<int>(option, takeValue(), 1);
+    } else if (option == "--budget") {
+      options.budget = parseNumber<std::uint64_t>(option, takeValue(), 1);
     } else if (option == "--max-turns") {
       options.maxTurns = parseNumber<int>(option, takeValue(), 1);
     } else {
@@ -116,14 +118,16 @@ Plays games between bots from deal to finish with the standard deck, and reports
 how long each kind of bot thinks per move.
 
 Options:
-  --seats LIST    two to four bots in seat order, separated by commas, each easy, standard
-                  or hard (for example hard,standard,easy). Seat 1 moves first in every game.
+  --seats LIST    two to four bots in seat order, separated by commas, each easy, standard,
+                  hard or expert (for example expert,hard). Seat 1 moves first in every game.
   --games N       number of games (default 100)
   --seed S        seed for the deals and the bots' random choices, a whole number from 0 to
                   18446744073709551615; the same seed replays the same games whatever the
                   thread count (default: a random seed, shown in the report)
   --threads T     games played in parallel (default: all cores, here )" +
          std::to_string(cores) + R"()
+  --budget N      simulated moves per expert decision, in place of its 800 ms time limit: the
+                  same seed then replays the same games on any machine
   --max-turns M   seat turns (one move of one seat) after which a game that has not finished
                   counts as unfinished (default 400)
   --json          print the report as one JSON object instead of tables

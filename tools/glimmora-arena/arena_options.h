@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct ArenaOptions {
   bool seedGiven = false;
   int threads = 1;
   int maxTurns = 400;
+  // Simulated moves per expert decision; without it the expert thinks for its default time.
+  std::optional<std::uint64_t> budget;
   bool json = false;
   bool help = false;
   // Print the bots' behaviour signature instead of playing a match.

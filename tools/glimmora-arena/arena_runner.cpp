@@ -18,7 +18,8 @@ GameOutcome playOne(const ArenaOptions& options, int game) {
   outcome.thinkingMs.resize(options.seats.size());
   std::string label = "game " + std::to_string(game + 1) + ": ";
   try {
-    BotGame botGame(options.seats, arenaGameSeed(options.seed, game));
+    BotGame botGame(options.seats, arenaGameSeed(options.seed, game),
+                    ExpertBudget{.work = options.budget, .stop = {}});
     BotGameResult result = botGame.play(options.maxTurns, [&](const BotTurn& turn) {
       outcome.thinkingMs[turn.seat].push_back(
           std::chrono::duration<double, std::milli>(turn.thinking).count());

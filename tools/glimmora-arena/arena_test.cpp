@@ -23,10 +23,13 @@ TEST(ArenaTest, OptionsAndTheirDefaults) {
   EXPECT_EQ(defaults.maxTurns, 400);
   EXPECT_FALSE(defaults.seedGiven);
   EXPECT_FALSE(defaults.json);
+  EXPECT_FALSE(defaults.budget);
 
-  ArenaOptions all = parse({"--seats=easy,easy,standard,hard", "--games", "7", "--seed",
-                            "18446744073709551615", "--threads=3", "--max-turns", "50", "--json"});
-  EXPECT_EQ(all.seats.size(), 4u);
+  ArenaOptions all =
+      parse({"--seats=easy,easy,standard,expert", "--games", "7", "--seed", "18446744073709551615",
+             "--threads=3", "--max-turns", "50", "--json", "--budget", "2500"});
+  EXPECT_EQ(all.seats, (std::vector<BotDifficulty>{easy, easy, standard, expert}));
+  EXPECT_EQ(all.budget, 2500u);
   EXPECT_EQ(all.games, 7);
   EXPECT_TRUE(all.seedGiven);
   EXPECT_EQ(all.seed, 18446744073709551615ULL);
@@ -43,7 +46,8 @@ TEST(ArenaTest, BadOptionsAreRefusedWithAMessage) {
       {},
       {"--seats", "hard"},
       {"--seats", "hard,easy,easy,easy,easy"},
-      {"--seats", "hard,expert"},
+      {"--seats", "hard,master"},
+      {"--seats", "hard,easy", "--budget", "0"},
       {"--seats", "hard,"},
       {"--seats"},
       {"--seats", "hard,easy", "--games", "0"},

@@ -1,6 +1,8 @@
 // "moves", "evaluate" and "bot": the move generator, the board evaluator and the bots over a
 // given state.
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 #include "engine_protocol.h"
 #include "glimmora_shared/ai/bot_factory.h"
@@ -10,6 +12,9 @@
 namespace glimmora {
 
 namespace {
+
+// A request may not tie the tool up for more than about a minute of search.
+constexpr std::int64_t kMaxBudget = 10'000'000;
 
 GameState stateOf(const Json& request) {
   return GameState::fromJson(requireMember(request, "state"));
@@ -39,7 +44,16 @@ Json bot(const Json& request) {
   if (seedMember != nullptr) {
     seed = asUint64Bits(*seedMember, "seed");
   }
-  auto player = BotFactory::createBot(difficulty, playerIdOf(request), seed);
+  ExpertBudget budget;
+  if (const Json* work = optionalMember(request, "budget")) {
+    if (!work->is_number_integer() || work->get<std::int64_t>() < 1 ||
+        work->get<std::int64_t>() > kMaxBudget) {
+      throw std::invalid_argument("'budget' must be a whole number from 1 to " +
+                                  std::to_string(kMaxBudget) + ", got " + work->dump());
+    }
+    budget.work = work->get<std::uint64_t>();
+  }
+  auto player = BotFactory::createBot(difficulty, playerIdOf(request), seed, budget);
   return Json{{"action", player->computeNextMove(state)}};
 }
 

@@ -38,8 +38,12 @@ TEST_F(BotCommandsTest, EvaluateScoresThePlayer) {
 
 TEST_F(BotCommandsTest, EveryBotAnswersWithALegalMove) {
   Json moves = ask({{"cmd", "moves"}, {"playerId", "a"}})["moves"];
-  for (const char* difficulty : {"easy", "standard", "hard"}) {
-    Json request = {{"cmd", "bot"}, {"difficulty", difficulty}, {"playerId", "a"}, {"seed", 3}};
+  for (const char* difficulty : {"easy", "standard", "hard", "expert"}) {
+    Json request = {{"cmd", "bot"},
+                    {"difficulty", difficulty},
+                    {"playerId", "a"},
+                    {"seed", 3},
+                    {"budget", 500}};
     Json action = ask(request)["action"];
     EXPECT_NE(std::find(moves.begin(), moves.end(), action), moves.end()) << difficulty;
     EXPECT_EQ(ask(request)["action"], action) << "the seed makes it reproducible";
@@ -56,11 +60,18 @@ TEST_F(BotCommandsTest, Failures) {
   const Case cases[] = {
       {{{"cmd", "moves"}, {"playerId", "zed"}}, "Exception: Player state not found for zed"},
       {{{"cmd", "evaluate"}, {"playerId", "zed"}}, "Exception: Player not found"},
-      {{{"cmd", "bot"}, {"difficulty", "expert"}, {"playerId", "a"}},
-       "Invalid argument: \"expert\" is not a bot difficulty; accepted: easy, standard, hard"},
+      {{{"cmd", "bot"}, {"difficulty", "master"}, {"playerId", "a"}},
+       "Invalid argument: \"master\" is not a bot difficulty; accepted: easy, standard, hard, "
+       "expert"},
       {{{"cmd", "bot"}, {"difficulty", "easy"}, {"playerId", "a"}, {"seed", 1.5}},
        "Type error: 'seed': expected int, got double"},
       {{{"cmd", "moves"}}, "Type error: 'playerId': required key is missing or null"},
+      {{{"cmd", "bot"}, {"difficulty", "expert"}, {"playerId", "a"}, {"budget", 0}},
+       "Invalid argument: 'budget' must be a whole number from 1 to 10000000, got 0"},
+      {{{"cmd", "bot"}, {"difficulty", "expert"}, {"playerId", "a"}, {"budget", 1e12}},
+       "Invalid argument: 'budget' must be a whole number from 1 to 10000000, got 1000000000000.0"},
+      {{{"cmd", "bot"}, {"difficulty", "expert"}, {"playerId", "a"}, {"budget", "9"}},
+       "Invalid argument: 'budget' must be a whole number from 1 to 10000000, got \"9\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ask(c.request), Json({{"error", c.error}})) << c.request;

@@ -39,17 +39,17 @@ BotGame::Deal BotGame::deal(std::vector<BotDifficulty> seats, std::uint64_t seed
   return Deal{std::move(seats), std::move(setup), std::move(botSeeds)};
 }
 
-BotGame::BotGame(std::vector<BotDifficulty> seats, std::uint64_t seed)
-    : BotGame(deal(std::move(seats), seed)) {}
+BotGame::BotGame(std::vector<BotDifficulty> seats, std::uint64_t seed, const ExpertBudget& budget)
+    : BotGame(deal(std::move(seats), seed), budget) {}
 
-BotGame::BotGame(Deal deal)
+BotGame::BotGame(Deal deal, const ExpertBudget& budget)
     : seats_(std::move(deal.seats)),
       initialState_(std::move(deal.setup.state)),
       piles_(std::move(deal.setup.deck1), std::move(deal.setup.deck2),
              std::move(deal.setup.deck3)) {
   for (std::size_t i = 0; i < seats_.size(); ++i) {
-    bots_.push_back(
-        BotFactory::createBot(seats_[i], initialState_.players()[i].uuid(), deal.botSeeds[i]));
+    bots_.push_back(BotFactory::createBot(seats_[i], initialState_.players()[i].uuid(),
+                                          deal.botSeeds[i], budget));
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "glimmora_shared/ai/bot_difficulty.h"
 #include "glimmora_shared/ai/bots/bot_base.h"
+#include "glimmora_shared/ai/bots/expert_bot.h"
 #include "glimmora_shared/logic/utils/card_piles.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 #include "glimmora_shared/models/game_state.h"
@@ -40,8 +41,9 @@ struct BotGameResult {
 
 class BotGame {
  public:
-  // Seat i is "bot_{i}". The seed fixes the deal and every bot's random choices.
-  BotGame(std::vector<BotDifficulty> seats, std::uint64_t seed);
+  // Seat i is "bot_{i}". The seed fixes the deal and every bot's random choices; `budget` bounds
+  // each expert seat's thinking.
+  BotGame(std::vector<BotDifficulty> seats, std::uint64_t seed, const ExpertBudget& budget = {});
 
   // Plays until the game is finished or `maxTurns` seat turns have passed.
   BotGameResult play(int maxTurns, const std::function<void(const BotTurn&)>& afterTurn = {});
@@ -55,7 +57,7 @@ class BotGame {
     std::vector<std::uint64_t> botSeeds;
   };
   static Deal deal(std::vector<BotDifficulty> seats, std::uint64_t seed);
-  explicit BotGame(Deal deal);
+  BotGame(Deal deal, const ExpertBudget& budget);
 
   std::vector<BotDifficulty> seats_;
   std::vector<std::unique_ptr<BotBase>> bots_;

@@ -1,0 +1,29 @@
+// The expert bot's decision: the legal moves, then the search when there is a choice to make.
+#include "glimmora_shared/ai/bots/expert_bot.h"
+
+#include "glimmora_shared/ai/bots/expert_search.h"
+#include "glimmora_shared/ai/utils/full_move_list.h"
+
+namespace glimmora {
+
+ExpertBot::ExpertBot(std::string playerId, ExpertBudget budget, std::optional<std::uint64_t> seed)
+    : BotBase(std::move(playerId)), budget_(std::move(budget)), random_(makeBotRandom(seed)) {}
+
+Json ExpertBot::computeNextMove(const GameState& state) {
+  lastSearch_ = {};
+  std::vector<Json> moves = fullMoveList(state, playerId());
+  if (moves.empty()) {
+    return passAction();
+  }
+  if (moves.size() == 1) {
+    return moves.front();
+  }
+  auto seat = state.playerStates().findIndex(
+      [&](const PlayerState& player) { return player.playerId() == playerId(); });
+  ExpertSearch search(state, *seat, budget_, random_);
+  Json best = search.bestMove(moves);
+  lastSearch_ = search.report();
+  return best;
+}
+
+}  // namespace glimmora
