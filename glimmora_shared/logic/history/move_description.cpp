@@ -85,6 +85,7 @@ bool replaysTo(const GameState& before, const Json& action, const GameState& aft
   } catch (const std::exception&) {
     return false;
   }
+  // Drafts aside: a direct move leaves a staged draft in place, a confirmed one clears it.
   return noTurnEnded(engine.state(), after);
 }
 
