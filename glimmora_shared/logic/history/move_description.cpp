@@ -66,10 +66,6 @@ bool inRange(const GameState& state) {
   return inRange(state.availableGems()) && inRange(state.nobles()) && inRange(state.playerStates());
 }
 
-bool sameApartFromDraft(const GameState& a, const GameState& b) {
-  return a.copyWith({.draftAction = b.sharedDraftAction(), .isDraftValid = b.isDraftValid()}) == b;
-}
-
 // The describer does not know the game's points target; whether the move ended the game is read
 // off the later state, and the replay still checks that the turn had come round for it.
 class EndsAs final : public WinStrategy {
@@ -89,7 +85,8 @@ bool replaysTo(const GameState& before, const Json& action, const GameState& aft
   } catch (const std::exception&) {
     return false;
   }
-  return sameApartFromDraft(engine.state(), after);
+  // Drafts aside: a direct move leaves a staged draft in place, a confirmed one clears it.
+  return noTurnEnded(engine.state(), after);
 }
 
 // The tier of the face-up row holding a card with this id.
@@ -205,7 +202,7 @@ std::optional<Guess> guessMove(const GameState& before, const GameState& after,
 }  // namespace
 
 std::vector<MoveEvent> describeMove(const GameState& before, const GameState& after) {
-  if (sameApartFromDraft(before, after)) {
+  if (noTurnEnded(before, after)) {
     return {};
   }
   const std::vector<MoveEvent> resumed{MoveEvent{.kind = MoveEventKind::resumed}};
@@ -230,6 +227,11 @@ std::vector<MoveEvent> describeMove(const GameState& before, const GameState& af
     events.push_back(MoveEvent{.kind = MoveEventKind::finished});
   }
   return events;
+}
+
+bool noTurnEnded(const GameState& before, const GameState& after) {
+  return before.copyWith({.draftAction = after.sharedDraftAction(),
+                          .isDraftValid = after.isDraftValid()}) == after;
 }
 
 }  // namespace glimmora

@@ -22,4 +22,7 @@ namespace glimmora {
 // Both states may come from outside: nothing about them is trusted, and nothing is thrown.
 std::vector<MoveEvent> describeMove(const GameState& before, const GameState& after);
 
+// Whether no turn ended between the two states: they are equal but for the staged draft.
+bool noTurnEnded(const GameState& before, const GameState& after);
+
 }  // namespace glimmora
