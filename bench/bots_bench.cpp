@@ -1,7 +1,8 @@
-// The bots' costs: move generation, one standard and one hard move on a four-player midgame
-// position, and a whole game between four hard bots.
+// The bots' costs: move generation, one standard, one hard and one expert move on a
+// four-player midgame position, and a whole game between four hard bots.
 #include <benchmark/benchmark.h>
 
+#include "glimmora_shared/ai/bots/expert_bot.h"
 #include "glimmora_shared/ai/bots/hard_bot.h"
 #include "glimmora_shared/ai/bots/standard_bot.h"
 #include "glimmora_shared/ai/evaluation/standard_board_evaluator.h"
@@ -50,6 +51,21 @@ void BM_HardMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HardMove)->Unit(benchmark::kMillisecond);
+
+// One expert decision at a fixed amount of work: the counter is simulated moves per second.
+void BM_ExpertMove(benchmark::State& state) {
+  const auto work = static_cast<std::uint64_t>(state.range(0));
+  ExpertBot bot(toMove(), ExpertBudget{.work = work, .stop = {}}, 1);
+  std::uint64_t simulated = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bot.computeNextMove(midgame()));
+    simulated += bot.lastSearch().work;
+  }
+  state.counters["depth"] = bot.lastSearch().depth;
+  state.counters["simulated/s"] =
+      benchmark::Counter(static_cast<double>(simulated), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ExpertMove)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_FourHardGame(benchmark::State& state) {
   std::uint64_t seed = kSeed;

@@ -80,6 +80,9 @@ ArenaOptions parseArenaOptions(const std::vector<std::string>& args, int cores) 
     if (option == "--help" || option == "-h") {
       noValue();
       options.help = true;
+    } else if (option == "--rotate") {
+      noValue();
+      options.rotate = true;
     } else if (option == "--signature") {
       noValue();
       options.signature = true;
@@ -126,6 +129,9 @@ Options:
                   thread count (default: a random seed, shown in the report)
   --threads T     games played in parallel (default: all cores, here )" +
          std::to_string(cores) + R"()
+  --rotate        game n seats the list rotated by n places (game 2 of expert,hard seats
+                  hard first): over a multiple of the seat count every bot sits in every seat
+                  equally often. The report stays by the bots' places in the list.
   --budget N      simulated moves per expert decision, in place of its 800 ms time limit: the
                   same seed then replays the same games on any machine
   --max-turns M   seat turns (one move of one seat) after which a game that has not finished
@@ -137,11 +143,17 @@ Options:
   --help          show this text
 
 The report gives, per seat: difficulty, games, wins, win rate and mean final score; then the
-mean number of seat turns per game, the unfinished games, the mean and 95th-percentile thinking
-time per move of each difficulty, and games per second.
+mean number of seat turns per game, the unfinished games, the mean, 95th-percentile and longest
+thinking time per move of each difficulty, for each pair of difficulties the Elo difference
+with its 95 % interval, and games per second.
+
+The Elo difference of a pair comes from how often bots of one difficulty finish ahead of bots of
+the other (more points, then fewer purchased cards; level counts half), averaged per finished
+game; the interval is the normal approximation from the spread of those per-game scores.
 
 The winner of a finished game is the player with the most points; a tie goes to the player with
 fewer purchased cards; a tie after that is shared, each of the k tied seats getting 1/k of a win.
+With --rotate, "seat" in the report means the bot's place in the --seats list.
 Unfinished games have no winner. While the games run, a progress bar shows on standard error
 when it is a terminal.
 )";

@@ -20,6 +20,8 @@ struct ArenaOptions {
   // Simulated moves per expert decision; without it the expert thinks for its default time.
   std::optional<std::uint64_t> budget;
   bool json = false;
+  // Game n seats the list rotated by n places, so each bot sits in each seat equally often.
+  bool rotate = false;
   bool help = false;
   // Print the bots' behaviour signature instead of playing a match.
   bool signature = false;

@@ -39,6 +39,19 @@ std::string winsText(double wins) {
   return std::abs(wins - whole) < 1e-9 ? format("%.0f", whole) : format("%.1f", wins);
 }
 
+// "+412", "-37", "+inf"
+std::string eloText(double elo) {
+  if (std::isinf(elo)) {
+    return elo > 0 ? "+inf" : "-inf";
+  }
+  return format("%+.0f", elo);
+}
+
+// JSON has no infinities: an unbounded difference is null.
+Json eloJson(double elo) {
+  return std::isinf(elo) ? Json(nullptr) : Json(elo);
+}
+
 }  // namespace
 
 ArenaSummary summarizeArena(const ArenaOptions& options, const std::vector<GameOutcome>& outcomes,
@@ -82,13 +95,17 @@ ArenaSummary summarizeArena(const ArenaOptions& options, const std::vector<GameO
       continue;
     }
     double total = 0;
+    double longest = 0;
     for (double sample : samples) {
       total += sample;
+      longest = std::max(longest, sample);
     }
-    summary.thinking.push_back(ThinkingSummary{
-        difficulty, samples.size(),
-        samples.empty() ? 0 : total / static_cast<double>(samples.size()), percentile95(samples)});
+    summary.thinking.push_back(
+        ThinkingSummary{difficulty, samples.size(),
+                        samples.empty() ? 0 : total / static_cast<double>(samples.size()),
+                        percentile95(samples), longest});
   }
+  summary.elo = pairwiseElo(options, outcomes);
   summary.gamesPerSecond = seconds > 0 ? summary.games / seconds : 0;
   return summary;
 }
@@ -106,11 +123,20 @@ std::string arenaReportText(const ArenaSummary& summary) {
   }
   text += format("\nmean turns per game  %.1f\n", summary.meanTurns);
   text += format("unfinished games     %d\n\n", summary.unfinished);
-  text += "difficulty   moves  mean think  p95 think\n";
+  text += "difficulty   moves  mean think  p95 think   max think\n";
   for (const ThinkingSummary& thinking : summary.thinking) {
-    text += format("%-10s  %6zu  %7.3f ms  %6.3f ms\n",
+    text += format("%-10s  %6zu  %7.3f ms  %6.3f ms  %7.3f ms\n",
                    std::string(botDifficultyName(thinking.difficulty)).c_str(), thinking.moves,
-                   thinking.meanMs, thinking.p95Ms);
+                   thinking.meanMs, thinking.p95Ms, thinking.maxMs);
+  }
+  if (!summary.elo.empty()) {
+    text += "\npair                   games  score  Elo difference (95 % interval)\n";
+    for (const EloEstimate& elo : summary.elo) {
+      std::string pair = std::string(botDifficultyName(elo.first)) + " vs " +
+                         std::string(botDifficultyName(elo.second));
+      text += format("%-21s  %5d  %5.3f  %s (%s to %s)\n", pair.c_str(), elo.games, elo.score,
+                     eloText(elo.elo).c_str(), eloText(elo.low).c_str(), eloText(elo.high).c_str());
+    }
   }
   text += format("\ngames per second     %.2f\n", summary.gamesPerSecond);
   return text;
@@ -129,13 +155,30 @@ Json arenaReportJson(const ArenaSummary& summary) {
   }
   Json thinking = Json::object();
   for (const ThinkingSummary& entry : summary.thinking) {
-    thinking[std::string(botDifficultyName(entry.difficulty))] = {
-        {"moves", entry.moves}, {"meanMs", entry.meanMs}, {"p95Ms", entry.p95Ms}};
+    thinking[std::string(botDifficultyName(entry.difficulty))] = {{"moves", entry.moves},
+                                                                  {"meanMs", entry.meanMs},
+                                                                  {"p95Ms", entry.p95Ms},
+                                                                  {"maxMs", entry.maxMs}};
   }
-  return Json{{"games", summary.games},         {"seed", summary.seed},
-              {"threads", summary.threads},     {"seats", seats},
-              {"meanTurns", summary.meanTurns}, {"unfinishedGames", summary.unfinished},
-              {"thinking", thinking},           {"gamesPerSecond", summary.gamesPerSecond}};
+  Json elo = Json::array();
+  for (const EloEstimate& entry : summary.elo) {
+    elo.push_back({{"first", std::string(botDifficultyName(entry.first))},
+                   {"second", std::string(botDifficultyName(entry.second))},
+                   {"games", entry.games},
+                   {"score", entry.score},
+                   {"elo", eloJson(entry.elo)},
+                   {"low", eloJson(entry.low)},
+                   {"high", eloJson(entry.high)}});
+  }
+  return Json{{"games", summary.games},
+              {"seed", summary.seed},
+              {"threads", summary.threads},
+              {"seats", seats},
+              {"meanTurns", summary.meanTurns},
+              {"unfinishedGames", summary.unfinished},
+              {"thinking", thinking},
+              {"elo", elo},
+              {"gamesPerSecond", summary.gamesPerSecond}};
 }
 
 }  // namespace glimmora

@@ -1,10 +1,11 @@
-// The arena's summary of a run: per-seat results, game lengths, thinking times and speed, as
-// tables or as one JSON object.
+// The arena's summary of a run: per-seat results, Elo differences, game lengths, thinking times
+// and speed, as tables or as one JSON object.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "arena_elo.h"
 #include "arena_options.h"
 #include "arena_runner.h"
 #include "glimmora_shared/util/json.h"
@@ -25,6 +26,7 @@ struct ThinkingSummary {
   std::size_t moves = 0;
   double meanMs = 0;
   double p95Ms = 0;
+  double maxMs = 0;
 };
 
 struct ArenaSummary {
@@ -34,8 +36,9 @@ struct ArenaSummary {
   std::vector<SeatSummary> seats;
   double meanTurns = 0;
   int unfinished = 0;
-  // In the order easy, standard, hard; only difficulties that played.
+  // In the order easy, standard, hard, expert; only difficulties that played.
   std::vector<ThinkingSummary> thinking;
+  std::vector<EloEstimate> elo;
   double gamesPerSecond = 0;
 };
 

@@ -14,30 +14,44 @@ namespace glimmora {
 namespace {
 
 GameOutcome playOne(const ArenaOptions& options, int game) {
+  const std::size_t count = options.seats.size();
+  const std::size_t shift = options.rotate ? static_cast<std::size_t>(game) % count : 0;
+  // Seat s holds entrant (s - shift) mod count; the outcome is kept by entrant.
+  auto entrantAt = [&](std::size_t seat) { return (seat + count - shift) % count; };
+  std::vector<BotDifficulty> seats(count);
+  for (std::size_t seat = 0; seat < count; ++seat) {
+    seats[seat] = options.seats[entrantAt(seat)];
+  }
   GameOutcome outcome;
-  outcome.thinkingMs.resize(options.seats.size());
+  outcome.thinkingMs.resize(count);
+  outcome.scores.assign(count, 0);
+  outcome.cards.assign(count, 0);
   std::string label = "game " + std::to_string(game + 1) + ": ";
   try {
-    BotGame botGame(options.seats, arenaGameSeed(options.seed, game),
+    BotGame botGame(seats, arenaGameSeed(options.seed, game),
                     ExpertBudget{.work = options.budget, .stop = {}});
     BotGameResult result = botGame.play(options.maxTurns, [&](const BotTurn& turn) {
-      outcome.thinkingMs[turn.seat].push_back(
+      outcome.thinkingMs[entrantAt(turn.seat)].push_back(
           std::chrono::duration<double, std::milli>(turn.thinking).count());
       if (!turn.error.empty()) {
         outcome.errors.push_back(label + "seat " + std::to_string(turn.seat + 1) + " played " +
                                  turn.action.dump() + ", rejected: " + turn.error);
       }
     });
-    for (const PlayerState& player : result.finalState.playerStates()) {
-      outcome.scores.push_back(player.score());
+    const auto& players = result.finalState.playerStates();
+    for (std::size_t seat = 0; seat < count && seat < players.size(); ++seat) {
+      outcome.scores[entrantAt(seat)] = players[seat].score();
+      outcome.cards[entrantAt(seat)] = static_cast<int>(players[seat].purchasedCards().size());
     }
     outcome.finished = result.finished;
     outcome.turns = result.turns;
     if (result.finished) {
-      outcome.winners = winningSeats(result.finalState);
+      for (std::size_t seat : winningSeats(result.finalState)) {
+        outcome.winners.push_back(entrantAt(seat));
+      }
+      std::sort(outcome.winners.begin(), outcome.winners.end());
     }
   } catch (const std::exception& error) {
-    outcome.scores.assign(options.seats.size(), 0);
     outcome.errors.push_back(label + errorText(error));
   }
   return outcome;

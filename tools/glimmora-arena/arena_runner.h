@@ -11,16 +11,20 @@
 
 namespace glimmora {
 
+// One game's result. Everything is indexed by entrant, the bot's place in the --seats list,
+// which is its seat unless the seats rotate.
 struct GameOutcome {
   std::vector<int> scores;
-  // Winning seats of a finished game; empty when it did not finish.
+  // Winning entrants of a finished game; empty when it did not finish.
   std::vector<std::size_t> winners;
   bool finished = false;
   int turns = 0;
-  // Thinking time of every move, by seat.
+  // Thinking time of every move.
   std::vector<std::vector<double>> thinkingMs;
   // Moves the engine rejected and failures that ended the game, as "game {n}: {error}".
   std::vector<std::string> errors;
+  // Purchased cards at the end, which break ties in points.
+  std::vector<int> cards;
 };
 
 std::uint64_t arenaGameSeed(std::uint64_t runSeed, int game);

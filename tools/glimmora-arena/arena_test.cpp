@@ -1,6 +1,8 @@
 // The arena's command line, its statistics and a small reproducible run.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "arena_options.h"
 #include "arena_report.h"
 #include "arena_runner.h"
@@ -36,6 +38,8 @@ TEST(ArenaTest, OptionsAndTheirDefaults) {
   EXPECT_EQ(all.threads, 3);
   EXPECT_EQ(all.maxTurns, 50);
   EXPECT_TRUE(all.json);
+  EXPECT_FALSE(all.rotate);
+  EXPECT_TRUE(parse({"--seats", "hard,easy", "--rotate"}).rotate);
   EXPECT_TRUE(parse({"--help"}).help);
   EXPECT_TRUE(parse({"--signature"}).signature) << "needs no seats";
   EXPECT_NE(arenaHelp(8).find("--max-turns M"), std::string::npos);
@@ -67,10 +71,10 @@ TEST(ArenaTest, BadOptionsAreRefusedWithAMessage) {
 TEST(ArenaTest, SummaryCountsSharedWinsUnfinishedGamesAndThinkingTimes) {
   ArenaOptions options = parse({"--seats", "hard,easy,hard"});
   std::vector<GameOutcome> outcomes(4);
-  outcomes[0] = {{15, 9, 3}, {0}, true, 30, {{1, 2}, {0.5}, {3}}, {}};
-  outcomes[1] = {{16, 16, 2}, {0, 1}, true, 33, {{4}, {}, {5}}, {}};
-  outcomes[2] = {{3, 4, 15}, {2}, true, 27, {{6, 7, 8, 9, 10}, {}, {11, 12}}, {}};
-  outcomes[3] = {{10, 2, 0}, {}, false, 50, {{13}, {}, {14, 15, 16, 17, 18, 19, 20}}, {}};
+  outcomes[0] = {{15, 9, 3}, {0}, true, 30, {{1, 2}, {0.5}, {3}}, {}, {6, 5, 2}};
+  outcomes[1] = {{16, 16, 2}, {0, 1}, true, 33, {{4}, {}, {5}}, {}, {5, 5, 4}};
+  outcomes[2] = {{3, 4, 15}, {2}, true, 27, {{6, 7, 8, 9, 10}, {}, {11, 12}}, {}, {2, 3, 7}};
+  outcomes[3] = {{10, 2, 0}, {}, false, 50, {{13}, {}, {14, 15, 16, 17, 18, 19, 20}}, {}, {}};
   ArenaSummary summary = summarizeArena(options, outcomes, 2.0);
 
   ASSERT_EQ(summary.seats.size(), 3u);
@@ -93,14 +97,50 @@ TEST(ArenaTest, SummaryCountsSharedWinsUnfinishedGamesAndThinkingTimes) {
   EXPECT_EQ(summary.thinking[1].moves, 20u);
   EXPECT_DOUBLE_EQ(summary.thinking[1].meanMs, 10.5);
   EXPECT_DOUBLE_EQ(summary.thinking[1].p95Ms, 19);
+  EXPECT_DOUBLE_EQ(summary.thinking[1].maxMs, 20);
+
+  // Hard against easy, finished games only: one hard ahead and one behind (1/2), one level on
+  // points and cards and one behind (1/4), one behind and one ahead (1/2).
+  ASSERT_EQ(summary.elo.size(), 1u);
+  EXPECT_EQ(summary.elo[0].first, hard);
+  EXPECT_EQ(summary.elo[0].second, easy);
+  EXPECT_EQ(summary.elo[0].games, 3);
+  EXPECT_DOUBLE_EQ(summary.elo[0].score, 1.25 / 3);
+  EXPECT_NEAR(summary.elo[0].elo, -58.45, 0.01);
+  EXPECT_LT(summary.elo[0].low, summary.elo[0].elo);
+  EXPECT_GT(summary.elo[0].high, summary.elo[0].elo);
 
   std::string text = arenaReportText(summary);
   EXPECT_NE(text.find("   1  hard            4      1.5    37.5 %       11.00"), std::string::npos)
       << text;
+  EXPECT_NE(text.find("hard vs easy               3  0.417  -58 ("), std::string::npos) << text;
   Json json = arenaReportJson(summary);
   EXPECT_EQ(json["seats"][1]["difficulty"], "easy");
   EXPECT_EQ(json["unfinishedGames"], 1);
   EXPECT_EQ(json["thinking"]["hard"]["moves"], 20);
+}
+
+TEST(ArenaTest, EloFromScore) {
+  EXPECT_DOUBLE_EQ(eloFromScore(0.5), 0);
+  EXPECT_NEAR(eloFromScore(0.75), 190.85, 0.01);
+  EXPECT_NEAR(eloFromScore(0.25), -190.85, 0.01);
+  EXPECT_EQ(eloFromScore(1), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(eloFromScore(0), -std::numeric_limits<double>::infinity());
+}
+
+TEST(ArenaTest, RotatedSeatsAreReportedByTheBotsPlaceInTheList) {
+  ArenaOptions rotated = parse(
+      {"--seats", "standard,easy", "--games", "2", "--seed", "5", "--threads", "1", "--rotate"});
+  ArenaOptions swapped =
+      parse({"--seats", "easy,standard", "--games", "2", "--seed", "5", "--threads", "1"});
+  std::vector<GameOutcome> byEntrant = runArena(rotated);
+  std::vector<GameOutcome> bySeat = runArena(swapped);
+  // The second game seats easy first: the same game as the unrotated easy,standard one.
+  EXPECT_EQ(byEntrant[1].scores, (std::vector<int>{bySeat[1].scores[1], bySeat[1].scores[0]}));
+  EXPECT_EQ(byEntrant[1].cards, (std::vector<int>{bySeat[1].cards[1], bySeat[1].cards[0]}));
+  EXPECT_EQ(byEntrant[1].thinkingMs[0].size(), bySeat[1].thinkingMs[1].size());
+  ASSERT_EQ(byEntrant[1].winners.size(), 1u);
+  EXPECT_EQ(byEntrant[1].winners[0], 1 - bySeat[1].winners[0]);
 }
 
 TEST(ArenaTest, ARunReplaysWhateverTheThreadCount) {
