@@ -16,13 +16,19 @@ class SettingsServiceTest : public testing::Test {
  protected:
   QString path(const QString& name = "settings.ini") const { return dir_.filePath(name); }
 
-  SettingsService serviceAt(const QString& file) const {
-    return SettingsService(std::make_shared<QSettingsPreferencesStore>(file));
+  // The stores stay open until the test ends, as the client's store stays open for the run.
+  SettingsService serviceAt(const QString& file) {
+    stores_.push_back(std::make_shared<QSettingsPreferencesStore>(file));
+    return SettingsService(stores_.back());
   }
 
-  // A later run sees only what reached the disk: copying the file to a path this process has
-  // never opened defeats QSettings' in-process cache.
+  // A later run sees only what reached the disk: every open store is flushed, as on a quit, and
+  // the file is copied to a path this process has never opened, which defeats QSettings'
+  // in-process cache.
   SettingsService nextRun(const QString& file = "settings.ini") {
+    for (const auto& store : stores_) {
+      store->flush();
+    }
     const QString copy = path(QString("run%1.ini").arg(++runs_));
     EXPECT_TRUE(QFile::copy(path(file), copy));
     return serviceAt(copy);
@@ -35,6 +41,7 @@ class SettingsServiceTest : public testing::Test {
   }
 
   QTemporaryDir dir_;
+  std::vector<std::shared_ptr<QSettingsPreferencesStore>> stores_;
   int runs_ = 0;
 };
 
@@ -48,6 +55,7 @@ TEST_F(SettingsServiceTest, FirstRunGivesEveryDefaultAndWritesNothing) {
   EXPECT_EQ(service.loadServerConfig(), "ws://localhost:8080");
   EXPECT_EQ(service.loadIdentity().name, std::nullopt);
   EXPECT_EQ(service.loadIdentity().avatar, std::nullopt);
+  stores_.back()->flush();
   EXPECT_FALSE(QFile::exists(path()));
 }
 
@@ -60,7 +68,7 @@ TEST_F(SettingsServiceTest, EveryKeySurvivesARestartUnchecked) {
   service.saveTurnDuration(-7);
   service.saveServerConfig("not a url, really");
 
-  for (const SettingsService& reader : {serviceAt(path()), nextRun()}) {
+  for (const SettingsService& reader : {service, nextRun()}) {
     EXPECT_EQ(reader.loadThemeMode(), "sepia");
     EXPECT_EQ(reader.loadAudioSettings().bgm, 1.5);
     EXPECT_EQ(reader.loadAudioSettings().sfx, 0.0);
@@ -105,7 +113,6 @@ TEST_F(SettingsServiceTest, AValueOfTheWrongTypeFailsItsLoad) {
       {"sfx_volume=nan", [](const SettingsService& s) { s.loadAudioSettings(); }},
       {"enable_effects=1", [](const SettingsService& s) { s.loadVisualSettings(); }},
       {"enable_effects=yes", [](const SettingsService& s) { s.loadVisualSettings(); }},
-      {"server_url=a, b", [](const SettingsService& s) { s.loadServerConfig(); }},
       {"theme_mode=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)",
        [](const SettingsService& s) { s.loadThemeMode(); }},
   };
@@ -114,6 +121,26 @@ TEST_F(SettingsServiceTest, AValueOfTheWrongTypeFailsItsLoad) {
     writeFile(QByteArray("[General]\n") + wrong.line + "\n", file);
     EXPECT_THROW(wrong.load(serviceAt(path(file))), PreferencesTypeError) << wrong.line;
   }
+}
+
+TEST_F(SettingsServiceTest, ACommaInAHandEditedTextReadsBackAsTheText) {
+  writeFile(
+      "[General]\nplayer_name=Ada, Lovelace\nplayer_avatar=avatar_1\ntheme_mode=dark,\n"
+      "server_url=ws://a,ws://b\n");
+  const auto expectTexts = [](const SettingsService& reader) {
+    EXPECT_EQ(reader.loadIdentity().name, "Ada, Lovelace");
+    EXPECT_EQ(reader.loadThemeMode(), "dark, ");
+    EXPECT_EQ(reader.loadServerConfig(), "ws://a, ws://b");
+  };
+  SettingsService service = serviceAt(path());
+  expectTexts(service);
+  // Saving another key writes every key back, the lists in their list form.
+  service.saveTurnDuration(30);
+  expectTexts(nextRun());
+
+  // A comma written by the client itself comes back exactly.
+  service.saveServerConfig("ws://host:8080/a,b");
+  EXPECT_EQ(nextRun().loadServerConfig(), "ws://host:8080/a,b");
 }
 
 TEST_F(SettingsServiceTest, ACorruptFileKeepsItsReadableKeysThroughASave) {

@@ -32,6 +32,11 @@ std::optional<QString> readText(const PreferencesStore& store, const char* key) 
   if (!value.isValid()) {
     return std::nullopt;
   }
+  // The INI file reads an unquoted comma, as in a hand-edited "Ada, Lovelace", as a list; what
+  // was meant is the text, and ", " is how the file writes a list back.
+  if (value.typeId() == QMetaType::QStringList) {
+    return value.toStringList().join(", ");
+  }
   if (!isText(value)) {
     throwTypeError(key, "a text", value);
   }
