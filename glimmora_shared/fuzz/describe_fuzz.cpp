@@ -1,7 +1,8 @@
 // Two states into the move describer: {"before": S1, "after": S2} read whole, or any other object
 // merged as a patch into the state after a real move (so small inputs reach deep into the
 // describer). Reading errors are fine; the describer itself must never throw, must say "resumed"
-// only alone, and must find nothing between a state and itself.
+// only alone, and must find nothing between a state and itself. The round count reads the same
+// pairs: a round is at least 1, and a pair in which no turn ended keeps it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/history/move_description.h"
+#include "glimmora_shared/logic/history/round_count.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 
 namespace {
@@ -48,6 +50,11 @@ void check(const GameState& before, const GameState& after) {
   }
   (void)glimmora::toJson(events).dump(-1, ' ', false, Json::error_handler_t::replace);
   if (!glimmora::describeMove(after, after).empty()) {
+    __builtin_trap();
+  }
+  int round = glimmora::roundAtJoin(before);
+  int next = glimmora::nextRound(round, before, after);
+  if (round < 1 || next < 1 || (events.empty() && next != round)) {
     __builtin_trap();
   }
 }

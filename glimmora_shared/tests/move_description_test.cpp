@@ -315,10 +315,13 @@ TEST(MoveDescriptionTest, StatesThatDoNotFollowEachOtherOnlySayResumed) {
   GemCounts swapped = bank;
   swapped.add(Gem::red, -2);  // two red taken, one blue given back
   swapped.add(Gem::blue, 1);
+  // Replaying a reserve would add a gold to a hand that cannot count one more.
   Table hoarding;
   setPlayer(hoarding, 0, {.gems = GemCounts{{Gem::gold, INT_MAX}}});
   GameState overflowing = hoarding.state;
-  hoarding.apply(act(R"({"type":"pass","playerId":"a"})"));
+  setPlayer(hoarding, 0, {.reservedCards = SharedList<GlimmoraCard>{dealt.tier1Cards()[0]}});
+  hoarding.state =
+      hoarding.state.copyWith({.turnIndex = 1, .tier1Cards = dealt.tier1Cards().removeAt(0)});
 
   const std::vector<std::pair<const char*, std::pair<GameState, GameState>>> pairs = {
       {"two moves at once", {dealt, second}},
