@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SeatsCase{2, BotDifficulty::standard, {"STD BOT 1", "STD BOT 2"}},
                     SeatsCase{3, BotDifficulty::hard, {"HARD BOT 1", "HARD BOT 2", "HARD BOT 3"}},
                     SeatsCase{3, BotDifficulty::easy, {"EASY BOT 1", "EASY BOT 2", "EASY BOT 3"}},
-                    SeatsCase{1, BotDifficulty::hard, {"HARD BOT 1"}}));
+                    SeatsCase{1, BotDifficulty::hard, {"HARD BOT 1"}},
+                    SeatsCase{2, BotDifficulty::expert, {"EXPERT BOT 1", "EXPERT BOT 2"}}));
 
 TEST(SingleSeatsTest, RefusesBotCountsOutsideOneToThree) {
   EXPECT_THROW(singlePlayerSeats("u", "Ada", 0, BotDifficulty::easy), std::invalid_argument);

@@ -58,10 +58,10 @@ TEST(GamePageTurnFlow, DifficultyComesFromTheName) {
     const char* name;
     BotDifficulty expected;
   };
-  for (Case c :
-       {Case{"HARD BOT 1", BotDifficulty::hard}, Case{"EASY BOT 2", BotDifficulty::easy},
-        Case{"STD BOT 3", BotDifficulty::standard}, Case{"Robo", BotDifficulty::standard},
-        Case{"EASY HARD", BotDifficulty::hard}, Case{"hard bot", BotDifficulty::standard}}) {
+  for (Case c : {Case{"HARD BOT 1", BotDifficulty::hard}, Case{"EASY BOT 2", BotDifficulty::easy},
+                 Case{"STD BOT 3", BotDifficulty::standard}, Case{"Robo", BotDifficulty::standard},
+                 Case{"EASY HARD", BotDifficulty::hard}, Case{"hard bot", BotDifficulty::standard},
+                 Case{"EXPERT BOT 1", BotDifficulty::expert}}) {
     EXPECT_EQ(difficultyFromName(c.name), c.expected) << c.name;
   }
 }

@@ -7,6 +7,9 @@
 namespace glimmora {
 
 BotDifficulty difficultyFromName(std::string_view name) {
+  if (name.find("EXPERT") != std::string_view::npos) {
+    return BotDifficulty::expert;
+  }
   if (name.find("HARD") != std::string_view::npos) {
     return BotDifficulty::hard;
   }

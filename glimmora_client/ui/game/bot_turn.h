@@ -12,7 +12,8 @@
 
 namespace glimmora {
 
-// "HARD" in the name plays hard, otherwise "EASY" plays easy, anything else standard.
+// "EXPERT" in the name plays expert, otherwise "HARD" hard, otherwise "EASY" easy, anything
+// else standard.
 BotDifficulty difficultyFromName(std::string_view name);
 
 // Computes one bot move. Runs on a worker thread, so it must touch nothing but its arguments.

@@ -88,9 +88,10 @@ Dialog {
             model: [
                 { text: "简单 (Easy)", value: "easy" },
                 { text: "标准 (Standard)", value: "standard" },
-                { text: "困难 (Hard)", value: "hard" }
+                { text: "困难 (Hard)", value: "hard" },
+                { text: "大师 (Expert)", value: "expert" }
             ]
-            currentIndex: ["easy", "standard", "hard"].indexOf(dialog.difficulty)
+            currentIndex: ["easy", "standard", "hard", "expert"].indexOf(dialog.difficulty)
             onActivated: dialog.difficulty = currentValue
 
             // The style's own box has the dialog's colour and would not show.

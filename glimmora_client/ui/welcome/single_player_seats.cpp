@@ -13,6 +13,8 @@ std::string botNameWord(BotDifficulty difficulty) {
       return "STD";
     case BotDifficulty::hard:
       return "HARD";
+    case BotDifficulty::expert:
+      return "EXPERT";
   }
   throw std::invalid_argument("unknown bot difficulty");
 }

@@ -13,7 +13,7 @@ namespace glimmora {
 inline constexpr int kMinBots = 1;
 inline constexpr int kMaxBots = 3;
 
-// "EASY", "STD" or "HARD".
+// "EASY", "STD", "HARD" or "EXPERT".
 std::string botNameWord(BotDifficulty difficulty);
 
 // `localUuid` and `localName` seat the local player with avatar "1"; bot i gets "bot_{i}",

@@ -31,8 +31,9 @@ class WelcomePageState : public QObject {
   Q_INVOKABLE void startSinglePlayer(const QString& nickname);
   // Sets a new identity for the online lobby.
   Q_INVOKABLE void startMultiplayer(const QString& nickname);
-  // The dialog's "开始": the seats for `botCount` bots of `difficulty` ("easy", "standard" or
-  // "hard") go out through gameRequested. Nothing starts without an identity or with bad choices.
+  // The dialog's "开始": the seats for `botCount` bots of `difficulty` ("easy", "standard",
+  // "hard" or "expert") go out through gameRequested. Nothing starts without an identity or with
+  // bad choices.
   Q_INVOKABLE void startGame(int botCount, const QString& difficulty);
 
   IdentityService* identityService() const { return identityService_; }

@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kTargetPoints = 15;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// The clock is read once per this many simulated moves.
-constexpr std::uint64_t kClockInterval = 64;
+// The clock is read once per this many simulated moves (some 50 microseconds of work), so a
+// decision overruns its time limit by little more than the scheduler's delays.
+constexpr std::uint64_t kClockInterval = 16;
 
 // Raised inside the search when the budget is spent; the root catches it.
 struct OutOfBudget {};
