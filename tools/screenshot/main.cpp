@@ -1,4 +1,4 @@
-// glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y]
+// glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y] [--language L]
 // Renders a screen of the client headless, for looking at it without a display.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -15,10 +15,12 @@ Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 namespace {
 
 constexpr const char* kUsage =
-    "usage: glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y]\n"
+    "usage: glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y]"
+    " [--language L]\n"
     "  SCREEN  loading, welcome, settings, botsetup, menu, menu-nologo, victory-local,\n"
-    "          victory-online or leaderboard\n"
-    "  THEME   dark, light or system\n";
+    "          victory-online, leaderboard or lobby\n"
+    "  THEME   dark, light or system\n"
+    "  L       default (the texts as written), en or zh_CN\n";
 
 // Parses "X,Y" into two non-negative integers.
 std::optional<QPoint> parsePoint(const QString& text) {
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
       const auto size = glimmora::screenshot::parseSize(value);
       ok = size.has_value();
       request.size = size.value_or(request.size);
+    } else if (option == "--language") {
+      request.language = value;
+      ok = value == "default" || value == "en" || value == "zh_CN";
     } else if (option == "--hover") {
       request.hover = parsePoint(value);
       ok = request.hover.has_value();

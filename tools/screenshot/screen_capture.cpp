@@ -27,9 +27,9 @@ constexpr int kSettleMs = 600;
 // The menu's, the victory screen's and the leaderboard's staggered entrances end within this.
 constexpr int kEntranceMs = 2000;
 
-const QStringList kScreens = {"loading",       "welcome",        "settings",
-                              "botsetup",      "menu",           "menu-nologo",
-                              "victory-local", "victory-online", "leaderboard"};
+const QStringList kScreens = {"loading",     "welcome",     "settings",      "botsetup",
+                              "menu",        "menu-nologo", "victory-local", "victory-online",
+                              "leaderboard", "lobby"};
 
 // The screen stack's own call for each screen that is not reached from the welcome page by a
 // click: the menu replaces everything, as the victory screen makes it; the others go on top.
@@ -44,6 +44,9 @@ QString stackCall(const QString& screen) {
   }
   if (screen == "leaderboard") {
     return "push(\"" + module + "leaderboard/LeaderboardPage.qml\")";
+  }
+  if (screen == "lobby") {
+    return "push(\"" + module + "lobby/LobbyPage.qml\")";
   }
   const QString replay = screen == "victory-local"
                              ? "[{uuid: \"u\", name: \"Ada\", avatarId: \"1\", isBot: false}]"
@@ -81,7 +84,9 @@ QImage captureScreen(const CaptureRequest& request) {
   }
   QTemporaryDir dir;
   auto store = std::make_shared<QSettingsPreferencesStore>(dir.filePath("settings.ini"));
-  SettingsService(store).saveThemeMode(request.theme);
+  SettingsService settings(store);
+  settings.saveThemeMode(request.theme);
+  settings.saveLanguage(request.language);
   ProviderContainer container(store);
 
   QQmlApplicationEngine engine;

@@ -11,12 +11,15 @@ namespace glimmora {
 
 struct CaptureRequest {
   // "loading", "welcome", "settings", "botsetup", "menu", "menu-nologo" (the menu as it draws
-  // when the logo picture cannot be loaded), "victory-local", "victory-online" or "leaderboard".
+  // when the logo picture cannot be loaded), "victory-local", "victory-online", "leaderboard" or
+  // "lobby" (before it connects).
   QString screen;
   // "dark", "light" or "system", stored as the theme mode before the window opens.
   QString theme;
   // The window's size; the settings page needs more height than 700 to show all of it.
   QSize size{1100, 700};
+  // "default", "en" or "zh_CN", stored as the language before the window opens.
+  QString language = QStringLiteral("default");
   // Where to rest the pointer, in window coordinates, to show hover effects.
   std::optional<QPoint> hover = std::nullopt;
 };

@@ -17,7 +17,10 @@ QVariantMap readSettingsFile(const QString& path) {
   }
   QVariantMap values;
   for (const QString& key : settings.allKeys()) {
-    values.insert(key, settings.value(key));
+    // A damaged line can give an empty key, which QSettings can neither read nor write.
+    if (!key.isEmpty()) {
+      values.insert(key, settings.value(key));
+    }
   }
   return values;
 }

@@ -16,6 +16,7 @@ constexpr const char* kTurnDurationKey = "turn_duration";
 constexpr const char* kServerUrlKey = "server_url";
 constexpr const char* kPlayerNameKey = "player_name";
 constexpr const char* kPlayerAvatarKey = "player_avatar";
+constexpr const char* kLanguageKey = "language";
 
 [[noreturn]] void throwTypeError(const char* key, const char* expected, const QVariant& value) {
   throw PreferencesTypeError("\"" + std::string(key) + "\" holds " +
@@ -162,6 +163,14 @@ void SettingsService::saveServerConfig(const QString& url) {
 
 StoredIdentity SettingsService::loadIdentity() const {
   return {readText(*store_, kPlayerNameKey), readText(*store_, kPlayerAvatarKey)};
+}
+
+std::optional<QString> SettingsService::loadLanguage() const {
+  return readText(*store_, kLanguageKey);
+}
+
+void SettingsService::saveLanguage(const QString& language) {
+  store_->setValue(kLanguageKey, language);
 }
 
 }  // namespace glimmora

@@ -49,6 +49,10 @@ class SettingsService {
 
   StoredIdentity loadIdentity() const;
 
+  // "default", "en" or "zh_CN" as written; nothing when absent.
+  std::optional<QString> loadLanguage() const;
+  void saveLanguage(const QString& language);
+
  private:
   std::shared_ptr<PreferencesStore> store_;
 };

@@ -11,6 +11,7 @@
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/identity_loader.h"
 #include "glimmora_client/core/providers/identity_service.h"
+#include "glimmora_client/core/providers/language_notifier.h"
 #include "glimmora_client/core/providers/server_config_notifier.h"
 #include "glimmora_client/core/providers/theme_notifier.h"
 #include "glimmora_client/core/providers/visual_settings_notifier.h"
@@ -37,6 +38,7 @@ ProviderContainer::~ProviderContainer() = default;
 
 void ProviderContainer::attach(QQmlEngine& engine, ProviderContainer& container) {
   engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(&container)));
+  container.languageProvider()->attachEngine(engine);
 }
 
 ProviderContainer* ProviderContainer::create(QQmlEngine* engine, QJSEngine*) {
@@ -101,6 +103,11 @@ AudioService* ProviderContainer::audioServiceProvider() {
     return new AudioService(*visualSettingsProvider(), std::make_unique<QtAudioPlayer>(),
                             std::make_unique<QtAudioPlayer>(), this);
   });
+}
+
+LanguageNotifier* ProviderContainer::languageProvider() {
+  return madeOnFirstUse(language_,
+                        [this] { return new LanguageNotifier(settingsServiceProvider(), this); });
 }
 
 }  // namespace glimmora

@@ -20,6 +20,7 @@ class GameplaySettingsNotifier;
 class IdentityCell;
 class IdentityLoader;
 class IdentityService;
+class LanguageNotifier;
 class ServerConfigNotifier;
 class ThemeNotifier;
 class VisualSettingsNotifier;
@@ -32,6 +33,7 @@ class ProviderContainer : public QObject {
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_cell.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_loader.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_service.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/language_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/server_config_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/theme_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/visual_settings_notifier.h")
@@ -50,12 +52,14 @@ class ProviderContainer : public QObject {
       glimmora::IdentityService* identityServiceProvider READ identityServiceProvider CONSTANT)
   Q_PROPERTY(glimmora::IdentityLoader* identityLoaderProvider READ identityLoaderProvider CONSTANT)
   Q_PROPERTY(glimmora::AudioService* audioServiceProvider READ audioServiceProvider CONSTANT)
+  Q_PROPERTY(glimmora::LanguageNotifier* languageProvider READ languageProvider CONSTANT)
 
  public:
   explicit ProviderContainer(std::shared_ptr<PreferencesStore> store, QObject* parent = nullptr);
   ~ProviderContainer() override;
 
-  // Makes the container the Providers singleton of the engine; it must outlive the engine.
+  // Makes the container the Providers singleton of the engine; it must outlive the engine. The
+  // stored language is applied before the engine loads anything, and its texts follow changes.
   static void attach(QQmlEngine& engine, ProviderContainer& container);
   static ProviderContainer* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
@@ -69,6 +73,7 @@ class ProviderContainer : public QObject {
   IdentityService* identityServiceProvider();
   IdentityLoader* identityLoaderProvider();
   AudioService* audioServiceProvider();
+  LanguageNotifier* languageProvider();
 
  private:
   std::shared_ptr<PreferencesStore> store_;
@@ -83,6 +88,7 @@ class ProviderContainer : public QObject {
   IdentityService* identityService_ = nullptr;
   IdentityLoader* identityLoader_ = nullptr;
   AudioService* audioService_ = nullptr;
+  LanguageNotifier* language_ = nullptr;
 };
 
 }  // namespace glimmora

@@ -53,7 +53,7 @@ Rectangle {
         }
         Label {
             objectName: "scoreLabel"
-            text: entry.score + " PTS"
+            text: qsTr("%1 PTS").arg(entry.score)
             color: Providers.appThemeProvider.themeData.primary
             font.pixelSize: 18
             font.bold: true

@@ -12,11 +12,11 @@ Page {
 
     // The avatars are carried with the entries but not drawn.
     readonly property var entries: [
-        { rank: 1, name: "GlimmoraMaster", score: 2500, avatar: "avatar_3" },
-        { rank: 2, name: "GemCollector", score: 2350, avatar: "avatar_1" },
-        { rank: 3, name: "NobleKing", score: 2100, avatar: "avatar_5" },
-        { rank: 4, name: "Bot_Hard", score: 1950, avatar: "avatar_8" },
-        { rank: 5, name: "Rookie", score: 1200, avatar: "avatar_2" }
+        { rank: 1, name: QT_TRANSLATE_NOOP("Invariant", "GlimmoraMaster"), score: 2500, avatar: "avatar_3" },
+        { rank: 2, name: QT_TRANSLATE_NOOP("Invariant", "GemCollector"), score: 2350, avatar: "avatar_1" },
+        { rank: 3, name: QT_TRANSLATE_NOOP("Invariant", "NobleKing"), score: 2100, avatar: "avatar_5" },
+        { rank: 4, name: QT_TRANSLATE_NOOP("Invariant", "Bot_Hard"), score: 1950, avatar: "avatar_8" },
+        { rank: 5, name: QT_TRANSLATE_NOOP("Invariant", "Rookie"), score: 1200, avatar: "avatar_2" }
     ]
 
     background: Rectangle {
@@ -42,7 +42,7 @@ Page {
         }
         Label {
             anchors.centerIn: parent
-            text: "LEADERBOARD"
+            text: qsTr("LEADERBOARD")
             color: Providers.appThemeProvider.themeData.onBackground
             font.pixelSize: 20
             font.letterSpacing: 3

@@ -57,7 +57,7 @@ Page {
             Label {
                 objectName: "lobbyTitle"
                 Layout.fillWidth: true
-                text: "Multiplayer Lobby"
+                text: qsTr("Multiplayer Lobby")
                 color: page.theme.onSurface
                 font.pixelSize: 20
             }
@@ -82,14 +82,14 @@ Page {
                 Layout.topMargin: 16
                 text: pageState.serverAddress
                 selectByMouse: true
-                placeholderText: "Server URL"
+                placeholderText: qsTr("Server URL")
                 onTextEdited: pageState.serverAddress = text
 
                 Label {
                     // The field's name stays in view above its text.
                     anchors.bottom: parent.top
                     anchors.left: parent.left
-                    text: "Server URL"
+                    text: qsTr("Server URL")
                     color: page.theme.primary
                     font.pixelSize: 12
                 }
@@ -98,7 +98,7 @@ Page {
                 objectName: "connectButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                text: "Connect to Server"
+                text: qsTr("Connect to Server")
                 onClicked: pageState.connectToServer()
             }
         }
@@ -112,7 +112,7 @@ Page {
             Label {
                 objectName: "connectedStatus"
                 Layout.fillWidth: true
-                text: "Status: " + pageState.statusText
+                text: qsTr("Status: %1").arg(pageState.statusText)
                 color: GlimmoraColors.success
                 font.bold: true
                 font.pixelSize: 16
@@ -128,7 +128,7 @@ Page {
                 LobbyButton {
                     objectName: "createRoomButton"
                     Layout.fillWidth: true
-                    text: "Create Room"
+                    text: qsTr("Create Room")
                     onClicked: pageState.createRoom()
                 }
                 RowLayout {
@@ -140,12 +140,12 @@ Page {
                         objectName: "roomIdField"
                         Layout.fillWidth: true
                         selectByMouse: true
-                        placeholderText: "Room ID"
+                        placeholderText: qsTr("Room ID")
 
                         Label {
                             anchors.bottom: parent.top
                             anchors.left: parent.left
-                            text: "Room ID"
+                            text: qsTr("Room ID")
                             color: page.theme.primary
                             font.pixelSize: 12
                             visible: roomField.text.length > 0
@@ -153,7 +153,7 @@ Page {
                     }
                     LobbyButton {
                         objectName: "joinButton"
-                        text: "Join"
+                        text: qsTr("Join")
                         onClicked: pageState.joinRoom(roomField.text)
                     }
                 }
@@ -181,7 +181,7 @@ Page {
                         spacing: 8
 
                         Label {
-                            text: "Room:"
+                            text: qsTr("Room:")
                             color: page.theme.onBackground
                             font.pixelSize: 24
                         }
@@ -201,13 +201,13 @@ Page {
                         }
                         ToolButton {
                             objectName: "copyRoomIdButton"
-                            text: "Copy"
+                            text: qsTr("Copy")
                             Material.foreground: page.theme.primary
                             onClicked: {
                                 roomIdText.selectAll()
                                 roomIdText.copy()
                                 roomIdText.deselect()
-                                MessageBar.show("Room ID copied", MessageBar.Success, 2000)
+                                MessageBar.show(qsTr("Room ID copied"), MessageBar.Success, 2000)
                             }
                         }
                     }
@@ -220,7 +220,7 @@ Page {
                         Layout.fillWidth: true
                         implicitHeight: 52
                         visible: pageState.isHost
-                        text: "START GAME"
+                        text: qsTr("START GAME")
                         fill: GlimmoraColors.amber
                         ink: "black"
                         onClicked: pageState.startGame()
@@ -229,7 +229,7 @@ Page {
                         objectName: "waitingForHost"
                         Layout.alignment: Qt.AlignHCenter
                         visible: !pageState.isHost
-                        text: "Waiting for Host to start..."
+                        text: qsTr("Waiting for Host to start...")
                         color: page.theme.onBackground
                         font.pixelSize: 16
                     }

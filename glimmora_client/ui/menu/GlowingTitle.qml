@@ -26,7 +26,7 @@ Item {
     }
     Text {
         id: label
-        text: "GLIMMORA"
+        text: QT_TRANSLATE_NOOP("Invariant", "GLIMMORA")
         color: GlimmoraColors.amber
         // A Text takes no font from the window, so the theme's typeface is named here.
         font.family: Providers.appThemeProvider.themeData.fontFamily

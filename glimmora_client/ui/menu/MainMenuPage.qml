@@ -63,7 +63,7 @@ Page {
             objectName: "editionLabel"
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 24
-            text: "VELLICOR EDITION"
+            text: QT_TRANSLATE_NOOP("Invariant", "VELLICOR EDITION")
             // Sits where the gradient turns to the theme's page colour.
             readonly property color ink: Providers.appThemeProvider.themeData.onBackground
             color: Qt.rgba(ink.r, ink.g, ink.b, 0.7)
@@ -80,7 +80,7 @@ Page {
             objectName: "startGameButton"
             Layout.alignment: Qt.AlignHCenter
             glyph: Glyphs.playArrow
-            text: "开始游戏"
+            text: qsTr("开始游戏")
             delay: 600
             onClicked: page.StackView.view.push(lobbyPage)
         }
@@ -88,7 +88,7 @@ Page {
             objectName: "leaderboardButton"
             Layout.alignment: Qt.AlignHCenter
             glyph: Glyphs.leaderboard
-            text: "排行榜"
+            text: qsTr("排行榜")
             delay: 700
             onClicked: page.StackView.view.push(leaderboardPage)
         }
@@ -96,7 +96,7 @@ Page {
             objectName: "settingsButton"
             Layout.alignment: Qt.AlignHCenter
             glyph: Glyphs.settings
-            text: "设置"
+            text: qsTr("设置")
             delay: 800
             onClicked: page.StackView.view.push(settingsPage)
         }

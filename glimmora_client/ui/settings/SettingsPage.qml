@@ -1,4 +1,4 @@
-// Effects, volumes, turn duration, theme and server address. Every control shows its state cell
+// Effects, volumes, turn duration, theme, language and server address. Every control shows its state cell
 // and hands changes to the cell's holder, which stores them at once: there is no save button.
 import QtQuick
 import QtQuick.Controls
@@ -14,6 +14,7 @@ Page {
     readonly property var gameplay: Providers.gameplaySettingsProvider
     readonly property var themeMode: Providers.themeProvider
     readonly property var serverConfig: Providers.serverConfigProvider
+    readonly property var language: Providers.languageProvider
 
     // The page keeps its dark background in both themes, so its controls stay dark with light text.
     Material.theme: Material.Dark
@@ -40,7 +41,7 @@ Page {
             }
             Label {
                 Layout.fillWidth: true
-                text: "Settings"
+                text: qsTr("Settings")
                 color: "white"
                 font.pixelSize: 20
             }
@@ -67,11 +68,11 @@ Page {
             x: (scroller.width - width) / 2
             spacing: 4
 
-            SectionHeader { title: "VIDEO" }
+            SectionHeader { title: qsTr("VIDEO") }
             SettingTile {
                 Layout.fillWidth: true
-                title: "Enable Animations"
-                subtitle: "Particles and visual flair"
+                title: qsTr("Enable Animations")
+                subtitle: qsTr("Particles and visual flair")
 
                 Switch {
                     objectName: "effectsSwitch"
@@ -82,28 +83,28 @@ Page {
             }
             Divider {}
 
-            SectionHeader { title: "AUDIO" }
+            SectionHeader { title: qsTr("AUDIO") }
             VolumeSlider {
                 objectName: "musicVolume"
                 Layout.fillWidth: true
-                label: "Music Volume"
+                label: qsTr("Music Volume")
                 value: page.visual.state.bgmVolume
                 onChanged: value => page.visual.updateBgmVolume(value)
             }
             VolumeSlider {
                 objectName: "effectsVolume"
                 Layout.fillWidth: true
-                label: "Sound Effects"
+                label: qsTr("Sound Effects")
                 value: page.visual.state.sfxVolume
                 onChanged: value => page.visual.updateSfxVolume(value)
             }
             Divider {}
 
-            SectionHeader { title: "GAMEPLAY" }
+            SectionHeader { title: qsTr("GAMEPLAY") }
             SettingTile {
                 Layout.fillWidth: true
-                title: "Turn Duration"
-                subtitle: "Time limit per turn (Single Player / Host)"
+                title: qsTr("Turn Duration")
+                subtitle: qsTr("Time limit per turn (Single Player / Host)")
 
                 ComboBox {
                     id: durationBox
@@ -112,12 +113,12 @@ Page {
                     model: [30, 45, 60, 90]
                     currentIndex: model.indexOf(seconds)
                     // A stored duration off the list is still shown as it is.
-                    displayText: seconds + "s"
+                    displayText: qsTr("%1s").arg(seconds)
                     delegate: ItemDelegate {
                         required property int modelData
                         required property int index
                         width: ListView.view.width
-                        text: modelData + "s"
+                        text: qsTr("%1s").arg(modelData)
                         highlighted: index === durationBox.currentIndex
                     }
                     onActivated: index => {
@@ -129,19 +130,19 @@ Page {
             }
             Divider {}
 
-            SectionHeader { title: "APP THEME" }
+            SectionHeader { title: qsTr("APP THEME") }
             RowLayout {
                 Layout.fillWidth: true
 
                 Repeater {
                     model: [
-                        { label: "Dark", swatch: "black", mode: ThemeNotifier.Dark },
-                        { label: "Light", swatch: "white", mode: ThemeNotifier.Light },
-                        { label: "System", swatch: "grey", mode: ThemeNotifier.System }
+                        { key: "Dark", label: qsTr("Dark"), swatch: "black", mode: ThemeNotifier.Dark },
+                        { key: "Light", label: qsTr("Light"), swatch: "white", mode: ThemeNotifier.Light },
+                        { key: "System", label: qsTr("System"), swatch: "grey", mode: ThemeNotifier.System }
                     ]
                     delegate: ThemeOption {
                         required property var modelData
-                        objectName: "themeOption" + modelData.label
+                        objectName: "themeOption" + modelData.key
                         Layout.fillWidth: true
                         label: modelData.label
                         color: modelData.swatch
@@ -152,12 +153,38 @@ Page {
             }
             Divider {}
 
-            SectionHeader { title: "NETWORK" }
+            SectionHeader { title: qsTr("LANGUAGE") }
+            SettingTile {
+                Layout.fillWidth: true
+                title: qsTr("Language")
+                subtitle: qsTr("Texts of every screen, changed at once")
+
+                ComboBox {
+                    id: languageBox
+                    objectName: "languageBox"
+                    Layout.preferredWidth: 160
+                    textRole: "text"
+                    valueRole: "value"
+                    // Each language is named in its own words, the same in every language.
+                    model: [
+                        { text: qsTr("默认"), value: LanguageNotifier.Default },
+                        { text: QT_TRANSLATE_NOOP("Invariant", "English"), value: LanguageNotifier.English },
+                        { text: QT_TRANSLATE_NOOP("Invariant", "简体中文"), value: LanguageNotifier.SimplifiedChinese }
+                    ]
+                    currentIndex: [LanguageNotifier.Default, LanguageNotifier.English,
+                                   LanguageNotifier.SimplifiedChinese].indexOf(page.language.state)
+                    // Later, since the change re-evaluates this very list while its popup reports.
+                    onActivated: Qt.callLater(page.language.setLanguage, currentValue)
+                }
+            }
+            Divider {}
+
+            SectionHeader { title: qsTr("NETWORK") }
             OutlinedTextField {
                 objectName: "serverAddressField"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                label: "Server Address"
+                label: qsTr("Server Address")
                 // Taken once: a later change of the cell does not rewrite what is being typed.
                 Component.onCompleted: text = page.serverConfig.state
                 onTextEdited: page.serverConfig.setUrl(text)
@@ -166,7 +193,7 @@ Page {
                 objectName: "testConnectionButton"
                 Layout.alignment: Qt.AlignRight
                 flat: true
-                text: "Test Connection"
+                text: qsTr("Test Connection")
                 Material.foreground: GlimmoraColors.amber
                 contentItem: RowLayout {
                     spacing: 8
@@ -176,7 +203,7 @@ Page {
                         color: GlimmoraColors.amber
                     }
                     Label {
-                        text: "Test Connection"
+                        text: qsTr("Test Connection")
                         color: GlimmoraColors.amber
                         font.pixelSize: 14
                     }
@@ -185,13 +212,13 @@ Page {
             }
             Divider {}
 
-            SectionHeader { title: "ABOUT" }
+            SectionHeader { title: qsTr("ABOUT") }
             SettingTile {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 24
                 glyph: Glyphs.infoOutline
-                title: "Glimmora Vellicor"
-                subtitle: "Version 3.2.0 (Alpha)"
+                title: QT_TRANSLATE_NOOP("Invariant", "Glimmora Vellicor")
+                subtitle: qsTr("Version 3.2.0 (Alpha)")
             }
         }
     }

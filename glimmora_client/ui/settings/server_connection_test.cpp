@@ -13,9 +13,11 @@
 namespace glimmora {
 namespace {
 
-const QString kConnectingMessage = QStringLiteral("Connecting...");
-const QString kSuccessMessage = QStringLiteral("Success: Server Reachable!");
-const QString kFailurePrefix = QStringLiteral("Failed: ");
+// Translated when shown, so a language chosen in between applies. The error after "Failed: " is
+// the network's or the parser's own text.
+QString failure(const QString& error) {
+  return ServerConnectionTest::tr("Failed: %1").arg(error);
+}
 
 }  // namespace
 
@@ -54,12 +56,12 @@ QUrl ServerConnectionTest::healthCheckUrl(const QString& serverAddress) {
 }
 
 void ServerConnectionTest::run(const QString& serverAddress) {
-  emit connecting(kConnectingMessage);
+  emit connecting(tr("Connecting..."));
   QUrl url;
   try {
     url = healthCheckUrl(serverAddress);
   } catch (const std::exception& error) {
-    emit failed(kFailurePrefix + QString::fromStdString(errorText(error)));
+    emit failed(failure(QString::fromStdString(errorText(error))));
     return;
   }
   if (http_ == nullptr) {
@@ -75,11 +77,11 @@ void ServerConnectionTest::run(const QString& serverAddress) {
 void ServerConnectionTest::report(QNetworkReply& reply) {
   const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!status.isValid()) {
-    emit failed(kFailurePrefix + reply.errorString());
+    emit failed(failure(reply.errorString()));
   } else if (status.toInt() == 200 || status.toInt() == 404) {
-    emit succeeded(kSuccessMessage);
+    emit succeeded(tr("Success: Server Reachable!"));
   } else {
-    emit failed(kFailurePrefix + "Status " + QString::number(status.toInt()));
+    emit failed(failure(tr("Status %1").arg(status.toInt())));
   }
 }
 

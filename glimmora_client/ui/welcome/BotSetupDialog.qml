@@ -21,7 +21,7 @@ Dialog {
     anchors.centerIn: parent
     width: 360
     modal: true
-    title: "单人游戏设置"
+    title: qsTr("单人游戏设置")
     padding: 24
     topPadding: 12
     Material.theme: Material.Dark
@@ -55,7 +55,7 @@ Dialog {
         spacing: 12
 
         Label {
-            text: "电脑数量"
+            text: qsTr("电脑数量")
             font.pixelSize: 14
             opacity: 0.8
         }
@@ -75,7 +75,7 @@ Dialog {
         }
         Label {
             Layout.topMargin: 8
-            text: "电脑难度"
+            text: qsTr("电脑难度")
             font.pixelSize: 14
             opacity: 0.8
         }
@@ -86,10 +86,10 @@ Dialog {
             textRole: "text"
             valueRole: "value"
             model: [
-                { text: "简单 (Easy)", value: "easy" },
-                { text: "标准 (Standard)", value: "standard" },
-                { text: "困难 (Hard)", value: "hard" },
-                { text: "大师 (Expert)", value: "expert" }
+                { text: qsTr("简单 (Easy)"), value: "easy" },
+                { text: qsTr("标准 (Standard)"), value: "standard" },
+                { text: qsTr("困难 (Hard)"), value: "hard" },
+                { text: qsTr("大师 (Expert)"), value: "expert" }
             ]
             currentIndex: ["easy", "standard", "hard", "expert"].indexOf(dialog.difficulty)
             onActivated: dialog.difficulty = currentValue
@@ -111,13 +111,13 @@ Dialog {
 
         Button {
             objectName: "cancelButton"
-            text: "取消"
+            text: qsTr("取消")
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
             objectName: "startButton"
-            text: "开始"
+            text: qsTr("开始")
             // Filled, which a dialog's button box would otherwise make flat.
             contentItem: Label {
                 text: parent.text

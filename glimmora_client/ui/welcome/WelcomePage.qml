@@ -70,7 +70,7 @@ Page {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: "GLIMMORA"
+                text: QT_TRANSLATE_NOOP("Invariant", "GLIMMORA")
                 color: GlimmoraColors.amber
                 font.pixelSize: 42
                 font.weight: Font.Bold
@@ -79,7 +79,7 @@ Page {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: 16
-                text: "VELLICOR v3.2"
+                text: QT_TRANSLATE_NOOP("Invariant", "VELLICOR v3.2")
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font.pixelSize: 14
                 font.letterSpacing: 3
@@ -88,20 +88,20 @@ Page {
                 id: nicknameField
                 objectName: "nicknameField"
                 Layout.fillWidth: true
-                label: "请输入您的昵称"
+                label: qsTr("请输入您的昵称")
             }
             StartButton {
                 objectName: "singlePlayerButton"
                 Layout.topMargin: 8
                 glyph: Glyphs.person
-                text: "单人游戏 (vs AI)"
+                text: qsTr("单人游戏 (vs AI)")
                 highlighted: true
                 onClicked: pageState.startSinglePlayer(nicknameField.text)
             }
             StartButton {
                 objectName: "multiplayerButton"
                 glyph: Glyphs.cloud
-                text: "多人大厅"
+                text: qsTr("多人大厅")
                 onClicked: {
                     pageState.startMultiplayer(nicknameField.text)
                     page.StackView.view.push(lobbyPage)

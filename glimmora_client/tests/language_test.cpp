@@ -1,0 +1,273 @@
+// The language of the screens: which one is loaded and stored, that a change applies at once to
+// an open screen, and a walk through the screens around the game in English and in Simplified
+// Chinese that looks for texts left in the other language.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "glimmora_client/core/providers/identity_service.h"
+#include "glimmora_client/core/providers/language_notifier.h"
+#include "glimmora_client/core/providers/provider_container.h"
+#include "glimmora_client/ui/shell/qml_setup.h"
+#include "memory_preferences_store.h"
+
+namespace glimmora {
+namespace {
+
+using Language = LanguageNotifier::Language;
+
+constexpr int kWaitMs = 10000;
+
+QString translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+TEST(LanguageNotifierTest, StartsFromTheStoredLanguage) {
+  const std::vector<std::pair<QVariant, Language>> cases = {
+      {QVariant(), Language::Default}, {"default", Language::Default},
+      {"en", Language::English},       {"zh_CN", Language::SimplifiedChinese},
+      {"tlh", Language::Default},      {QStringList{"en", "x"}, Language::Default},
+  };
+  for (const auto& [stored, expected] : cases) {
+    auto store = std::make_shared<MemoryPreferencesStore>();
+    if (stored.isValid()) {
+      store->values.insert("language", stored);
+    }
+    ProviderContainer container(store);
+    EXPECT_EQ(container.languageProvider()->state(), expected) << stored.toString().toStdString();
+  }
+}
+
+TEST(LanguageNotifierTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
+  auto store = std::make_shared<MemoryPreferencesStore>();
+  {
+    ProviderContainer container(store);
+    EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
+    container.languageProvider()->setLanguage(Language::SimplifiedChinese);
+    EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "正在连接……");
+    EXPECT_EQ(store->values.value("language"), "zh_CN");
+  }
+  // The container's translation goes with it.
+  EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
+
+  ProviderContainer nextRun(store);
+  EXPECT_EQ(nextRun.languageProvider()->state(), Language::SimplifiedChinese);
+  EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "正在连接……");
+  nextRun.languageProvider()->setLanguage(Language::Default);
+  EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
+  EXPECT_EQ(store->values.value("language"), "default");
+}
+
+TEST(LanguageNotifierTest, AFailedStoreStillChangesTheLanguage) {
+  auto store = std::make_shared<MemoryPreferencesStore>();
+  store->failWrites = true;
+  ProviderContainer container(store);
+  container.languageProvider()->setLanguage(Language::English);
+  EXPECT_EQ(container.languageProvider()->state(), Language::English);
+  EXPECT_EQ(translated("WelcomePage", "多人大厅"), "Multiplayer Lobby");
+}
+
+// The texts marked as the same in every language: the Invariant context of a translation file.
+QSet<QString> invariantTexts() {
+  QFile file(QStringLiteral(GLIMMORA_TRANSLATIONS_DIR) + "/glimmora_zh_CN.ts");
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QSet<QString> texts;
+  bool invariant = false;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == u"name") {
+      invariant = xml.readElementText() == "Invariant";
+    } else if (invariant && xml.isStartElement() && xml.name() == u"source") {
+      texts.insert(xml.readElementText());
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return texts;
+}
+
+struct ShownText {
+  QString text;
+  QString objectName;
+};
+
+// Every text drawn by a visible label under the item; what the player typed into a field is not
+// the screen's text.
+void collectTexts(QQuickItem& item, std::vector<ShownText>& texts) {
+  if (!item.isVisible() || item.opacity() == 0) {
+    return;
+  }
+  if (item.inherits("QQuickText")) {
+    const QString text = item.property("text").toString();
+    if (!text.isEmpty()) {
+      texts.push_back({text, item.objectName()});
+    }
+  }
+  for (QQuickItem* child : item.childItems()) {
+    collectTexts(*child, texts);
+  }
+}
+
+// The real window with its screen stack, over settings in memory.
+class ScreenLanguagesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Once per run: the style cannot change after the first QML has loaded.
+    static const bool prepared = (prepareQmlApplication(), true);
+    Q_UNUSED(prepared);
+    configureEngine(engine_, container_);
+    engine_.load(QUrl(kGlimmoraAppUrl));
+    ASSERT_FALSE(engine_.rootObjects().isEmpty());
+    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
+    ASSERT_NE(window_, nullptr);
+    window_->resize(1280, 800);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("welcomePage") != nullptr; }, kWaitMs));
+    stack_ = find("screenStack");
+  }
+
+  QObject* find(const char* name) const { return window_->findChild<QObject*>(name); }
+
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack_->property("busy").toBool(); }, kWaitMs));
+  }
+
+  void stackCall(const QString& call) {
+    QQmlExpression(qmlContext(stack_), stack_, call).evaluate();
+    settle();
+  }
+
+  void click(const char* name) {
+    auto* item = qobject_cast<QQuickItem*>(find(name));
+    ASSERT_NE(item, nullptr) << name;
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+  }
+
+  std::vector<ShownText> currentTexts() const {
+    std::vector<ShownText> texts;
+    collectTexts(*stack_->property("currentItem").value<QQuickItem*>(), texts);
+    return texts;
+  }
+
+  // Each screen around the game, opened the way a player opens it, with the texts it shows.
+  std::map<QString, std::vector<ShownText>> walkScreens(const QString& playerName) {
+    std::map<QString, std::vector<ShownText>> screens;
+    screens["welcome"] = currentTexts();
+
+    click("singlePlayerButton");
+    // The dialog is made for each opening and destroyed when it closes.
+    QPointer<QObject> dialog;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (dialog = find("botSetupDialog")) && dialog->property("opened").toBool(); },
+        kWaitMs));
+    if (dialog) {
+      auto* popupItem = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
+      collectTexts(*popupItem, screens["bot setup"]);
+      click("cancelButton");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); },
+                                  kWaitMs));
+    }
+
+    const QString module = "qrc:/qt/qml/Glimmora/ui/";
+    stackCall("push(\"" + module + "lobby/LobbyPage.qml\")");
+    screens["lobby"] = currentTexts();
+    stackCall("pop()");
+    click("settingsButton");
+    settle();
+    screens["settings"] = currentTexts();
+    stackCall("pop()");
+
+    container_.identityServiceProvider()->setIdentity(playerName, "avatar_1");
+    stackCall("replace(null, \"" + module + "menu/MainMenuPage.qml\")");
+    // The menu's buttons fade in one after another; the settings button comes last.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          auto* last = stack_->property("currentItem")
+                           .value<QObject*>()
+                           ->findChild<QObject*>("settingsButton");
+          return last != nullptr && last->property("opacity").toDouble() == 1.0;
+        },
+        kWaitMs));
+    screens["menu"] = currentTexts();
+    stackCall("push(\"" + module + "leaderboard/LeaderboardPage.qml\")");
+    screens["leaderboard"] = currentTexts();
+    return screens;
+  }
+
+  std::shared_ptr<MemoryPreferencesStore> store_ = std::make_shared<MemoryPreferencesStore>();
+  ProviderContainer container_{store_};
+  QQmlApplicationEngine engine_;
+  QQuickWindow* window_ = nullptr;
+  QObject* stack_ = nullptr;
+};
+
+const QRegularExpression kCjk(
+    QStringLiteral("[\\x{3000}-\\x{303F}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
+
+TEST_F(ScreenLanguagesTest, InEnglishNoScreenShowsAChineseCharacter) {
+  container_.languageProvider()->setLanguage(Language::English);
+  const QSet<QString> invariant = invariantTexts();
+  for (const auto& [screen, texts] : walkScreens("Ada")) {
+    EXPECT_FALSE(texts.empty()) << screen.toStdString();
+    for (const ShownText& shown : texts) {
+      // The languages' own names on the settings page are the same in every language.
+      if (!invariant.contains(shown.text)) {
+        EXPECT_FALSE(kCjk.match(shown.text).hasMatch())
+            << screen.toStdString() << ": " << shown.text.toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(ScreenLanguagesTest, InChineseOnlyMarkedTextsStayInEnglish) {
+  container_.languageProvider()->setLanguage(Language::SimplifiedChinese);
+  const QSet<QString> invariant = invariantTexts();
+  for (const auto& [screen, texts] : walkScreens("艾达")) {
+    EXPECT_FALSE(texts.empty()) << screen.toStdString();
+    for (const ShownText& shown : texts) {
+      // The lobby's status comes from its state object, whose texts are not translated yet.
+      if (invariant.contains(shown.text) || shown.objectName == "connectedStatus" ||
+          shown.objectName == "statusLine") {
+        continue;
+      }
+      EXPECT_FALSE(kLatin.match(shown.text).hasMatch())
+          << screen.toStdString() << ": " << shown.text.toStdString();
+    }
+  }
+}
+
+TEST_F(ScreenLanguagesTest, AChangeOnTheSettingsPageRetitlesItAtOnceAndIsStored) {
+  click("settingsButton");
+  settle();
+  const auto titleShown = [&](const QString& title) {
+    const std::vector<ShownText> texts = currentTexts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const ShownText& shown) { return shown.text == title; });
+  };
+  EXPECT_TRUE(titleShown("Settings"));
+  QObject* box = find("languageBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->property("displayText"), "默认");
+
+  // As the box's popup does when 简体中文 is picked.
+  box->setProperty("currentIndex", 2);
+  QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return titleShown("设置"); }, kWaitMs));
+  EXPECT_EQ(container_.languageProvider()->state(), Language::SimplifiedChinese);
+  EXPECT_EQ(store_->values.value("language"), "zh_CN");
+  EXPECT_EQ(box->property("displayText"), "简体中文");
+}
+
+}  // namespace
+}  // namespace glimmora
