@@ -45,5 +45,27 @@ TEST(WindowManagerTest, MaximizeTwiceReturnsToThePreviousGeometry) {
   EXPECT_EQ(window.geometry(), before);
 }
 
+TEST(WindowManagerTest, DraggedEdgesMoveAndTheOthersStayDownToTheMinimum) {
+  const QRect start(100, 50, 1100, 700);
+  const QSize minimum(960, 600);
+  struct Case {
+    Qt::Edges edges;
+    QPoint delta;
+    QRect expected;
+  };
+  for (const Case& c : {
+           Case{Qt::RightEdge, {50, 30}, {100, 50, 1150, 700}},
+           Case{Qt::BottomEdge, {50, 30}, {100, 50, 1100, 730}},
+           Case{Qt::LeftEdge, {-40, 0}, {60, 50, 1140, 700}},
+           Case{Qt::TopEdge, {0, 20}, {100, 70, 1100, 680}},
+           Case{Qt::RightEdge | Qt::BottomEdge, {-500, -500}, {100, 50, 960, 600}},
+           Case{Qt::LeftEdge | Qt::TopEdge, {500, 500}, {240, 150, 960, 600}},
+           Case{Qt::LeftEdge | Qt::BottomEdge, {-10, 10}, {90, 50, 1110, 710}},
+       }) {
+    EXPECT_EQ(WindowManager::resizedGeometry(start, c.edges, c.delta, minimum), c.expected)
+        << static_cast<int>(c.edges) << " by " << c.delta.x() << "," << c.delta.y();
+  }
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -29,6 +29,22 @@ int GameState::deckCount(int tier) const {
   }
 }
 
+const PlayerIdentity* GameState::seatAtTurn() const {
+  return f_.turnIndex >= 0 && static_cast<std::size_t>(f_.turnIndex) < f_.players.size()
+             ? &f_.players[static_cast<std::size_t>(f_.turnIndex)]
+             : nullptr;
+}
+
+std::optional<std::size_t> GameState::playerIndex(std::string_view playerId) const {
+  return f_.playerStates.findIndex(
+      [&](const PlayerState& player) { return player.playerId() == playerId; });
+}
+
+const PlayerState* GameState::playerState(std::string_view playerId) const {
+  std::optional<std::size_t> index = playerIndex(playerId);
+  return index ? &f_.playerStates[*index] : nullptr;
+}
+
 GameState GameState::copyWith(Changes c) const {
   Fields f = f_;
   if (c.id)

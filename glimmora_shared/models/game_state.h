@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "glimmora_shared/models/game_status.h"
 #include "glimmora_shared/models/gem_counts.h"
@@ -100,6 +101,13 @@ class GameState {
                ? &f_.playerStates[static_cast<std::size_t>(index)]
                : nullptr;
   }
+
+  // The identity seated at turnIndex, or nullptr when turnIndex points at no seat.
+  const PlayerIdentity* seatAtTurn() const;
+  // Where the player with that id sits in playerStates, if any player has it.
+  std::optional<std::size_t> playerIndex(std::string_view playerId) const;
+  // The state of the player with that id, or nullptr when no player has it.
+  const PlayerState* playerState(std::string_view playerId) const;
 
   GameState copyWith(Changes changes) const;
 

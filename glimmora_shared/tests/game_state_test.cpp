@@ -141,6 +141,28 @@ TEST(GameStateTest, CopyWithSharesUnchangedListsAndClearsDraftExplicitly) {
   EXPECT_TRUE(cleared.isDraftValid());
 }
 
+TEST(GameStateTest, SeatAtTurnAndPlayerStateByIdAreNullOutsideTheGame) {
+  GameState state = dealt();
+  struct Case {
+    int turnIndex;
+    const char* seat;  // nullptr: no seat
+  };
+  for (Case c : {Case{0, "a"}, Case{1, "b"}, Case{2, nullptr}, Case{-1, nullptr}}) {
+    const PlayerIdentity* seat = state.copyWith({.turnIndex = c.turnIndex}).seatAtTurn();
+    if (c.seat == nullptr) {
+      EXPECT_EQ(seat, nullptr) << c.turnIndex;
+    } else {
+      ASSERT_NE(seat, nullptr) << c.turnIndex;
+      EXPECT_EQ(seat->uuid(), c.seat);
+    }
+  }
+  ASSERT_NE(state.playerState("b"), nullptr);
+  EXPECT_EQ(state.playerState("b"), &state.playerStates()[1]);
+  EXPECT_EQ(state.playerIndex("a"), 0u);
+  EXPECT_EQ(state.playerState("c"), nullptr);
+  EXPECT_EQ(state.playerState(""), nullptr);
+}
+
 TEST(GameStateTest, TextForm) {
   GameState state = test::position({"a"});
   EXPECT_EQ(state.toString(),

@@ -54,8 +54,7 @@ void playRounds(LocalGameRepository& repository, int rounds) {
     if (state.status() != GameStatus::playing) {
       return;
     }
-    const std::string& uuid = state.players()[static_cast<std::size_t>(state.turnIndex())].uuid();
-    Json action = computeBotMove(BotDifficulty::standard, uuid, state);
+    Json action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
     repository.applyAction(action);
   }
 }
@@ -64,9 +63,9 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 
 QImage captureScene(const SceneRequest& request) {
   const QString& scene = request.scene;
-  static const QStringList kScenes = {"board",         "selection",       "hover-card",
-                                      "noble-preview", "opponent-detail", "card-dialog",
-                                      "veil",          "victory"};
+  static const QStringList kScenes = {
+      "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
+      "card-dialog", "dialog-title-bar", "veil",       "victory"};
   if (!kScenes.contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
@@ -105,9 +104,13 @@ QImage captureScene(const SceneRequest& request) {
     window.hover(window.find("nobleTile"));
   } else if (scene == "opponent-detail") {
     window.hover(window.findAll("opponentEntry").last());
-  } else if (scene == "card-dialog") {
+  } else if (scene == "card-dialog" || scene == "dialog-title-bar") {
     window.click(window.findAll("boardCard").value(1));
     window.find("dialogCard");
+    if (scene == "dialog-title-bar") {
+      window.settle(300);
+      window.hover(window.find("maximizeButton"));
+    }
   }
   window.settle(600);
   return window.grab();

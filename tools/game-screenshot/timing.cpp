@@ -1,6 +1,7 @@
 // glimmora-game-timing [--moves N]
 // Measures the game screen headless: the time from pressing confirm to the first frame that shows
-// the new state, and the frame times while a card's hover enlargement animates.
+// the new state, the work of each frame while the new states arrive (the local move's and the
+// bots'), and the frame times while a board card's hover enlargement animates.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -97,25 +98,35 @@ bool waitForMyTurn(GameWindow& window) {
       kTurnWaitMs);
 }
 
+struct ConfirmFigures {
+  std::vector<double> toRedraw;
+  std::vector<double> frameWork;
+};
+
+std::vector<double> frameWork(const std::vector<std::pair<qint64, qint64>>& frames) {
+  std::vector<double> work;
+  for (auto [start, end] : frames) {
+    work.push_back(static_cast<double>(end - start) / 1e6);
+  }
+  return work;
+}
+
 // Takes one token of a colour the bank still has, while the hand has room; the time runs from
-// the confirm press to the end of the first frame drawn after the bank changed.
-std::vector<double> confirmToRedraw(GameWindow& window, FrameClock& frames, int moves) {
-  std::vector<double> samples;
+// the confirm press to the end of the first frame drawn after the bank changed. Every frame from
+// the press until the turn is back counts as drawn while a new state arrives.
+ConfirmFigures confirmToRedraw(GameWindow& window, FrameClock& frames, int moves) {
+  ConfirmFigures figures;
   for (int move = 0; move < moves && waitForMyTurn(window); ++move) {
     window.settle(100);
     GamePageState& state = window.pageState();
-    int held = 0;
-    for (const QVariant& entry : state.localPlayer().toMap()["gems"].toList()) {
-      held += entry.toMap()["count"].toInt();
-    }
+    const PlayerState* mine = state.localPlayerState();
     QString colour;
-    for (const QVariant& entry : state.bank()) {
-      QVariantMap pile = entry.toMap();
-      if (pile["gem"] != "gold" && pile["count"].toInt() > 0) {
-        colour = pile["gem"].toString();
+    for (GemCounts::Entry pile : state.state()->availableGems()) {
+      if (pile.gem != Gem::gold && pile.count > 0) {
+        colour = QString::fromLatin1(gemName(pile.gem).data());
       }
     }
-    if (held >= 10 || colour.isEmpty()) {
+    if (mine == nullptr || mine->gems().total() >= 10 || colour.isEmpty()) {
       break;
     }
     window.click(window.find("bankToken_" + colour));
@@ -124,34 +135,35 @@ std::vector<double> confirmToRedraw(GameWindow& window, FrameClock& frames, int 
     window.settle(50);
 
     std::atomic<qint64> changedAt = -1;
-    QMetaObject::Connection watch = QObject::connect(&state, &GamePageState::bankChanged, [&] {
-      if (changedAt < 0) {
-        changedAt = frames.now();
-      }
-    });
+    QMetaObject::Connection watch =
+        QObject::connect(state.bank(), &QAbstractItemModel::dataChanged, [&] {
+          if (changedAt < 0) {
+            changedAt = frames.now();
+          }
+        });
     qint64 pressed = frames.now();
     QTest::mouseClick(&window.window(), Qt::LeftButton, {}, window.centreOf(confirm));
     bool redrawn = QTest::qWaitFor(
         [&] { return changedAt >= 0 && !frames.framesSince(changedAt).empty(); }, 5000);
     QObject::disconnect(watch);
     if (redrawn) {
-      samples.push_back(
+      figures.toRedraw.push_back(
           static_cast<double>(frames.framesSince(changedAt).front().second - pressed) / 1e6);
     }
+    waitForMyTurn(window);
+    std::vector<double> work = frameWork(frames.framesSince(pressed));
+    figures.frameWork.insert(figures.frameWork.end(), work.begin(), work.end());
   }
-  return samples;
+  return figures;
 }
 
-// Rests the pointer on each of the local player's reserved cards in turn, whose own hover grows
-// them 1.6 times over 200 ms, and keeps the frames drawn meanwhile.
+// Rests the pointer on each board card in turn, which grows it 1.6 times over 200 ms, and keeps
+// the frames drawn meanwhile.
 std::pair<std::vector<double>, std::vector<double>> hoverFrames(GameWindow& window,
                                                                 FrameClock& frames) {
   std::vector<double> work;
   std::vector<double> intervals;
-  QList<QQuickItem*> cards = window.findAll("reservedCard");
-  if (cards.isEmpty()) {
-    cards = window.findAll("boardCard");
-  }
+  QList<QQuickItem*> cards = window.findAll("boardCard");
   for (int round = 0; round < 4; ++round) {
     for (QQuickItem* card : cards) {
       window.hover(window.find("gameHud"));
@@ -160,8 +172,9 @@ std::pair<std::vector<double>, std::vector<double>> hoverFrames(GameWindow& wind
       window.hover(card);
       window.settle(kAnimationMs + 50);
       auto drawn = frames.framesSince(start);
+      std::vector<double> drawnWork = frameWork(drawn);
+      work.insert(work.end(), drawnWork.begin(), drawnWork.end());
       for (std::size_t i = 0; i < drawn.size(); ++i) {
-        work.push_back(static_cast<double>(drawn[i].second - drawn[i].first) / 1e6);
         if (i > 0) {
           intervals.push_back(static_cast<double>(drawn[i].second - drawn[i - 1].second) / 1e6);
         }
@@ -204,7 +217,9 @@ int main(int argc, char** argv) {
                       ? "software"
                       : "hardware interface (RHI)")
               << ", window 1100 x 700, offscreen\n";
-    print("confirm to redrawn state", confirmToRedraw(window, frames, moves));
+    ConfirmFigures confirmed = confirmToRedraw(window, frames, moves);
+    print("confirm to redrawn state", confirmed.toRedraw);
+    print("frame work while new states arrive (sync to swap)", confirmed.frameWork);
     waitForMyTurn(window);
     auto [work, intervals] = hoverFrames(window, frames);
     print("frame work while a card hover animates (sync to swap)", work);

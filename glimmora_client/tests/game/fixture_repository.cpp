@@ -47,6 +47,25 @@ void FixtureRepository::giveLocalPlayer(const QVariantMap& gems, int reserved) {
   publish(state_);
 }
 
+void FixtureRepository::nameEverySeat(const QString& name) {
+  for (PlayerIdentity& seat : seats_) {
+    seat = PlayerIdentity(seat.uuid(), name.toStdString(), seat.avatarId(), seat.isBot());
+  }
+  state_ = state_.copyWith({.players = SharedList<PlayerIdentity>(seats_)});
+  publish(state_);
+}
+
+void FixtureRepository::passTurn() {
+  state_ = state_.copyWith(
+      {.turnIndex = (state_.turnIndex() + 1) % static_cast<int>(state_.players().size())});
+  publish(state_);
+}
+
+void FixtureRepository::scoreSeat(int seat, int score) {
+  state_ = withPlayer(state_, static_cast<std::size_t>(seat), {.score = score});
+  publish(state_);
+}
+
 void FixtureRepository::applyAction(Json& action) {
   FakeGameRepository::applyAction(action);
   emit appliedCountChanged();

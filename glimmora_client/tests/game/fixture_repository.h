@@ -24,6 +24,13 @@ class FixtureRepository : public FakeGameRepository {
   // Gives the local player tokens (gem name to count) and `reserved` made-up reserved cards;
   // published.
   Q_INVOKABLE void giveLocalPlayer(const QVariantMap& gems, int reserved);
+  // Gives every seat the same name, as two players who left the nickname empty have online;
+  // published.
+  Q_INVOKABLE void nameEverySeat(const QString& name);
+  // The turn goes to the next seat; published.
+  Q_INVOKABLE void passTurn();
+  // Sets a seat's score; published.
+  Q_INVOKABLE void scoreSeat(int seat, int score);
 
   void applyAction(Json& action) override;
   int appliedCount() const { return static_cast<int>(applied().size()); }

@@ -161,38 +161,45 @@ TEST(GamePageSelection, AnOpenOpponentDetailKeepsItsStateAndBlocksCardEnlargemen
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
   GamePageState& page = fixture.page;
   QString cardId = QString::fromStdString(fixture.repository->currentState().tier1Cards()[0].id());
-  page.hoverCard(cardId, QRectF(10, 20, 80, 110));
-  ASSERT_TRUE(page.hoveredCard().has_value());
+  page.hoverCard(cardId);
+  ASSERT_EQ(page.hoveredCardId(), cardId);
 
   page.hoverOpponent("bot_1");
-  EXPECT_FALSE(page.hoveredCard().has_value());  // opening the detail drops the enlargement
-  page.hoverCard(cardId, QRectF(10, 20, 80, 110));
-  EXPECT_FALSE(page.hoveredCard().has_value());
+  EXPECT_EQ(page.hoveredCardId(), "");  // opening the detail drops the enlargement
+  page.hoverCard(cardId);
+  EXPECT_EQ(page.hoveredCardId(), "");
   EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 0);
 
   // The opponent scores while the pointer rests: the column follows, the detail does not.
   fixture.repository->publish(withPlayer(fixture.repository->currentState(), 2, {.score = 4}));
   fixture.settle();
-  EXPECT_EQ(page.opponents()[1].toMap()["score"].toInt(), 4);
+  EXPECT_EQ(page.views().opponents().rows()[1].score, 4);
   EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 0);
   page.leaveOpponent();
   page.hoverOpponent("bot_1");
   EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 4);
 }
 
-TEST(GamePageSelection, ClearHoverWithACardDropsOnlyThatCard) {
+TEST(GamePageSelection, TheEnlargedCardIsDroppedByItsOwnExitAndWhenItLeavesTheBoard) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
   GamePageState& page = fixture.page;
   const GameState state = fixture.repository->currentState();
   QString first = QString::fromStdString(state.tier1Cards()[0].id());
   QString second = QString::fromStdString(state.tier1Cards()[1].id());
-  page.hoverCard(first, QRectF(0, 0, 80, 110));
-  page.hoverCard(second, QRectF(90, 0, 80, 110));
+  page.hoverCard("no-such-card");
+  EXPECT_EQ(page.hoveredCardId(), "");
+  page.hoverCard(first);
+  page.hoverCard(second);
   page.clearHover(first);  // the first card's late exit
-  ASSERT_TRUE(page.hoveredCard().has_value());
-  EXPECT_EQ(page.hoveredCard()->id(), second.toStdString());
+  EXPECT_EQ(page.hoveredCardId(), second);
   page.clearHover();
-  EXPECT_FALSE(page.hoveredCard().has_value());
+  EXPECT_EQ(page.hoveredCardId(), "");
+
+  // Another player buys the enlarged card: it goes with its row.
+  page.hoverCard(second);
+  fixture.repository->publish(state.copyWith({.tier1Cards = state.tier1Cards().removeAt(1)}));
+  fixture.settle();
+  EXPECT_EQ(page.hoveredCardId(), "");
 }
 
 }  // namespace

@@ -312,10 +312,10 @@ TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
   EXPECT_EQ(page.currentPlayerName(), "EASY BOT 2");
   EXPECT_FALSE(page.isProcessing());
   EXPECT_TRUE(fixture.pauses.empty());
-  QVariantList opponents = page.opponents();
-  ASSERT_EQ(opponents.size(), 3);
-  EXPECT_EQ(opponents[0].toMap()["name"].toString(), "HARD BOT 1");
-  EXPECT_TRUE(opponents[0].toMap()["isBot"].toBool());
+  const std::vector<OpponentRow>& opponents = page.views().opponents().rows();
+  ASSERT_EQ(opponents.size(), 3u);
+  EXPECT_EQ(opponents[0].name, "HARD BOT 1");
+  EXPECT_TRUE(opponents[0].isBot);
   ASSERT_TRUE(fixture.repository->initializedWith().has_value());
   EXPECT_TRUE(fixture.repository->initializedWith()->empty());
 }

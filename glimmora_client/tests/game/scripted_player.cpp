@@ -69,12 +69,15 @@ bool ScriptedPlayer::playTurn() {
   // clicked next.
   window_.settle(100);
   window_.hover(window_.find("gameHud"));
-  QVariantMap mine = state.localPlayer().toMap();
+  const PlayerState* mine = state.localPlayerState();
+  if (mine == nullptr) {
+    return false;
+  }
 
   if (QQuickItem* card = affordableCard()) {
     return chooseInDialog(card, "buyButton");
   }
-  const QStringList colours = tokensToTake(mine);
+  const QStringList colours = tokensToTake(*mine);
   if (!colours.isEmpty()) {
     for (const QString& gem : colours) {
       window_.click(window_.find("bankToken_" + gem));
@@ -82,30 +85,24 @@ bool ScriptedPlayer::playTurn() {
     window_.click(window_.find("confirmButton"));
     return true;
   }
-  if (mine["reservedCount"].toInt() < 3) {
+  if (mine->reservedCards().size() < 3) {
     return chooseInDialog(window_.findAll("boardCard").value(0), "reserveButton");
   }
   return false;
 }
 
-QStringList ScriptedPlayer::tokensToTake(const QVariantMap& mine) {
-  int held = 0;
+QStringList ScriptedPlayer::tokensToTake(const PlayerState& mine) {
+  auto name = [](Gem gem) { return QString::fromLatin1(gemName(gem).data()); };
+  const int held = mine.gems().total();
   QHash<QString, int> owned;  // tokens and bonuses
-  for (const QVariant& entry : mine["gems"].toList()) {
-    QVariantMap gem = entry.toMap();
-    owned[gem["gem"].toString()] += gem["count"].toInt();
-    held += gem["count"].toInt();
-  }
-  for (const QVariant& entry : mine["bonuses"].toList()) {
-    QVariantMap gem = entry.toMap();
-    owned[gem["gem"].toString()] += gem["count"].toInt();
+  for (Gem gem : kColourGems) {
+    owned[name(gem)] = mine.gems()[gem] + mine.bonuses()[gem];
   }
   const int room = std::min(3, kMaxTokens - held);
   QStringList available;
-  for (const QVariant& entry : window_.pageState().bank()) {
-    QVariantMap pile = entry.toMap();
-    if (pile["gem"] != "gold" && pile["count"].toInt() > 0) {
-      available.append(pile["gem"].toString());
+  for (GemCounts::Entry pile : window_.pageState().state()->availableGems()) {
+    if (pile.gem != Gem::gold && pile.count > 0) {
+      available.append(name(pile.gem));
     }
   }
   if (room <= 0) {
@@ -117,7 +114,7 @@ QStringList ScriptedPlayer::tokensToTake(const QVariantMap& mine) {
   for (QQuickItem* card : window_.findAll("boardCard")) {
     int shortfall = 0;
     QStringList missing;
-    for (const QVariant& entry : QQmlProperty::read(card, "card").toMap()["cost"].toList()) {
+    for (const QVariant& entry : QQmlProperty::read(card, "cost").toList()) {
       QVariantMap price = entry.toMap();
       const int need = price["count"].toInt() - owned.value(price["gem"].toString());
       if (need > 0) {

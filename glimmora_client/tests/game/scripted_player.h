@@ -5,9 +5,9 @@
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include "game_window.h"
+#include "glimmora_shared/models/player_state.h"
 
 namespace glimmora {
 
@@ -32,7 +32,7 @@ class ScriptedPlayer {
  private:
   QQuickItem* affordableCard();
   // The colours to take this turn, none when the hand is full or the bank empty.
-  QStringList tokensToTake(const QVariantMap& mine);
+  QStringList tokensToTake(const PlayerState& mine);
   bool chooseInDialog(QQuickItem* card, const char* button);
 
   GameWindow& window_;

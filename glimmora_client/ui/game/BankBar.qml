@@ -17,10 +17,12 @@ Item {
         anchors.rightMargin: 12
 
         Repeater {
-            model: bankBar.pageState ? bankBar.pageState.bank : []
+            model: bankBar.pageState ? bankBar.pageState.bank : null
             delegate: Item {
-                required property var modelData
-                readonly property int chosen: bankBar.pageState.selectedGems[modelData.gem] || 0
+                id: pile
+                required property string gem
+                required property int count
+                readonly property int chosen: bankBar.pageState.selectedGems[gem] || 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -29,26 +31,26 @@ Item {
                     spacing: 3
 
                     GemToken {
-                        objectName: "bankToken_" + modelData.gem
+                        objectName: "bankToken_" + pile.gem
                         anchors.horizontalCenter: parent.horizontalCenter
-                        gem: modelData.gem
+                        gem: pile.gem
                         size: 50
-                        isSelected: chosen > 0
-                        onTapped: bankBar.pageState.takeGem(modelData.gem)
+                        isSelected: pile.chosen > 0
+                        onTapped: bankBar.pageState.takeGem(pile.gem)
                     }
                     Text {
-                        objectName: "takeLabel_" + modelData.gem
+                        objectName: "takeLabel_" + pile.gem
                         anchors.horizontalCenter: parent.horizontalCenter
-                        visible: chosen > 0
-                        text: "拿取: " + chosen
+                        visible: pile.chosen > 0
+                        text: "拿取: " + pile.chosen
                         color: GlimmoraColors.amber
                         font.pixelSize: 11
                         font.bold: true
                     }
                     Text {
-                        objectName: "bankCount_" + modelData.gem
+                        objectName: "bankCount_" + pile.gem
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.count
+                        text: pile.count
                         color: "white"
                         font.pixelSize: 14
                         font.bold: true

@@ -6,7 +6,6 @@ Item {
     id: board
 
     property GamePageState pageState
-    property Item hoverLayer
 
     Row {
         id: tiers
@@ -16,15 +15,15 @@ Item {
                         board.height / Math.max(1, implicitHeight))
 
         Repeater {
-            model: board.pageState ? board.pageState.tiers : []
+            model: 3
             delegate: TierBlock {
-                required property var modelData
-                objectName: "tierBlock" + modelData.tier
+                required property int index
+                objectName: "tierBlock" + tier
                 // By id: a delegate being torn down has no parent any more.
                 anchors.verticalCenter: tiers.verticalCenter
-                tier: modelData.tier
-                cards: modelData.cards
-                hoverLayer: board.hoverLayer
+                tier: 3 - index
+                cards: board.pageState ? [board.pageState.tier3Cards, board.pageState.tier2Cards,
+                                          board.pageState.tier1Cards][index] : null
                 pageState: board.pageState
             }
         }

@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Glimmora
 
-Dialog {
+ContentDialog {
     id: dialog
     objectName: "cardDialog"
 
@@ -21,7 +21,6 @@ Dialog {
         open()
     }
 
-    modal: true
     anchors.centerIn: Overlay.overlay
     padding: 24
 
@@ -30,14 +29,6 @@ Dialog {
         color: Qt.rgba(0.07, 0.07, 0.1, 0.97)
         border.color: Qt.rgba(1, 0.76, 0.03, 0.6)
         border.width: 1.5
-    }
-    // The veil covers the game screen and leaves the window's title bar undimmed.
-    Overlay.modal: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: dialog.parent ? dialog.parent.mapToItem(null, 0, 0).y : 0
-            color: Qt.rgba(0, 0, 0, 0.6)
-        }
     }
 
     ColumnLayout {
@@ -51,7 +42,10 @@ Dialog {
             GlimmoraCardWidget {
                 objectName: "dialogCard"
                 anchors.centerIn: parent
-                card: dialog.card
+                points: dialog.card.points || 0
+                bonusGem: dialog.card.bonusGem || ""
+                cost: dialog.card.cost || []
+                picture: dialog.card.picture || ""
                 scale: 1.6
             }
         }

@@ -7,10 +7,12 @@ Rectangle {
     id: entry
 
     property GamePageState pageState
-    // {uuid, name, isBot, score}
-    property var opponent: ({})
+    property string uuid
+    property string name
+    property bool isBot: false
+    property int score: 0
 
-    readonly property bool detailOpen: pageState !== null && pageState.hoveredOpponentId === opponent.uuid
+    readonly property bool detailOpen: pageState !== null && pageState.hoveredOpponentId === uuid
 
     implicitHeight: 92
     radius: 10
@@ -28,20 +30,20 @@ Rectangle {
             width: 32
             height: 32
             radius: 16
-            color: entry.opponent.isBot ? "#546E7A" : GlimmoraColors.amber
+            color: entry.isBot ? "#546E7A" : GlimmoraColors.amber
 
             MaterialIcon {
                 objectName: "opponentMark"
                 anchors.centerIn: parent
-                glyph: entry.opponent.isBot ? Glyphs.smartToy : Glyphs.person
+                glyph: entry.isBot ? Glyphs.smartToy : Glyphs.person
                 size: 20
-                color: entry.opponent.isBot ? "white" : "#3E2723"
+                color: entry.isBot ? "white" : "#3E2723"
             }
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: entry.opponent.name || ""
+            text: entry.name
             elide: Text.ElideRight
             color: "white"
             font.pixelSize: 12
@@ -51,7 +53,7 @@ Rectangle {
             objectName: "opponentScore"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: (entry.opponent.score || 0) + " pts"
+            text: entry.score + " pts"
             color: GlimmoraColors.amber
             font.pixelSize: 12
         }
@@ -61,7 +63,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        onEntered: entry.pageState.hoverOpponent(entry.opponent.uuid)
+        onEntered: entry.pageState.hoverOpponent(entry.uuid)
         onExited: entry.pageState.leaveOpponent()
     }
 }

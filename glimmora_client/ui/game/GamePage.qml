@@ -101,6 +101,7 @@ Page {
                 round: 1
                 currentPlayerName: pageState.currentPlayerName
                 isMyTurn: pageState.isMyTurn
+                turnSerial: pageState.turnSerial
                 turnDuration: pageState.turnDuration
                 onSettingsTapped: page.StackView.view.push(settingsPage)
             }
@@ -109,10 +110,12 @@ Page {
                 implicitHeight: 1
                 color: Qt.rgba(1, 1, 1, 0.12)
             }
+            // Raised with the board inside it, so an enlarged card is drawn over every panel.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 0
+                z: 1
 
                 OpponentColumn {
                     id: opponentColumn
@@ -124,14 +127,15 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     spacing: 0
+                    z: 1
 
                     CardBoard {
                         objectName: "cardBoard"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.margins: 10
+                        z: 1
                         pageState: pageState
-                        hoverLayer: gameLayer
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -160,9 +164,8 @@ Page {
                 id: playerPanel
                 objectName: "playerPanel"
                 Layout.fillWidth: true
-                visible: pageState.localPlayer !== undefined && pageState.localPlayer !== null
+                visible: pageState.hasLocalPlayer
                 pageState: pageState
-                holdings: pageState.localPlayer || ({})
             }
         }
 
@@ -259,33 +262,6 @@ Page {
             visible: pageState.hoveredOpponentId !== "" && pageState.opponentDetail !== undefined
                      && pageState.opponentDetail !== null
             holdings: pageState.opponentDetail || ({})
-        }
-
-        // The hovered board card again, exactly over it and above everything, in its hovered look.
-        Item {
-            id: enlarged
-            readonly property var card: pageState.hoveredCard
-            visible: card !== undefined && card !== null
-            x: pageState.hoveredCardRect.x
-            y: pageState.hoveredCardRect.y
-            width: pageState.hoveredCardRect.width
-            height: pageState.hoveredCardRect.height
-
-            GlimmoraCardWidget {
-                objectName: "enlargedCard"
-                transformOrigin: Item.TopLeft
-                scale: enlarged.width / 80
-                card: enlarged.card || ({})
-                isAffordable: enlarged.visible && enlarged.card.affordable
-                tappable: true
-                forceHover: true
-                onTapped: pageState.tapCard(enlarged.card.id)
-                onPointerExited: {
-                    if (enlarged.visible) {
-                        pageState.clearHover(enlarged.card.id)
-                    }
-                }
-            }
         }
     }
 

@@ -5,7 +5,8 @@ import Glimmora
 Item {
     id: column
 
-    property var nobles: []
+    // Rows of nobleId, points, requirements and picture.
+    property var nobles: null
 
     Text {
         id: heading
@@ -35,9 +36,11 @@ Item {
             Repeater {
                 model: column.nobles
                 delegate: NobleHoverWidget {
-                    required property var modelData
+                    required property string nobleId
+                    required points
+                    required requirements
+                    required picture
                     objectName: "nobleTile"
-                    noble: modelData
                 }
             }
         }

@@ -14,14 +14,16 @@ Item {
         spacing: 8
 
         Repeater {
-            model: column.pageState ? column.pageState.opponents : []
+            model: column.pageState ? column.pageState.opponents : null
             delegate: CompactOpponentCard {
-                required property var modelData
+                required uuid
+                required name
+                required isBot
+                required score
                 objectName: "opponentEntry"
                 // By id: a delegate being torn down has no parent any more.
                 width: entries.width
                 pageState: column.pageState
-                opponent: modelData
             }
         }
     }

@@ -110,7 +110,10 @@ Rectangle {
                 model: detail.holdings.reserved || []
                 delegate: GlimmoraCardWidget {
                     required property var modelData
-                    card: modelData
+                    points: modelData.points
+                    bonusGem: modelData.bonusGem
+                    cost: modelData.cost
+                    picture: modelData.picture
                     isReserved: true
                 }
             }

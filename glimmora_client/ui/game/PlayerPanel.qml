@@ -7,10 +7,8 @@ Rectangle {
     id: panel
 
     property GamePageState pageState
-    // The holdings map from the page state.
-    property var holdings: ({})
 
-    readonly property int reservedCount: holdings.reservedCount || 0
+    readonly property int reservedCount: pageState ? pageState.localReserved.count : 0
 
     implicitHeight: 132
     color: Qt.rgba(0.05, 0.05, 0.08, 0.92)
@@ -30,7 +28,7 @@ Rectangle {
             Text {
                 objectName: "localScore"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: panel.holdings.score || 0
+                text: panel.pageState ? panel.pageState.localScore : 0
                 color: GlimmoraColors.amber
                 font.pixelSize: 40
                 font.bold: true
@@ -43,7 +41,7 @@ Rectangle {
             }
             MaterialIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: (panel.holdings.nobleCount || 0) > 0
+                visible: panel.pageState !== null && panel.pageState.localNobleCount > 0
                 glyph: Glyphs.emojiEvents
                 size: 20
                 color: "#AB47BC"
@@ -68,12 +66,11 @@ Rectangle {
                     font.pixelSize: 13
                 }
                 Repeater {
-                    model: panel.holdings.bonuses || []
+                    model: panel.pageState ? panel.pageState.localBonuses : null
                     delegate: BonusBox {
-                        required property var modelData
+                        required gem
+                        required count
                         objectName: "localBonus"
-                        gem: modelData.gem
-                        count: modelData.count
                         size: 30
                     }
                 }
@@ -87,13 +84,12 @@ Rectangle {
                     font.pixelSize: 13
                 }
                 Repeater {
-                    model: panel.holdings.gems || []
+                    model: panel.pageState ? panel.pageState.localGems : null
                     delegate: GemToken {
-                        required property var modelData
+                        required gem
+                        required count
                         objectName: "localToken"
-                        gem: modelData.gem
                         size: 32
-                        count: modelData.count
                         tappable: false
                     }
                 }
@@ -124,9 +120,15 @@ Rectangle {
                 readonly property real slotWidth: height * 0.7
 
                 Repeater {
-                    model: panel.holdings.reserved || []
+                    model: panel.pageState ? panel.pageState.localReserved : null
                     delegate: Item {
-                        required property var modelData
+                        id: slot
+                        required property string cardId
+                        required property int points
+                        required property string bonusGem
+                        required property var cost
+                        required property string picture
+                        required property bool affordable
                         width: slots.slotWidth
                         height: slots.slotHeight
 
@@ -134,11 +136,14 @@ Rectangle {
                             objectName: "reservedCard"
                             anchors.centerIn: parent
                             scale: Math.min(parent.width / 80, parent.height / 110)
-                            card: modelData
-                            isAffordable: modelData.affordable
+                            points: slot.points
+                            bonusGem: slot.bonusGem
+                            cost: slot.cost
+                            picture: slot.picture
+                            isAffordable: slot.affordable
                             isReserved: true
                             tappable: true
-                            onTapped: panel.pageState.tapCard(modelData.id)
+                            onTapped: panel.pageState.tapCard(slot.cardId)
                         }
                     }
                 }

@@ -1,5 +1,7 @@
 // One tier's face-up cards in a frame of the tier's colour: two in the first row, the third and
-// fourth in the second, both rows centred. Cards after the fourth are not drawn.
+// fourth in the second, both rows centred. Cards after the fourth are not drawn. A card keeps its
+// delegate while it stays on the board; the one under the pointer is drawn enlarged above its
+// neighbours and the rest of the screen.
 import QtQuick
 import Glimmora
 
@@ -7,52 +9,65 @@ Rectangle {
     id: block
 
     property int tier: 1
-    property var cards: []
-    // Where the enlarged card's rectangle is measured.
-    property Item hoverLayer
+    // Rows of cardId, points, bonusGem, cost, picture and affordable.
+    property var cards: null
     property GamePageState pageState
 
-    readonly property var firstRow: cards.slice(0, 2)
-    readonly property var secondRow: cards.slice(2, 4)
+    readonly property int shown: Math.min(4, cardRepeater.count)
+    readonly property int cardWidth: 80
+    readonly property int cardHeight: 110
+    readonly property int gap: 10
 
-    visible: cards.length > 0
-    implicitWidth: visible ? column.implicitWidth + 20 : 0
-    implicitHeight: visible ? column.implicitHeight + 20 : 0
+    // Raised over the other tiers while one of its cards is enlarged.
+    function holdsCard(cardId) {
+        for (let i = 0; i < cardRepeater.count; ++i) {
+            const item = cardRepeater.itemAt(i)
+            if (item && item.cardId === cardId) {
+                return true
+            }
+        }
+        return false
+    }
+
+    z: pageState && pageState.hoveredCardId !== "" && holdsCard(pageState.hoveredCardId) ? 1 : 0
+    visible: shown > 0
+    implicitWidth: visible ? Math.min(2, shown) * (cardWidth + gap) - gap + 20 : 0
+    implicitHeight: visible ? (shown > 2 ? 2 : 1) * (cardHeight + gap) - gap + 20 : 0
     radius: 12
     color: Qt.rgba(0, 0, 0, 0.35)
     border.color: GemPalette.tierColour(tier)
     border.width: 2
 
-    Column {
-        id: column
-        anchors.centerIn: parent
-        spacing: 10
+    Repeater {
+        id: cardRepeater
+        model: block.cards
+        delegate: GlimmoraCardWidget {
+            id: boardCard
+            objectName: "boardCard"
+            required property int index
+            required property string cardId
+            required points
+            required bonusGem
+            required cost
+            required picture
+            required property bool affordable
 
-        Repeater {
-            model: [block.firstRow, block.secondRow]
-            delegate: Row {
-                required property var modelData
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
-                visible: modelData.length > 0
+            readonly property int rowIndex: index < 2 ? 0 : 1
+            readonly property int inRow: rowIndex === 0 ? Math.min(2, block.shown)
+                                                        : block.shown - 2
+            readonly property int column: index % 2
 
-                Repeater {
-                    model: modelData
-                    delegate: GlimmoraCardWidget {
-                        id: boardCard
-                        objectName: "boardCard"
-                        required property var modelData
-                        card: modelData
-                        isAffordable: modelData.affordable
-                        tappable: true
-                        forceHover: false
-                        onTapped: block.pageState.tapCard(modelData.id)
-                        onPointerEntered: block.pageState.hoverCard(
-                            modelData.id, boardCard.mapToItem(block.hoverLayer, 0, 0,
-                                                              boardCard.width, boardCard.height))
-                    }
-                }
-            }
+            visible: index < 4
+            x: (block.width - inRow * (block.cardWidth + block.gap) + block.gap) / 2
+               + column * (block.cardWidth + block.gap)
+            y: 10 + rowIndex * (block.cardHeight + block.gap)
+            z: forceHover ? 1 : 0
+            isAffordable: affordable
+            tappable: true
+            forceHover: block.pageState !== null && block.pageState.hoveredCardId === cardId
+            onTapped: block.pageState.tapCard(cardId)
+            onPointerEntered: block.pageState.hoverCard(cardId)
+            onPointerExited: block.pageState.clearHover(cardId)
         }
     }
 }

@@ -1,12 +1,14 @@
-// The state behind the game screen: it opens the game's repository, plays the bots' turns of a
-// local game, keeps the local player's selection within the client-side rules, sends the moves and
-// hands a finished game to the victory screen. QML draws from its properties and calls its steps.
+// The state behind the game screen and the one object its QML binds to: it opens the game's
+// repository, keeps the local player's selection within the client-side rules, sends the moves,
+// follows the pointer over cards and opponents, and hands a finished game to the victory screen.
+// The turns are driven by its TurnDriver, the action map comes from buildLocalMove, and what the
+// screen draws lives in its GameViewModels.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
-#include <QRectF>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -15,7 +17,9 @@
 
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/repository/game_repository.h"
-#include "glimmora_client/ui/game/bot_turn.h"
+#include "glimmora_client/ui/game/game_view_models.h"
+#include "glimmora_client/ui/game/local_move.h"
+#include "glimmora_client/ui/game/turn_driver.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 #include "glimmora_shared/models/game_state.h"
 
@@ -34,30 +38,36 @@ class GamePageState : public QObject {
   Q_PROPERTY(int botPauseMs READ botPauseMs WRITE setBotPauseMs NOTIFY inputsChanged)
   Q_PROPERTY(bool isOnline READ isOnline NOTIFY inputsChanged)
 
-  // What the screen draws.
+  // What the screen draws. The lists are models whose rows are keyed by id and change in place.
   Q_PROPERTY(bool hasState READ hasState NOTIFY turnChanged)
   Q_PROPERTY(QString currentPlayerName READ currentPlayerName NOTIFY turnChanged)
   Q_PROPERTY(bool isMyTurn READ isMyTurn NOTIFY turnChanged)
+  Q_PROPERTY(int turnSerial READ turnSerial NOTIFY turnChanged)
   Q_PROPERTY(int turnDuration READ turnDuration NOTIFY turnChanged)
   Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY processingChanged)
-  Q_PROPERTY(QVariantList tiers READ tiers NOTIFY boardChanged)
-  Q_PROPERTY(QVariantList nobles READ nobles NOTIFY boardChanged)
-  Q_PROPERTY(QVariantList bank READ bank NOTIFY bankChanged)
+  Q_PROPERTY(glimmora::KeyedListModelBase* tier1Cards READ tier1Cards CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* tier2Cards READ tier2Cards CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* tier3Cards READ tier3Cards CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* nobles READ nobles CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* bank READ bank CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* opponents READ opponents CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* localReserved READ localReserved CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* localGems READ localGems CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* localBonuses READ localBonuses CONSTANT)
+  Q_PROPERTY(bool hasLocalPlayer READ hasLocalPlayer NOTIFY localPlayerChanged)
+  Q_PROPERTY(int localScore READ localScore NOTIFY localPlayerChanged)
+  Q_PROPERTY(int localNobleCount READ localNobleCount NOTIFY localPlayerChanged)
   Q_PROPERTY(QVariantMap selectedGems READ selectedGemsData NOTIFY selectionChanged)
   Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)
-  Q_PROPERTY(QVariant localPlayer READ localPlayer NOTIFY localPlayerChanged)
-  Q_PROPERTY(QVariantList opponents READ opponents NOTIFY opponentsChanged)
   Q_PROPERTY(QString hoveredOpponentId READ hoveredOpponentId NOTIFY opponentHoverChanged)
   Q_PROPERTY(QVariant opponentDetail READ opponentDetail NOTIFY opponentHoverChanged)
-  Q_PROPERTY(QVariant hoveredCard READ hoveredCardData NOTIFY cardHoverChanged)
-  Q_PROPERTY(QRectF hoveredCardRect READ hoveredCardRect NOTIFY cardHoverChanged)
+  // The board card drawn enlarged; empty when none.
+  Q_PROPERTY(QString hoveredCardId READ hoveredCardId NOTIFY cardHoverChanged)
   // Why an online game's connection ended; empty while it lives.
   Q_PROPERTY(QString connectionLostReason READ connectionLostReason NOTIFY connectionLostChanged)
 
  public:
   using RepositoryFactory = std::function<std::unique_ptr<IGameRepository>(int turnDuration)>;
-  // Calls `resume` once the pause before a bot's move is over.
-  using Pause = std::function<void(std::function<void()> resume)>;
 
   explicit GamePageState(QObject* parent = nullptr);
   ~GamePageState() override;
@@ -65,8 +75,8 @@ class GamePageState : public QObject {
   // Seams for tests; the defaults make a LocalGameRepository, ask BotFactory for the moves and
   // wait botPauseMs on the event loop.
   void setRepositoryFactory(RepositoryFactory factory) { repositoryFactory_ = std::move(factory); }
-  void setBotMover(BotMover mover) { botMover_ = std::move(mover); }
-  void setPause(Pause pause) { pause_ = std::move(pause); }
+  void setBotMover(BotMover mover) { turns_.setBotMover(std::move(mover)); }
+  void setPause(TurnDriver::Pause pause) { turns_.setPause(std::move(pause)); }
   void setPlayers(std::vector<PlayerIdentity> players);
 
   // Takes the given repository or makes a local one with `turnDuration`, subscribes to its states
@@ -80,7 +90,8 @@ class GamePageState : public QObject {
   Q_INVOKABLE void onUndo();
   Q_INVOKABLE void onConfirm();
   bool isCurrentTurn() const;
-  void checkTurn();
+  // Has the turn driver look at the turn again (a bot to play, a finished game).
+  void checkTurn() { turns_.checkTurn(); }
   void onTakeGem(Gem gem);
   void onCardTap(const GlimmoraCard& card);
   bool canBuy(const GlimmoraCard& card) const;
@@ -91,16 +102,20 @@ class GamePageState : public QObject {
   Q_INVOKABLE void tapCard(const QString& cardId);
   // "购买" (false) or "预留" (true) in the card dialog: chooses the card and sends it at once.
   Q_INVOKABLE void chooseDialogCard(bool reserve);
-  Q_INVOKABLE void hoverCard(const QString& cardId, const QRectF& rect);
+  // Enlarges a board card, unless an opponent's detail is open or the card is not on the board.
+  Q_INVOKABLE void hoverCard(const QString& cardId);
   // Drops the enlarged card; given a card id, only when that card is the one enlarged.
   Q_INVOKABLE void clearHover(const QString& cardId = QString());
   Q_INVOKABLE void hoverOpponent(const QString& uuid);
   Q_INVOKABLE void leaveOpponent();
 
-  const GemCounts& selectedGems() const { return selectedGems_; }
-  const std::optional<GlimmoraCard>& draftCard() const { return draftCard_; }
-  bool isReserving() const { return isReserving_; }
-  const std::optional<GlimmoraCard>& hoveredCard() const { return hoveredCard_; }
+  const GemCounts& selectedGems() const { return selection_.gems; }
+  const std::optional<GlimmoraCard>& draftCard() const { return selection_.card; }
+  bool isReserving() const { return selection_.reserving; }
+  // The latest state, if any.
+  const std::optional<GameState>& state() const { return state_; }
+  GameViewModels& views() { return views_; }
+  const PlayerState* localPlayerState() const;
 
   QVariantList playersData() const;
   void setPlayersData(const QVariantList& players);
@@ -108,37 +123,41 @@ class GamePageState : public QObject {
   void setRepository(IGameRepository* repository);
   IdentityCell* identity() const { return identity_; }
   void setIdentity(IdentityCell* identity);
-  int botPauseMs() const { return botPauseMs_; }
+  int botPauseMs() const { return turns_.pauseMs(); }
   void setBotPauseMs(int milliseconds);
   bool isOnline() const { return givenRepository_; }
 
   bool hasState() const { return state_.has_value(); }
-  QString currentPlayerName() const { return view_.currentPlayerName; }
-  bool isMyTurn() const { return view_.isMyTurn; }
+  QString currentPlayerName() const { return views_.currentPlayerName(); }
+  bool isMyTurn() const { return views_.isMyTurn(); }
+  int turnSerial() const { return views_.turnSerial(); }
   int turnDuration() const { return repository_ != nullptr ? repository_->turnDuration() : 0; }
-  bool isProcessing() const { return isProcessing_; }
-  QVariantList tiers() const { return view_.tiers; }
-  QVariantList nobles() const { return view_.nobles; }
-  QVariantList bank() const { return view_.bank; }
+  bool isProcessing() const { return sending_ || turns_.isBotPlaying(); }
+  KeyedListModelBase* tier1Cards() { return &views_.tierCards(1); }
+  KeyedListModelBase* tier2Cards() { return &views_.tierCards(2); }
+  KeyedListModelBase* tier3Cards() { return &views_.tierCards(3); }
+  KeyedListModelBase* nobles() { return &views_.nobles(); }
+  KeyedListModelBase* bank() { return &views_.bank(); }
+  KeyedListModelBase* opponents() { return &views_.opponents(); }
+  KeyedListModelBase* localReserved() { return &views_.localReserved(); }
+  KeyedListModelBase* localGems() { return &views_.localGems(); }
+  KeyedListModelBase* localBonuses() { return &views_.localBonuses(); }
+  bool hasLocalPlayer() const { return views_.hasLocalPlayer(); }
+  int localScore() const { return views_.localScore(); }
+  int localNobleCount() const { return views_.localNobleCount(); }
   QVariantMap selectedGemsData() const;
-  bool canConfirm() const { return !selectedGems_.empty() || draftCard_.has_value(); }
-  QVariant localPlayer() const { return view_.localPlayer; }
-  QVariantList opponents() const { return view_.opponents; }
+  bool canConfirm() const { return !selection_.empty(); }
   QString hoveredOpponentId() const { return hoveredOpponentId_; }
   QVariant opponentDetail() const { return opponentDetail_; }
-  QVariant hoveredCardData() const;
-  QRectF hoveredCardRect() const { return hoveredCardRect_; }
+  QString hoveredCardId() const { return hoveredCardId_; }
   QString connectionLostReason() const { return connectionLostReason_; }
 
  signals:
   void inputsChanged();
   void turnChanged();
   void processingChanged();
-  void boardChanged();
-  void bankChanged();
   void selectionChanged();
   void localPlayerChanged();
-  void opponentsChanged();
   void opponentHoverChanged();
   void cardHoverChanged();
   void connectionLostChanged();
@@ -154,40 +173,23 @@ class GamePageState : public QObject {
   void gameOver(const QString& winnerId, int winnerScore, bool offersPlayAgain);
 
  private:
-  // The values the QML draws, rebuilt from the latest state and the page's fields.
-  struct View {
-    QString currentPlayerName;
-    bool isMyTurn = false;
-    QVariantList tiers;
-    QVariantList nobles;
-    QVariantList bank;
-    QVariant localPlayer;
-    QVariantList opponents;
-  };
-
   void onStateReceived();
   void onConnectionLost(const QString& reason);
+  void onGameEnded(const GameState& state);
   void refresh();
-  View buildView() const;
-  void setProcessing(bool processing);
-  void changeSelection(GemCounts gems, std::optional<GlimmoraCard> card, bool reserving);
-  void playBotTurn(const GameState& state, const PlayerIdentity& seat);
-  void finishBotTurn(const Json* action, const std::string& error);
-  void showGameOver(const GameState& state);
+  void setSending(bool sending);
+  void changeSelection(LocalSelection selection);
   // The text form of the rules' refusal of the local player's action, if they refuse it.
   std::optional<std::string> refusalOf(const Json& action) const;
   void showError(const QString& text);
-  void logGameError(const std::string& text) const;
 
   std::optional<PlayerIdentity> localIdentity() const;
-  const PlayerState* localPlayerState() const;
   std::optional<GlimmoraCard> findCard(const std::string& cardId) const;
+  const std::vector<PlayerIdentity>& seats() const;
   bool isGameAgainstBots() const;
 
   RepositoryFactory repositoryFactory_;
-  BotMover botMover_;
-  Pause pause_;
-  int botPauseMs_ = 1000;
+  TurnDriver turns_;
 
   std::vector<PlayerIdentity> players_;
   QPointer<IdentityCell> identity_;
@@ -200,23 +202,19 @@ class GamePageState : public QObject {
   QString connectionLostReason_;
   bool opened_ = false;
   bool closed_ = false;
-  bool gameOverShown_ = false;
 
   std::optional<GameState> state_;
-  View view_;
+  GameViewModels views_;
 
-  bool isProcessing_ = false;
-  GemCounts selectedGems_;
-  std::optional<GlimmoraCard> draftCard_;
-  bool isReserving_ = false;
+  bool sending_ = false;
+  LocalSelection selection_;
   // The card of the open dialog and what its two buttons were enabled for when it opened.
   std::optional<GlimmoraCard> dialogCard_;
   bool dialogCanBuy_ = false;
   bool dialogCanReserve_ = false;
   QString hoveredOpponentId_;
   QVariant opponentDetail_;
-  std::optional<GlimmoraCard> hoveredCard_;
-  QRectF hoveredCardRect_;
+  QString hoveredCardId_;
 };
 
 }  // namespace glimmora

@@ -5,11 +5,11 @@
 
 namespace glimmora {
 
-namespace {
-
 QString gemText(Gem gem) {
   return QString::fromLatin1(gemName(gem).data(), static_cast<qsizetype>(gemName(gem).size()));
 }
+
+namespace {
 
 QVariantMap gemEntry(Gem gem, int count) {
   return {{"gem", gemText(gem)}, {"count", count}};
@@ -98,13 +98,6 @@ std::vector<PlayerIdentity> seatsFromData(const QVariantList& seats) {
         seat.value("avatarId").toString().toStdString(), seat.value("isBot").toBool());
   }
   return identities;
-}
-
-QVariantMap opponentData(const PlayerIdentity& identity, const PlayerState* state) {
-  return {{"uuid", QString::fromStdString(identity.uuid())},
-          {"name", QString::fromStdString(identity.name())},
-          {"isBot", identity.isBot()},
-          {"score", state != nullptr ? state->score() : 0}};
 }
 
 QVariantMap holdingsData(const PlayerState& player,

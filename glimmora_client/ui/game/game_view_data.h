@@ -1,4 +1,5 @@
-// The game records in the plain maps and lists the QML of the game screen draws from.
+// The game records in the plain maps and lists that QML passes around whole: the card of the
+// dialog, an opponent's captured holdings, the seats.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,9 @@
 #include "glimmora_shared/models/player_state.h"
 
 namespace glimmora {
+
+// The gem's JSON name ("red", "gold").
+QString gemText(Gem gem);
 
 // 1 + (a hash of the id that is the same in every run, mod 3): each card keeps one of the three
 // pictures of its tier.
@@ -35,8 +39,6 @@ QVariantMap seatData(const PlayerIdentity& identity);
 QVariantList seatsData(const std::vector<PlayerIdentity>& seats);
 // The seats from that form; a missing member reads as empty (or not a bot).
 std::vector<PlayerIdentity> seatsFromData(const QVariantList& seats);
-// {uuid, name, isBot, score}
-QVariantMap opponentData(const PlayerIdentity& identity, const PlayerState* state);
 // Everything a player panel shows: {score, nobleCount, nobles, bonuses, gems, reserved,
 // reservedCount}; each reserved card's affordable flag comes from `affordable`.
 QVariantMap holdingsData(const PlayerState& player,

@@ -1,4 +1,5 @@
-// The frame around every screen: the title bar on top, the screen filling the rest.
+// The frame around every screen: the title bar on top, the screen filling the rest, and the
+// resize grips along the edges above both.
 import QtQuick
 import QtQuick.Layouts
 
@@ -20,5 +21,9 @@ Item {
             Layout.fillHeight: true
             clip: true
         }
+    }
+
+    ResizeFrame {
+        anchors.fill: parent
     }
 }

@@ -37,7 +37,6 @@ Rectangle {
             Layout.fillWidth: true
             text: "GLIMMORA VELLICOR"
             color: Qt.rgba(1, 1, 1, 0.6)
-            font.family: "Cinzel"
             font.pixelSize: 12
             font.letterSpacing: 1.5
             elide: Text.ElideRight

@@ -3,6 +3,7 @@
 
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
 
 namespace glimmora {
 
@@ -50,6 +51,34 @@ void WindowManager::startDrag(QWindow* window) {
   if (window != nullptr) {
     window->startSystemMove();
   }
+}
+
+bool WindowManager::startResize(QWindow* window, int edges) {
+  return window != nullptr && window->startSystemResize(Qt::Edges(edges));
+}
+
+void WindowManager::resizeFrom(QWindow* window, int edges, const QRect& start,
+                               const QPoint& delta) {
+  if (window != nullptr) {
+    window->setGeometry(resizedGeometry(start, Qt::Edges(edges), delta,
+                                        window->minimumSize().expandedTo(kMinimumSize)));
+  }
+}
+
+QRect WindowManager::resizedGeometry(const QRect& start, Qt::Edges edges, QPoint delta,
+                                     QSize minimum) {
+  QRect frame = start;
+  if (edges.testFlag(Qt::LeftEdge)) {
+    frame.setLeft(std::min(start.left() + delta.x(), start.right() + 1 - minimum.width()));
+  } else if (edges.testFlag(Qt::RightEdge)) {
+    frame.setWidth(std::max(start.width() + delta.x(), minimum.width()));
+  }
+  if (edges.testFlag(Qt::TopEdge)) {
+    frame.setTop(std::min(start.top() + delta.y(), start.bottom() + 1 - minimum.height()));
+  } else if (edges.testFlag(Qt::BottomEdge)) {
+    frame.setHeight(std::max(start.height() + delta.y(), minimum.height()));
+  }
+  return frame;
 }
 
 }  // namespace glimmora

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "glimmora_client/ui/theme/glimmora_theme.h"
@@ -24,6 +25,12 @@ void loadBundledFonts() {
   }
   // Debian's fonts-noto-cjk on Linux, the system's own on Windows.
   QFont::insertSubstitutions(kThemeFontFamily, {"Noto Sans CJK SC", "Microsoft YaHei"});
+  // The application's default font is what every Text item starts from, not only the controls
+  // that take the window's font, so the whole scene is in the theme's face without naming it on
+  // each item.
+  QFont scene = QGuiApplication::font();
+  scene.setFamilies({kThemeFontFamily});
+  QGuiApplication::setFont(scene);
 }
 
 }  // namespace glimmora

@@ -1,4 +1,5 @@
-// Registers the fonts compiled into the client and the fallback for the Chinese labels.
+// Registers the fonts compiled into the client, the fallback for the Chinese labels, and makes
+// the theme's face the application's default font.
 #pragma once
 
 namespace glimmora {

@@ -6,7 +6,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Glimmora
 
-Dialog {
+ContentDialog {
     id: dialog
     objectName: "botSetupDialog"
 
@@ -20,7 +20,6 @@ Dialog {
     // undimmed. Dark like the welcome page in both themes.
     anchors.centerIn: parent
     width: 360
-    modal: true
     title: qsTr("单人游戏设置")
     padding: 24
     topPadding: 12
@@ -33,13 +32,6 @@ Dialog {
         radius: 16
         color: GlimmoraColors.darkSurface
         border.color: Qt.rgba(1, 0.76, 0.03, 0.5)
-    }
-    Overlay.modal: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: dialog.parent ? dialog.parent.mapToItem(null, 0, 0).y : 0
-            color: Qt.rgba(0, 0, 0, 0.6)
-        }
     }
     header: Label {
         text: dialog.title

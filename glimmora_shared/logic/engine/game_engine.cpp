@@ -143,8 +143,7 @@ void GlimmoraGameEngine::resolveTimeout() {
 
 GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& action) {
   const std::string& playerId = readString(action, "playerId");
-  auto actorIndex =
-      from.playerStates().findIndex([&](const PlayerState& p) { return p.playerId() == playerId; });
+  std::optional<std::size_t> actorIndex = from.playerIndex(playerId);
   if (!actorIndex) {
     throw GameException("Player " + playerId + " not found");
   }

@@ -30,11 +30,15 @@ Item {
         name: "GamePage"
         when: windowShown
 
-        function openPage(seats) {
+        // An online page (seatsFromState) takes its seats from the game state, as from a server.
+        function openPage(seats, seatsFromState, everyName) {
             const fixture = createTemporaryObject(fixtureComponent, root)
             fixture.deal(seats)
+            if (everyName) {
+                fixture.nameEverySeat(everyName)
+            }
             const page = createTemporaryObject(pageComponent, root, {
-                players: fixture.seatList(),
+                players: seatsFromState ? [] : fixture.seatList(),
                 repository: fixture,
                 width: root.width,
                 height: root.height
@@ -154,7 +158,7 @@ Item {
             tryVerify(() => shown(findChild(game.page, "tierBlock3"), "boardCard").length === 3)
             const three = shown(findChild(game.page, "tierBlock3"), "boardCard")
             compare(three[0].y, three[1].y)
-            verify(three[2].parent.y > three[0].parent.y)
+            verify(three[2].y > three[0].y)
             game.fixture.showTierCards(2, 0)
             tryVerify(() => !findChild(game.page, "tierBlock2").visible)
         }
@@ -174,7 +178,7 @@ Item {
             tryVerify(() => !detail.visible)
         }
 
-        function test_theCountdownRestartsOnlyForANewPlayerOrDuration() {
+        function test_theCountdownRestartsOnlyForANewTurnOrDuration() {
             const hud = createTemporaryObject(hudComponent, root,
                                               { currentPlayerName: "Ada", turnDuration: 30 })
             const text = findChild(hud, "countdownText")
@@ -183,9 +187,9 @@ Item {
             hud.countdown.tick()
             compare(hud.countdown.remainingSeconds, 28)
             hud.isMyTurn = true
-            hud.currentPlayerName = "Ada"
-            compare(hud.countdown.remainingSeconds, 28)
             hud.currentPlayerName = "HARD BOT 1"
+            compare(hud.countdown.remainingSeconds, 28)
+            hud.turnSerial = 2
             compare(text.text, "00:30")
             hud.turnDuration = 0
             compare(text.text, "00:45")
@@ -194,6 +198,66 @@ Item {
             hud.countdown.tick()
             compare(text.text, "00:10")
             verify(!Qt.colorEqual(text.color, "white"))
+        }
+
+        function test_theCountdownRestartsForTwoPlayersOfTheSameName() {
+            const game = openPage(2, true, "Player 1")
+            const hud = findChild(game.page, "gameHud")
+            compare(findChild(game.page, "currentPlayerName").text, "Player 1")
+            hud.countdown.tick()
+            hud.countdown.tick()
+            verify(hud.countdown.remainingSeconds <= 43)  // its own timer may have ticked too
+            game.fixture.passTurn()
+            tryCompare(hud.countdown, "remainingSeconds", 45)
+            hud.countdown.tick()
+            verify(hud.countdown.remainingSeconds < 45)
+            game.fixture.passTurn()
+            tryCompare(hud.countdown, "remainingSeconds", 45)
+            compare(findChild(game.page, "currentPlayerName").text, "Player 1")
+        }
+
+        function test_countdownDigitsKeepTheirPlaces() {
+            const hud = createTemporaryObject(hudComponent, root, { turnDuration: 11 })
+            const digits = findChild(hud, "countdownText")
+            const before = digits.implicitWidth
+            hud.countdown.tick()  // "00:11" to "00:10": a narrow 1 becomes a wide 0
+            compare(digits.implicitWidth, before)
+        }
+
+        function test_aStateChangeKeepsTheHoveredOpponentAndItsCapturedDetail() {
+            const game = openPage(3)
+            const entry = shown(game.page, "opponentEntry")[1]
+            mouseMove(entry)
+            const detail = findChild(game.page, "opponentDetail")
+            tryVerify(() => detail.visible)
+            compare(findChild(entry, "opponentScore").text, "0 pts")
+            game.fixture.scoreSeat(2, 7)
+            // The same entry, updated in place, still under the pointer; the detail as captured.
+            tryCompare(findChild(entry, "opponentScore"), "text", "7 pts")
+            verify(shown(game.page, "opponentEntry")[1] === entry)
+            verify(detail.visible)
+            compare(detail.holdings.score, 0)
+            compare(entry.border.color, GlimmoraColors.amber)
+            mouseMove(game.page, 600, 300)
+            tryVerify(() => !detail.visible)
+        }
+
+        function test_theHoveredCardLeavesWithItsCard() {
+            const game = openPage(4)
+            game.fixture.showTierCards(2, 3)
+            const block = findChild(game.page, "tierBlock2")
+            tryVerify(() => shown(block, "boardCard").length === 3)
+            const cards = shown(block, "boardCard")
+            mouseMove(cards[1])
+            tryCompare(game.page.pageState, "hoveredCardId", "fx_t2_1")
+            verify(cards[1].hovered)
+            verify(!cards[0].hovered)
+            // The hovered card is bought by another player: it and its enlargement go, its
+            // neighbours stay as they were.
+            game.fixture.showTierCards(2, 1)
+            tryCompare(game.page.pageState, "hoveredCardId", "")
+            tryVerify(() => shown(block, "boardCard").length === 1)
+            verify(shown(block, "boardCard")[0] === cards[0])
         }
 
         function test_effectsOffKeepsAHoveredCardAtItsSize() {

@@ -11,6 +11,8 @@ Item {
     property int round: 1
     property string currentPlayerName
     property bool isMyTurn: false
+    // Moves with every new turn, even when the next player has the same name.
+    property int turnSerial: 0
     property int turnDuration: 45
     readonly property alias countdown: countdown
 
@@ -18,8 +20,8 @@ Item {
 
     implicitHeight: 58
 
-    // Only a new player or a new duration restarts the countdown.
-    onCurrentPlayerNameChanged: countdown.start(turnDuration)
+    // Only a new turn or a new duration restarts the countdown.
+    onTurnSerialChanged: countdown.start(turnDuration)
     onTurnDurationChanged: countdown.start(turnDuration)
     Component.onCompleted: countdown.start(turnDuration)
 
@@ -83,14 +85,12 @@ Item {
                     size: 18
                     color: countdown.urgent ? "#FF5252" : "white"
                 }
-                Text {
+                SteadyDigits {
                     objectName: "countdownText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: countdown.text
                     color: countdown.urgent ? "#FF5252" : "white"
-                    font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 18
-                    font.bold: true
+                    pixelSize: 18
                 }
             }
         }

@@ -7,8 +7,11 @@ import Glimmora
 Item {
     id: cardWidget
 
-    // A map from the page state: id, tier, points, bonusGem, cost [{gem, count}], picture.
-    property var card: ({})
+    // The card: its points, bonus colour, cost [{gem, count}] and picture.
+    property int points: 0
+    property string bonusGem
+    property var cost: []
+    property string picture
     property bool isAffordable: false
     property bool isReserved: false
     // Whether a tap does something (the card then shows the clickable cursor).
@@ -53,7 +56,7 @@ Item {
         Image {
             anchors.fill: parent
             anchors.margins: 1
-            source: cardWidget.card.picture || ""
+            source: cardWidget.picture
             sourceSize: Qt.size(160, 220)
             fillMode: Image.PreserveAspectCrop
             smooth: true
@@ -82,10 +85,10 @@ Item {
 
         Text {
             objectName: "cardPoints"
-            visible: (cardWidget.card.points || 0) > 0
+            visible: cardWidget.points > 0
             x: 7
             y: 2
-            text: cardWidget.card.points || 0
+            text: cardWidget.points
             color: "white"
             font.pixelSize: 24
             font.bold: true
@@ -98,7 +101,7 @@ Item {
             anchors.margins: 5
             glyph: Glyphs.diamond
             size: 18
-            color: GemPalette.display(cardWidget.card.bonusGem || "")
+            color: GemPalette.display(cardWidget.bonusGem)
             style: Text.Outline
             styleColor: Qt.rgba(0, 0, 0, 0.7)
         }
@@ -110,7 +113,7 @@ Item {
             spacing: 2
 
             Repeater {
-                model: cardWidget.card.cost || []
+                model: cardWidget.cost
                 delegate: Rectangle {
                     objectName: "costChip"
                     required property var modelData

@@ -6,8 +6,10 @@ import Glimmora
 Item {
     id: nobleCard
 
-    // A map from the page state: id, points, requirements [{gem, count}], picture.
-    property var noble: ({})
+    property int points: 0
+    // [{gem, count}]
+    property var requirements: []
+    property string picture
     property bool large: false
 
     readonly property real unit: large ? 2.5 : 1
@@ -31,7 +33,7 @@ Item {
         Image {
             anchors.fill: parent
             anchors.margins: nobleCard.large ? 3 : 1
-            source: nobleCard.noble.picture || ""
+            source: nobleCard.picture
             sourceSize: nobleCard.large ? Qt.size(500, 500) : Qt.size(200, 200)
             fillMode: Image.PreserveAspectCrop
             smooth: true
@@ -57,7 +59,7 @@ Item {
     Text {
         x: 6 * nobleCard.unit
         y: 2 * nobleCard.unit
-        text: nobleCard.noble.points || 0
+        text: nobleCard.points
         color: "white"
         font.pixelSize: 22 * nobleCard.unit
         font.bold: true
@@ -72,7 +74,7 @@ Item {
         spacing: 2 * nobleCard.unit
 
         Repeater {
-            model: nobleCard.noble.requirements || []
+            model: nobleCard.requirements
             delegate: Row {
                 required property var modelData
                 spacing: 3 * nobleCard.unit

@@ -7,7 +7,9 @@ import Glimmora
 Item {
     id: nobleHover
 
-    property var noble: ({})
+    property int points: 0
+    property var requirements: []
+    property string picture
     readonly property bool effects: Providers.visualSettingsProvider.state.enableEffects
     readonly property bool previewShown: tileArea.containsMouse && effects
 
@@ -15,7 +17,9 @@ Item {
     height: 100
 
     NobleCard {
-        noble: nobleHover.noble
+        points: nobleHover.points
+        requirements: nobleHover.requirements
+        picture: nobleHover.picture
     }
     MouseArea {
         id: tileArea
@@ -29,7 +33,9 @@ Item {
         objectName: "noblePreview"
         parent: nobleHover.Overlay.overlay
         large: true
-        noble: nobleHover.noble
+        points: nobleHover.points
+        requirements: nobleHover.requirements
+        picture: nobleHover.picture
         visible: nobleHover.previewShown
         z: 1000
         // Anchored to the tile: 150 to the left of its top-left corner, level with it.

@@ -1,0 +1,103 @@
+// Every list is rebuilt as plain rows and merged into its model: the merge, not this file,
+// decides what the views see change.
+#include "glimmora_client/ui/game/game_view_models.h"
+
+#include <span>
+
+namespace glimmora {
+
+namespace {
+
+std::vector<CardRow> cardRows(const SharedList<GlimmoraCard>& cards,
+                              const GameViewModels::Affordable& affordable) {
+  std::vector<CardRow> rows;
+  for (const GlimmoraCard& card : cards) {
+    rows.push_back(CardRow::of(card, affordable(card)));
+  }
+  return rows;
+}
+
+std::vector<GemCountRow> gemRows(const GemCounts& counts, std::span<const Gem> gems) {
+  std::vector<GemCountRow> rows;
+  for (Gem gem : gems) {
+    rows.push_back(GemCountRow::of(gem, counts[gem]));
+  }
+  return rows;
+}
+
+}  // namespace
+
+GameViewModels::Changes GameViewModels::update(const GameState* state,
+                                               const std::vector<PlayerIdentity>& seats,
+                                               const std::optional<PlayerIdentity>& me, bool canAct,
+                                               const Affordable& affordable) {
+  QString name;
+  bool myTurn = false;
+  std::vector<CardRow> tiers[3];
+  std::vector<NobleRow> nobles;
+  std::vector<GemCountRow> bank;
+  std::vector<OpponentRow> opponents;
+  const PlayerState* mine = nullptr;
+  const int serialBefore = turnSerial_;
+
+  if (state != nullptr) {
+    if (const PlayerIdentity* atTurn = state->seatAtTurn()) {
+      for (const PlayerIdentity& seat : seats) {
+        if (seat.uuid() == atTurn->uuid()) {
+          name = QString::fromStdString(seat.name());
+          break;
+        }
+      }
+      myTurn =
+          canAct && me && state->status() == GameStatus::playing && atTurn->uuid() == me->uuid();
+    }
+    std::pair<int, GameStatus> turn{state->turnIndex(), state->status()};
+    if (lastTurn_ != turn) {
+      lastTurn_ = turn;
+      ++turnSerial_;
+    }
+    for (int tier = 1; tier <= 3; ++tier) {
+      tiers[tier - 1] = cardRows(state->tierCards(tier), affordable);
+    }
+    for (const Noble& noble : state->nobles()) {
+      nobles.push_back(NobleRow::of(noble));
+    }
+    for (GemCounts::Entry entry : state->availableGems()) {
+      bank.push_back(GemCountRow::of(entry.gem, entry.count));
+    }
+    mine = me ? state->playerState(me->uuid()) : nullptr;
+    for (const PlayerIdentity& seat : seats) {
+      if (!me || seat.uuid() != me->uuid()) {
+        opponents.push_back(OpponentRow::of(seat, state->playerState(seat.uuid())));
+      }
+    }
+  }
+
+  Changes changes;
+  changes.turn = name != currentPlayerName_ || myTurn != isMyTurn_ || turnSerial_ != serialBefore;
+  currentPlayerName_ = name;
+  isMyTurn_ = myTurn;
+  for (int i = 0; i < 3; ++i) {
+    tiers_[i].update(std::move(tiers[i]));
+  }
+  nobles_.update(std::move(nobles));
+  bank_.update(std::move(bank));
+  opponents_.update(std::move(opponents));
+
+  bool hadLocal = hasLocalPlayer_;
+  int score = localScore_;
+  int nobleCount = localNobleCount_;
+  hasLocalPlayer_ = mine != nullptr;
+  localScore_ = mine != nullptr ? mine->score() : 0;
+  localNobleCount_ = mine != nullptr ? static_cast<int>(mine->nobles().size()) : 0;
+  changes.localPlayer =
+      hadLocal != hasLocalPlayer_ || score != localScore_ || nobleCount != localNobleCount_;
+  localReserved_.update(mine != nullptr ? cardRows(mine->reservedCards(), affordable)
+                                        : std::vector<CardRow>());
+  localGems_.update(mine != nullptr ? gemRows(mine->gems(), kAllGems) : std::vector<GemCountRow>());
+  localBonuses_.update(mine != nullptr ? gemRows(mine->bonuses(), kColourGems)
+                                       : std::vector<GemCountRow>());
+  return changes;
+}
+
+}  // namespace glimmora
