@@ -28,6 +28,10 @@
         <translation>Hard</translation>
     </message>
     <message>
+        <source>大师 (Expert)</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>

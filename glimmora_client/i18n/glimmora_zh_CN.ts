@@ -28,6 +28,10 @@
         <translation>困难</translation>
     </message>
     <message>
+        <source>大师 (Expert)</source>
+        <translation>大师</translation>
+    </message>
+    <message>
         <source>取消</source>
         <translation>取消</translation>
     </message>
