@@ -66,7 +66,8 @@ Page {
         Image {
             anchors.fill: parent
             source: "qrc:/assets/images/ui/board_bg.png"
-            sourceSize: Qt.size(1600, 1000)
+            // Decoded at the page's size, so no frame scales the whole picture again.
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
         }
         Rectangle {
