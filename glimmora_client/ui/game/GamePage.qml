@@ -170,22 +170,51 @@ Page {
             }
         }
 
-        // While a move is being applied nothing below can be tapped or hovered.
-        Rectangle {
-            objectName: "veil"
+        // While a move is being applied nothing below can be tapped or hovered, from the first
+        // moment. The dark veil follows a moment later: a whole-window veil makes the software
+        // renderer repaint everything, which would hold back the frame that shows the move just
+        // made; turns that take longer (the bots' pause and search) are dimmed all the same.
+        MouseArea {
+            id: blocker
+            objectName: "moveBlocker"
+
+            // Set once processing has lasted the delay; cleared only when the page has stayed
+            // idle to the end of the event, so the veil does not blink between two bots' moves.
+            property bool dimmed: false
+
             anchors.fill: parent
             visible: pageState.isProcessing
-            color: Qt.rgba(0, 0, 0, 0.5)
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
 
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.AllButtons
-                onWheel: wheel => wheel.accepted = true
+            Timer {
+                interval: 150
+                running: pageState.isProcessing && !blocker.dimmed
+                onTriggered: blocker.dimmed = true
             }
-            BusyIndicator {
-                anchors.centerIn: parent
-                running: parent.visible
+            Connections {
+                target: pageState
+                function onProcessingChanged() {
+                    if (!pageState.isProcessing) {
+                        Qt.callLater(() => {
+                            if (!pageState.isProcessing) {
+                                blocker.dimmed = false
+                            }
+                        })
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "veil"
+                anchors.fill: parent
+                visible: pageState.isProcessing && blocker.dimmed
+                color: Qt.rgba(0, 0, 0, 0.5)
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: parent.visible
+                }
             }
         }
 
