@@ -1,6 +1,7 @@
 // The screen a game is played on: the turn header, the opponents, the board with the nobles and
-// the bank, the local player's panel, and above them the veil, the opponent detail and the
-// enlarged card. Everything it shows and does goes through its GamePageState.
+// the bank, the local player's panel, and above them the veil and the opponent detail. The board
+// is raised over the panels beside and below it, so a hovered card grows over them. Everything it
+// shows and does goes through its GamePageState.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
