@@ -1,6 +1,7 @@
 // The screen a game is played on: the turn header, the opponents, the board with the nobles and
-// the bank, the local player's panel, and above them the veil, the opponent detail and the
-// enlarged card. Everything it shows and does goes through its GamePageState.
+// the bank, the local player's panel, and above them the veil and the opponent detail. The board
+// is raised over the panels beside and below it, so a hovered card grows over them. Everything it
+// shows and does goes through its GamePageState.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -66,7 +67,8 @@ Page {
         Image {
             anchors.fill: parent
             source: "qrc:/assets/images/ui/board_bg.png"
-            sourceSize: Qt.size(1600, 1000)
+            // Decoded at the page's size, so no frame scales the whole picture again.
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
         }
         Rectangle {
@@ -169,22 +171,51 @@ Page {
             }
         }
 
-        // While a move is being applied nothing below can be tapped or hovered.
-        Rectangle {
-            objectName: "veil"
+        // While a move is being applied nothing below can be tapped or hovered, from the first
+        // moment. The dark veil follows a moment later: a whole-window veil makes the software
+        // renderer repaint everything, which would hold back the frame that shows the move just
+        // made; turns that take longer (the bots' pause and search) are dimmed all the same.
+        MouseArea {
+            id: blocker
+            objectName: "moveBlocker"
+
+            // Set once processing has lasted the delay; cleared only when the page has stayed
+            // idle to the end of the event, so the veil does not blink between two bots' moves.
+            property bool dimmed: false
+
             anchors.fill: parent
             visible: pageState.isProcessing
-            color: Qt.rgba(0, 0, 0, 0.5)
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
 
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.AllButtons
-                onWheel: wheel => wheel.accepted = true
+            Timer {
+                interval: 150
+                running: pageState.isProcessing && !blocker.dimmed
+                onTriggered: blocker.dimmed = true
             }
-            BusyIndicator {
-                anchors.centerIn: parent
-                running: parent.visible
+            Connections {
+                target: pageState
+                function onProcessingChanged() {
+                    if (!pageState.isProcessing) {
+                        Qt.callLater(() => {
+                            if (!pageState.isProcessing) {
+                                blocker.dimmed = false
+                            }
+                        })
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "veil"
+                anchors.fill: parent
+                visible: pageState.isProcessing && blocker.dimmed
+                color: Qt.rgba(0, 0, 0, 0.5)
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: parent.visible
+                }
             }
         }
 

@@ -62,7 +62,7 @@ Item {
             id: picture
             anchors.fill: parent
             source: GemPalette.picture(token.gem)
-            sourceSize: Qt.size(128, 128)
+            sourceSize: Qt.size(token.size, token.size)
             fillMode: Image.PreserveAspectCrop
             smooth: true
             mipmap: true

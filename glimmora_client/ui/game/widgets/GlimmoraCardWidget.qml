@@ -57,7 +57,10 @@ Item {
             anchors.fill: parent
             anchors.margins: 1
             source: cardWidget.picture
-            sourceSize: Qt.size(160, 220)
+            // Decoded at the size it is drawn, grown or not: the software renderer would scale
+            // the picture again on every frame.
+            sourceSize: cardWidget.hovered && cardWidget.effects ? Qt.size(width * 1.6, height * 1.6)
+                                                                 : Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
             smooth: true
             mipmap: true

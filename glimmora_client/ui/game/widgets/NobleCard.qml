@@ -34,7 +34,7 @@ Item {
             anchors.fill: parent
             anchors.margins: nobleCard.large ? 3 : 1
             source: nobleCard.picture
-            sourceSize: nobleCard.large ? Qt.size(500, 500) : Qt.size(200, 200)
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
             smooth: true
             mipmap: true
