@@ -83,6 +83,10 @@ Item {
             inDialog(dialog, "difficultyBox").currentIndex = 2
             inDialog(dialog, "difficultyBox").activated(2)
             compare(dialog.difficulty, "hard")
+            inDialog(dialog, "difficultyBox").currentIndex = 3
+            inDialog(dialog, "difficultyBox").activated(3)
+            compare(dialog.difficulty, "expert")
+            compare(inDialog(dialog, "difficultyBox").displayText, "大师 (Expert)")
             mouseClick(inDialog(dialog, "cancelButton"))
             tryVerify(() => findChild(welcome, "botSetupDialog") === null)
 
