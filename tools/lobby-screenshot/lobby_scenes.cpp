@@ -31,9 +31,7 @@ class ScriptedGameRepository final : public IGameRepository {
     game_.initialize({kLocal, kOther});
     for (int move = 0; move < kRounds * 2; ++move) {
       GameState state = game_.currentState();
-      Json action = computeBotMove(
-          BotDifficulty::standard,
-          state.players()[static_cast<std::size_t>(state.turnIndex())].uuid(), state);
+      Json action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
       game_.applyAction(action);
     }
   }

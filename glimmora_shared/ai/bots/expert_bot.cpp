@@ -18,8 +18,7 @@ Json ExpertBot::computeNextMove(const GameState& state) {
   if (moves.size() == 1) {
     return moves.front();
   }
-  auto seat = state.playerStates().findIndex(
-      [&](const PlayerState& player) { return player.playerId() == playerId(); });
+  auto seat = state.playerIndex(playerId());
   ExpertSearch search(state, *seat, budget_, random_);
   Json best = search.bestMove(moves);
   lastSearch_ = search.report();

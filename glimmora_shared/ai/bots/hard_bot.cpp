@@ -57,11 +57,11 @@ double HardBot::alphaBeta(const GameState& state, const Json& move, int remainin
     return evaluator_->evaluate(next, playerId());
   }
   // A state read from outside may have no seat at turnIndex; then nobody can reply.
-  auto seat = static_cast<std::size_t>(next.turnIndex());
-  if (next.turnIndex() < 0 || seat >= next.players().size()) {
+  const PlayerIdentity* seat = next.seatAtTurn();
+  if (seat == nullptr) {
     return evaluator_->evaluate(next, playerId());
   }
-  const std::string& toMove = next.players()[seat].uuid();
+  const std::string& toMove = seat->uuid();
   std::vector<Json> replies = MoveGenerator::generateAllMoves(next, toMove);
   if (replies.empty()) {
     return evaluator_->evaluate(next, playerId());

@@ -177,8 +177,7 @@ double ExpertEvaluator::standing(const GameState& state, const PlayerState& play
 }
 
 double ExpertEvaluator::evaluate(const GameState& state, const std::string& playerId) const {
-  auto seat = state.playerStates().findIndex(
-      [&](const PlayerState& player) { return player.playerId() == playerId; });
+  auto seat = state.playerIndex(playerId);
   if (!seat) {
     throw GameException("Player not found");
   }

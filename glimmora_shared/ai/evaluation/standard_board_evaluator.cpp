@@ -8,12 +8,11 @@
 namespace glimmora {
 
 double StandardBoardEvaluator::evaluate(const GameState& state, const std::string& playerId) const {
-  auto index = state.playerStates().findIndex(
-      [&](const PlayerState& player) { return player.playerId() == playerId; });
-  if (!index) {
+  const PlayerState* found = state.playerState(playerId);
+  if (found == nullptr) {
     throw GameException("Player not found");
   }
-  const PlayerState& player = state.playerStates()[*index];
+  const PlayerState& player = *found;
   double score = kPointWeight * player.score();
   score += evaluateNobleProximity(player, state.nobles());
   score += kBonusWeight * player.bonuses().total();

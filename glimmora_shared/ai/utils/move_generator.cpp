@@ -79,12 +79,11 @@ std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
     collect.offerCards("buy_card", state.tierCards(tier));
   }
 
-  auto player = state.playerStates().findIndex(
-      [&](const PlayerState& candidate) { return candidate.playerId() == playerId; });
-  if (!player) {
+  const PlayerState* found = state.playerState(playerId);
+  if (found == nullptr) {
     throw GameException("Player state not found for " + playerId);
   }
-  const PlayerState& me = state.playerStates()[*player];
+  const PlayerState& me = *found;
 
   collect.offerCards("buy_reserved", me.reservedCards());
 
