@@ -23,6 +23,9 @@ class Connection {
   // with a seat in that room.
   virtual void finishRequest() = 0;
   virtual void finishJoin(bool seated) = 0;
+  // The room met an unexpected error handling the request and undid it: the connection is
+  // closed (1011) instead of being answered.
+  virtual void failRequest() = 0;
 };
 
 }  // namespace glimmora

@@ -7,7 +7,7 @@ namespace glimmora {
 
 ConnectionSlot::~ConnectionSlot() {
   if (tracker_ != nullptr) {
-    tracker_->release(id_);
+    tracker_->release(id_, host_);
   }
 }
 
@@ -17,14 +17,19 @@ void ConnectionSlot::track(std::weak_ptr<Closable> owner) {
   }
 }
 
-std::optional<ConnectionSlot> ConnectionTracker::tryOpen() {
+ConnectionTracker::Opened ConnectionTracker::tryOpen(const std::string& host) {
   std::lock_guard lock(mutex_);
   if (open_.size() >= max_) {
-    return std::nullopt;
+    return Opened{std::nullopt, Refusal::serverFull};
+  }
+  auto counted = perHost_.find(host);
+  if (counted != perHost_.end() && counted->second >= maxPerHost_) {
+    return Opened{std::nullopt, Refusal::hostFull};
   }
   std::uint64_t id = nextId_++;
   open_.emplace(id, std::weak_ptr<Closable>());
-  return ConnectionSlot(this, id);
+  ++perHost_[host];
+  return Opened{ConnectionSlot(this, id, host), Refusal::serverFull};
 }
 
 std::size_t ConnectionTracker::openCount() const {
@@ -39,9 +44,12 @@ void ConnectionTracker::track(std::uint64_t id, std::weak_ptr<Closable> owner) {
   }
 }
 
-void ConnectionTracker::release(std::uint64_t id) {
+void ConnectionTracker::release(std::uint64_t id, const std::string& host) {
   std::lock_guard lock(mutex_);
   open_.erase(id);
+  if (auto counted = perHost_.find(host); counted != perHost_.end() && --counted->second == 0) {
+    perHost_.erase(counted);
+  }
   if (open_.empty()) {
     allClosed_.notify_all();
   }

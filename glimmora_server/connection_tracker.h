@@ -1,5 +1,5 @@
-// Counts the open TCP connections against the server's limit and can close them all at
-// shutdown.
+// Counts the open TCP connections against the server's limit and each host's, and can close
+// them all at shutdown.
 #pragma once
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace glimmora {
@@ -29,28 +30,42 @@ class ConnectionTracker;
 class ConnectionSlot {
  public:
   ConnectionSlot(ConnectionSlot&& other) noexcept
-      : tracker_(std::exchange(other.tracker_, nullptr)), id_(other.id_) {}
+      : tracker_(std::exchange(other.tracker_, nullptr)),
+        id_(other.id_),
+        host_(std::move(other.host_)) {}
   ConnectionSlot& operator=(ConnectionSlot&&) = delete;
   ~ConnectionSlot();
 
   std::uint64_t id() const { return id_; }
+  // The host the connection came from, as counted against the per-host limit.
+  const std::string& host() const { return host_; }
   // Who to close at shutdown.
   void track(std::weak_ptr<Closable> owner);
 
  private:
   friend class ConnectionTracker;
-  ConnectionSlot(ConnectionTracker* tracker, std::uint64_t id) : tracker_(tracker), id_(id) {}
+  ConnectionSlot(ConnectionTracker* tracker, std::uint64_t id, std::string host)
+      : tracker_(tracker), id_(id), host_(std::move(host)) {}
 
   ConnectionTracker* tracker_;
   std::uint64_t id_;
+  std::string host_;
 };
 
 class ConnectionTracker {
  public:
-  explicit ConnectionTracker(std::size_t maxConnections) : max_(maxConnections) {}
+  ConnectionTracker(std::size_t maxConnections, std::size_t maxPerHost)
+      : max_(maxConnections), maxPerHost_(maxPerHost) {}
 
-  // A slot with the next connection number; nothing when the limit is reached.
-  std::optional<ConnectionSlot> tryOpen();
+  enum class Refusal { serverFull, hostFull };
+  struct Opened {
+    std::optional<ConnectionSlot> slot;
+    // Why there is no slot.
+    Refusal refusal = Refusal::serverFull;
+  };
+  // A slot with the next connection number, unless the server's or the host's limit is
+  // reached. `host` is the key hostKey() gives the peer's address.
+  Opened tryOpen(const std::string& host);
 
   std::size_t openCount() const;
 
@@ -61,14 +76,17 @@ class ConnectionTracker {
 
  private:
   friend class ConnectionSlot;
-  void release(std::uint64_t id);
+  void release(std::uint64_t id, const std::string& host);
   void track(std::uint64_t id, std::weak_ptr<Closable> owner);
 
   std::size_t max_;
+  std::size_t maxPerHost_;
   mutable std::mutex mutex_;
   std::condition_variable allClosed_;
   std::uint64_t nextId_ = 1;
   std::map<std::uint64_t, std::weak_ptr<Closable>> open_;
+  // Open connections per host; hosts with none are not kept.
+  std::map<std::string, std::size_t, std::less<>> perHost_;
 };
 
 }  // namespace glimmora

@@ -11,6 +11,7 @@
 
 #include "glimmora_server/connection_tracker.h"
 #include "glimmora_server/player_directory.h"
+#include "glimmora_server/room_quota.h"
 #include "glimmora_server/room_registry.h"
 #include "glimmora_server/server_context.h"
 #include "glimmora_server/server_log.h"
@@ -22,6 +23,8 @@ class Listener;
 
 class GameServer {
  public:
+  // Raises the process's open-file limit and keeps the connection limit within it (both
+  // logged).
   explicit GameServer(ServerOptions options, ServerLog::Sink logSink = {});
   ~GameServer();
   GameServer(const GameServer&) = delete;
@@ -30,19 +33,25 @@ class GameServer {
   // Binds, starts the worker threads and returns the port listened on. Throws when the address
   // cannot be bound.
   std::uint16_t start();
-  // Closes the listener and every connection, stops the rooms and joins the threads. Must not
-  // be called from a worker thread.
+  // Refuses new rooms and joins, closes the listener and every connection, stops the rooms,
+  // waits for the last room to go, and joins the threads. Must not be called from a worker
+  // thread.
   void stop();
 
+  const ServerLimits& limits() const { return options_.limits; }
   std::size_t openConnections() const { return connections_.openCount(); }
   std::size_t roomCount() const { return rooms_.size(); }
+  // Room objects still alive, in the registry or not: none once stop() has returned.
+  std::size_t liveRooms() const { return rooms_.liveRooms(); }
 
  private:
-  ServerOptions options_;
   ServerLog log_;
+  ServerOptions options_;
   ConnectionTracker connections_;
   PlayerDirectory players_;
   RoomRegistry rooms_;
+  RoomQuota roomQuota_;
+  Dealer deal_;
   // Declared after what its pending handlers refer to, so it is destroyed first.
   boost::asio::io_context io_;
   ServerContext context_;

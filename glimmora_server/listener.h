@@ -1,10 +1,12 @@
 // Accepts TCP connections and gives each its own strand and HTTP session, within the server's
-// connection limit.
+// connection limits; backs off while the process is out of descriptors.
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 
+#include <chrono>
 #include <memory>
 
 #include "glimmora_server/server_context.h"
@@ -25,9 +27,18 @@ class Listener : public std::enable_shared_from_this<Listener> {
  private:
   void acceptNext();
   void onAccept(boost::beast::error_code error, boost::asio::ip::tcp::socket socket);
+  void pauseAccepting(const boost::beast::error_code& error);
+  void refuse(boost::asio::ip::tcp::socket& socket, bool hostFull, const std::string& host);
 
   ServerContext& context_;
   boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::steady_timer pause_;
+  // The pause after the next failed accept; zero while accepts succeed.
+  std::chrono::milliseconds backoff_{0};
+  std::size_t failedAccepts_ = 0;
+  // Refusals are logged at most once a second, with a count of those in between.
+  std::chrono::steady_clock::time_point lastRefusalLog_{};
+  std::size_t unloggedRefusals_ = 0;
 };
 
 }  // namespace glimmora

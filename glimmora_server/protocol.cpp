@@ -65,7 +65,10 @@ OutgoingMessage makeMessage(std::string_view type, Json data) {
   Json message = Json::object();
   message["type"] = type;
   message["data"] = std::move(data);
-  return std::make_shared<const std::string>(message.dump());
+  // Client text reaches messages only through strict readers, but a message must never fail to
+  // encode: anything that is not UTF-8 is written as U+FFFD instead of throwing.
+  return std::make_shared<const std::string>(
+      message.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 OutgoingMessage makeError(std::string_view message) {
@@ -91,6 +94,19 @@ LoginRequest readLogin(const Json& payload, const ServerLimits& limits) {
                         std::to_string(limits.maxNameBytes) + " bytes without control characters");
   }
   return LoginRequest{id->get<std::string>(), name->get<std::string>()};
+}
+
+std::optional<std::string> readResumeToken(const Json& payload) {
+  // Far longer than any token the server gives; only a bound on what is compared.
+  constexpr std::size_t kMaxTokenBytes = 256;
+  auto token = payload.find("resumeToken");
+  if (token == payload.end() || token->is_null()) {
+    return std::nullopt;
+  }
+  if (!token->is_string() || token->get_ref<const std::string&>().size() > kMaxTokenBytes) {
+    throw ProtocolError("login \"resumeToken\" must be the text the server gave");
+  }
+  return token->get<std::string>();
 }
 
 int readTurnDuration(const Json& payload, const ServerLimits& limits) {

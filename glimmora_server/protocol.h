@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct LoginRequest {
 
 // The readers of the payloads; each throws ProtocolError with the refusal.
 LoginRequest readLogin(const Json& payload, const ServerLimits& limits);
+// The optional "resumeToken" of a login payload (absent or null: none).
+std::optional<std::string> readResumeToken(const Json& payload);
 // Seconds per turn of "create_room"; 45 when "settings" or its "turnDuration" is missing.
 int readTurnDuration(const Json& payload, const ServerLimits& limits);
 // The canonical id of "join_room".

@@ -1,6 +1,8 @@
 // One game room: up to four seats, the host's start, the authoritative game and its turn timer.
 // Everything inside runs on the room's own strand; the public operations may be called from
-// any thread and answer the connection that asked.
+// any thread and answer the connection that asked. Each of them is all-or-nothing: an
+// unexpected error puts the seats and the game back as they were and closes the connection
+// that asked, and the room goes on.
 #pragma once
 
 #include <boost/asio/steady_timer.hpp>
@@ -28,6 +30,9 @@ class Room : public std::enable_shared_from_this<Room> {
   // The creator takes seat 0 and is the host.
   Room(ServerContext& context, std::string id, int turnSeconds, std::shared_ptr<Connection> creator,
        const LoginRequest& host);
+  ~Room();
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
 
   const std::string& id() const { return id_; }
 
@@ -48,10 +53,29 @@ class Room : public std::enable_shared_from_this<Room> {
     PlayerIdentity identity;
     std::shared_ptr<Connection> connection;
   };
+  struct Checkpoint {
+    std::vector<Seat> seats;
+    std::optional<RoomGame::Checkpoint> game;
+  };
+
+  // Runs `work(connection)` on the strand, guarded.
+  template <class Work>
+  void post(std::shared_ptr<Connection> connection, const char* what, Work work);
+  // Runs `step`; on an unexpected error, logs it, restores the checkpoint taken before, and
+  // closes `asking` (when a connection asked).
+  template <class Step>
+  void guarded(Connection* asking, const char* what, Step step);
+  Checkpoint checkpoint() const;
+  void restore(Checkpoint checkpoint);
 
   Seat* seatOf(const Connection* connection);
+  bool anyoneConnected() const;
+  // The seat's connection has gone: before the start the seat goes, in a game it is kept.
+  void leave(Seat& seat);
   std::vector<PlayerIdentity> identities() const;
   void broadcast(const OutgoingMessage& message);
+  // "room_update" to every member: who sits where, and who is host.
+  void announceRoster();
   OutgoingMessage startedMessage() const;
   void afterStateChange();
   void armTurnTimer();

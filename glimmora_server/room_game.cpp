@@ -17,6 +17,11 @@ namespace {
 
 constexpr int kTargetPoints = 15;
 
+std::shared_ptr<const WinStrategy> winStrategy() {
+  static const auto strategy = std::make_shared<const PointsWinStrategy>(kTargetPoints);
+  return strategy;
+}
+
 // Only finished moves are accepted. The engine's draft controls stay local: a staged draft would
 // be stored and sent to every player as the client wrote it, and a confirmed one would execute
 // card members no pile supplied.
@@ -33,11 +38,8 @@ std::string refusalText(const std::exception& error) {
 
 }  // namespace
 
-RoomGame::RoomGame(const std::vector<PlayerIdentity>& seats)
-    : RoomGame(GameSetupHelper::setupGame(seats)) {}
-
 RoomGame::RoomGame(GameSetupResult setup)
-    : engine_(std::move(setup.state), std::make_shared<PointsWinStrategy>(kTargetPoints)),
+    : engine_(std::move(setup.state), winStrategy()),
       piles_(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3)) {}
 
 bool RoomGame::finished() const {
@@ -73,11 +75,22 @@ std::optional<std::string> RoomGame::apply(const std::string& playerId, Json act
     }
     return refusalText(error);
   }
+  if (drawn) {
+    draws_.push_back(std::move(*drawn));
+  }
   return std::nullopt;
 }
 
 void RoomGame::timeout() {
   engine_.resolveTimeout();
+}
+
+void RoomGame::restore(const Checkpoint& checkpoint) {
+  while (draws_.size() > checkpoint.draws) {
+    piles_.putBack(draws_.back());
+    draws_.pop_back();
+  }
+  engine_ = GlimmoraGameEngine(checkpoint.state, winStrategy());
 }
 
 }  // namespace glimmora

@@ -16,8 +16,14 @@ namespace glimmora {
 
 class RoomGame {
  public:
-  // Deals a new game for the seats, in turn order.
-  explicit RoomGame(const std::vector<PlayerIdentity>& seats);
+  // Enough to put the game back as it was: the state, and how many cards had been drawn.
+  struct Checkpoint {
+    GameState state;
+    std::size_t draws;
+  };
+
+  // Plays the game dealt.
+  explicit RoomGame(GameSetupResult setup);
 
   const GameState& state() const { return engine_.state(); }
   bool finished() const;
@@ -29,11 +35,15 @@ class RoomGame {
   // The turn ran out: it passes to the next seat.
   void timeout();
 
- private:
-  explicit RoomGame(GameSetupResult setup);
+  Checkpoint checkpoint() const { return Checkpoint{state(), draws_.size()}; }
+  // Undoes everything since the checkpoint was taken, the cards drawn since included.
+  void restore(const Checkpoint& checkpoint);
 
+ private:
   GlimmoraGameEngine engine_;
   CardPiles piles_;
+  // Every card drawn so far, in order; at most the 90 cards of the piles.
+  std::vector<PileDraw> draws_;
 };
 
 }  // namespace glimmora

@@ -1,32 +1,9 @@
 // Unbiased random room ids from getrandom(2).
 #include "glimmora_server/room_id.h"
 
-#include <sys/random.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <stdexcept>
-#include <system_error>
+#include "glimmora_server/random_bytes.h"
 
 namespace glimmora {
-
-namespace {
-
-void fillRandom(unsigned char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t got = getrandom(bytes, count, 0);
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      throw std::system_error(errno, std::generic_category(), "getrandom");
-    }
-    bytes += got;
-    count -= static_cast<std::size_t>(got);
-  }
-}
-
-}  // namespace
 
 std::string newRoomId() {
   // Rejection sampling: bytes at or above the largest multiple of the alphabet size are drawn

@@ -9,8 +9,11 @@ namespace glimmora {
 std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSeconds,
                                            std::shared_ptr<Connection> creator,
                                            const LoginRequest& player) {
+  // Declared outside the lock: should anything below throw, the room reports its end to this
+  // registry only after the lock is released.
+  std::shared_ptr<Room> room;
   std::lock_guard lock(mutex_);
-  if (rooms_.size() >= max_) {
+  if (stopping_ || rooms_.size() >= max_) {
     return nullptr;
   }
   std::string id = newRoomId();
@@ -18,7 +21,8 @@ std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSecon
     id = newRoomId();
   }
   // Built with the host seated before anyone can find it, so no guest can take seat 0.
-  auto room = std::make_shared<Room>(context, id, turnSeconds, std::move(creator), player);
+  room = std::make_shared<Room>(context, id, turnSeconds, std::move(creator), player);
+  ++live_;
   rooms_.emplace(id, room);
   return room;
 }
@@ -26,7 +30,7 @@ std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSecon
 std::shared_ptr<Room> RoomRegistry::find(const std::string& id) const {
   std::lock_guard lock(mutex_);
   auto it = rooms_.find(id);
-  return it == rooms_.end() ? nullptr : it->second;
+  return stopping_ || it == rooms_.end() ? nullptr : it->second;
 }
 
 void RoomRegistry::remove(const std::string& id) {
@@ -40,7 +44,7 @@ void RoomRegistry::remove(const std::string& id) {
     removed = std::move(it->second);
     rooms_.erase(it);
   }
-  // The room is released outside the lock.
+  // The room is released outside the lock: its destructor reports to this registry.
 }
 
 std::size_t RoomRegistry::size() const {
@@ -48,14 +52,37 @@ std::size_t RoomRegistry::size() const {
   return rooms_.size();
 }
 
-std::vector<std::shared_ptr<Room>> RoomRegistry::takeAll() {
+std::vector<std::shared_ptr<Room>> RoomRegistry::stopAndTakeAll() {
   std::vector<std::shared_ptr<Room>> all;
   std::lock_guard lock(mutex_);
+  stopping_ = true;
   for (auto& [id, room] : rooms_) {
     all.push_back(std::move(room));
   }
   rooms_.clear();
   return all;
+}
+
+bool RoomRegistry::stopping() const {
+  std::lock_guard lock(mutex_);
+  return stopping_;
+}
+
+std::size_t RoomRegistry::liveRooms() const {
+  std::lock_guard lock(mutex_);
+  return live_;
+}
+
+void RoomRegistry::roomDestroyed() {
+  std::lock_guard lock(mutex_);
+  if (--live_ == 0) {
+    noRooms_.notify_all();
+  }
+}
+
+bool RoomRegistry::waitUntilNoRooms(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return noRooms_.wait_for(lock, limit, [this] { return live_ == 0; });
 }
 
 }  // namespace glimmora

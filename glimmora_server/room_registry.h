@@ -1,6 +1,9 @@
-// The rooms of the server by id, under a lock held only to find, add or remove one.
+// The rooms of the server by id, under a lock held only to find, add or remove one; and how
+// many room objects are still alive, so that shutdown can wait for the last one to go.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,18 +23,30 @@ class RoomRegistry {
   explicit RoomRegistry(std::size_t maxRooms) : max_(maxRooms) {}
 
   // A new room under a fresh id with the creator in the host's seat; nullptr when the server
-  // holds its maximum of rooms.
+  // holds its maximum of rooms or is stopping.
   std::shared_ptr<Room> create(ServerContext& context, int turnSeconds,
                                std::shared_ptr<Connection> creator, const LoginRequest& player);
+  // nullptr when there is no such room, or the server is stopping.
   std::shared_ptr<Room> find(const std::string& id) const;
   void remove(const std::string& id);
   std::size_t size() const;
-  // Empties the registry and returns what it held (shutdown).
-  std::vector<std::shared_ptr<Room>> takeAll();
+
+  // From now on no room is created or found. Returns what the registry held, and empties it.
+  std::vector<std::shared_ptr<Room>> stopAndTakeAll();
+  bool stopping() const;
+
+  // Room objects alive, in the registry or not; each room reports its own end.
+  std::size_t liveRooms() const;
+  void roomDestroyed();
+  // Waits until no room object is alive, at most `limit`; true when none is.
+  bool waitUntilNoRooms(std::chrono::milliseconds limit);
 
  private:
   std::size_t max_;
   mutable std::mutex mutex_;
+  std::condition_variable noRooms_;
+  bool stopping_ = false;
+  std::size_t live_ = 0;
   std::map<std::string, std::shared_ptr<Room>, std::less<>> rooms_;
 };
 

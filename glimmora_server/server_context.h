@@ -3,14 +3,23 @@
 
 #include <boost/asio/io_context.hpp>
 
+#include <functional>
+#include <vector>
+
 #include "glimmora_server/server_options.h"
+#include "glimmora_shared/logic/utils/game_setup_helper.h"
 
 namespace glimmora {
 
 class ConnectionTracker;
 class PlayerDirectory;
+class RoomQuota;
 class RoomRegistry;
 class ServerLog;
+
+// Deals a new game for the seats, in turn order: at random on a real server, reproducibly where
+// a test or fuzz target drives the server.
+using Dealer = std::function<GameSetupResult(const std::vector<PlayerIdentity>& seats)>;
 
 struct ServerContext {
   boost::asio::io_context& io;
@@ -19,6 +28,8 @@ struct ServerContext {
   ConnectionTracker& connections;
   PlayerDirectory& players;
   RoomRegistry& rooms;
+  RoomQuota& roomQuota;
+  const Dealer& deal;
 };
 
 }  // namespace glimmora

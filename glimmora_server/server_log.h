@@ -17,8 +17,10 @@ class ServerLog {
 
   void write(std::string_view line);
 
-  // A value a client chose (an id, a name), made safe to put into a log line: control
-  // characters become '?' and long values are cut, so a client cannot forge or flood lines.
+  // A value a client chose (an id, a name), made safe to put into a log line or a message:
+  // control characters and bytes that are not UTF-8 become '?', and a value longer than
+  // maxBytes is cut before the first character that would pass the limit, so a client can
+  // neither forge nor flood lines, nor make the text unencodable.
   static std::string quote(std::string_view value, std::size_t maxBytes = 64);
 
  private:

@@ -1,7 +1,9 @@
 // Command-line reading for glimmora-server.
 #include "glimmora_server/server_options.h"
 
+#include <array>
 #include <charconv>
+#include <functional>
 #include <string_view>
 
 namespace glimmora {
@@ -9,7 +11,7 @@ namespace glimmora {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--threads N] [--message-rate N]\n"
+    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--threads N] [OPTION N]...\n"
     "\n"
     "Runs the Glimmora game server: WebSocket game rooms on any path and GET /health,\n"
     "on one port.\n"
@@ -19,6 +21,16 @@ constexpr const char* kUsage =
     "  --threads N        worker threads, 1 to 64 (default 2)\n"
     "  --message-rate N   messages per second one connection may send, after a burst of twice\n"
     "                     that; more closes it as a flood (default 20)\n"
+    "  --max-connections N          open connections in all (default 10000; lowered at start\n"
+    "                               to what the open-file limit allows)\n"
+    "  --max-connections-per-ip N   open connections from one IPv4 address or IPv6 /64,\n"
+    "                               loopback included (default 64)\n"
+    "  --max-rooms N                rooms open at once (default 5000)\n"
+    "  --rooms-per-ip-per-minute N  rooms one address may create in a minute (default 30)\n"
+    "  --send-queue-kib N           KiB waiting to be sent to one connection before it is\n"
+    "                               closed as not reading (default 4096)\n"
+    "  --write-timeout SECONDS      time one message may take to be written before the\n"
+    "                               connection is closed as not reading (default 15)\n"
     "  --help             show this text\n"
     "\n"
     "Stops cleanly on SIGINT or SIGTERM. Logs one line per connection and room event to stderr.\n";
@@ -34,6 +46,46 @@ std::optional<long> parseNumber(std::string_view text) {
 
 CommandLine usageError(const std::string& problem) {
   return CommandLine{std::nullopt, "glimmora-server: " + problem + "\n\n" + kUsage, 2};
+}
+
+// An option that takes a whole number within bounds.
+struct NumberOption {
+  std::string_view name;
+  long min;
+  long max;
+  std::function<void(ServerOptions&, long)> apply;
+};
+
+const std::array<NumberOption, 9>& numberOptions() {
+  static const std::array<NumberOption, 9> options = {{
+      {"--port", 0, 65535,
+       [](ServerOptions& o, long v) { o.port = static_cast<std::uint16_t>(v); }},
+      {"--threads", 1, 64, [](ServerOptions& o, long v) { o.threads = static_cast<int>(v); }},
+      {"--message-rate", 1, 1'000'000,
+       [](ServerOptions& o, long v) {
+         o.limits.messagesPerSecond = static_cast<double>(v);
+         o.limits.messageBurst = 2.0 * static_cast<double>(v);
+       }},
+      {"--max-connections", 1, 10'000'000,
+       [](ServerOptions& o, long v) { o.limits.maxConnections = static_cast<std::size_t>(v); }},
+      {"--max-connections-per-ip", 1, 10'000'000,
+       [](ServerOptions& o, long v) {
+         o.limits.maxConnectionsPerHost = static_cast<std::size_t>(v);
+       }},
+      {"--max-rooms", 1, 10'000'000,
+       [](ServerOptions& o, long v) { o.limits.maxRooms = static_cast<std::size_t>(v); }},
+      {"--rooms-per-ip-per-minute", 1, 1'000'000,
+       [](ServerOptions& o, long v) {
+         o.limits.roomsPerHostPerMinute = static_cast<std::size_t>(v);
+       }},
+      {"--send-queue-kib", 64, 1024 * 1024,
+       [](ServerOptions& o, long v) {
+         o.limits.maxQueuedBytes = static_cast<std::size_t>(v) * 1024;
+       }},
+      {"--write-timeout", 1, 3600,
+       [](ServerOptions& o, long v) { o.limits.writeTimeout = std::chrono::seconds(v); }},
+  }};
+  return options;
 }
 
 }  // namespace
@@ -52,7 +104,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       name = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     }
-    if (name != "--host" && name != "--port" && name != "--threads" && name != "--message-rate") {
+    const NumberOption* number = nullptr;
+    for (const NumberOption& option : numberOptions()) {
+      if (option.name == name) {
+        number = &option;
+      }
+    }
+    if (name != "--host" && number == nullptr) {
       return usageError("unknown argument '" + arg + "'");
     }
     if (!value) {
@@ -61,32 +119,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
-    if (name == "--host") {
+    if (number == nullptr) {
       if (value->empty()) {
         return usageError("--host needs an address");
       }
       options.host = *value;
-    } else if (name == "--port") {
-      std::optional<long> port = parseNumber(*value);
-      if (!port || *port < 0 || *port > 65535) {
-        return usageError("--port must be a number from 0 to 65535, not '" + *value + "'");
-      }
-      options.port = static_cast<std::uint16_t>(*port);
-    } else if (name == "--message-rate") {
-      std::optional<long> rate = parseNumber(*value);
-      if (!rate || *rate < 1 || *rate > 1'000'000) {
-        return usageError("--message-rate must be a number from 1 to 1000000, not '" + *value +
-                          "'");
-      }
-      options.limits.messagesPerSecond = static_cast<double>(*rate);
-      options.limits.messageBurst = 2.0 * static_cast<double>(*rate);
-    } else {
-      std::optional<long> threads = parseNumber(*value);
-      if (!threads || *threads < 1 || *threads > 64) {
-        return usageError("--threads must be a number from 1 to 64, not '" + *value + "'");
-      }
-      options.threads = static_cast<int>(*threads);
+      continue;
     }
+    std::optional<long> parsed = parseNumber(*value);
+    if (!parsed || *parsed < number->min || *parsed > number->max) {
+      return usageError(name + " must be a number from " + std::to_string(number->min) + " to " +
+                        std::to_string(number->max) + ", not '" + *value + "'");
+    }
+    number->apply(options, *parsed);
   }
   return CommandLine{options, "", 0};
 }

@@ -14,9 +14,14 @@ namespace glimmora {
 // Every bound the server puts on what a client can make it do. The defaults suit a public host;
 // tests shorten the timeouts.
 struct ServerLimits {
-  // Open TCP connections (HTTP and WebSocket); further ones are closed on accept.
+  // Open TCP connections (HTTP and WebSocket); further ones are refused on accept. At start the
+  // server lowers this to what its open-file limit allows.
   std::size_t maxConnections = 10000;
+  // Open connections from one host (an IPv4 address or an IPv6 /64), loopback included.
+  std::size_t maxConnectionsPerHost = 64;
   std::size_t maxRooms = 5000;
+  // Rooms one host may create in a minute.
+  std::size_t roomsPerHostPerMinute = 30;
   // Largest WebSocket message accepted; a longer one closes the connection (close code 1009).
   std::size_t maxMessageBytes = 16 * 1024;
   // Deepest JSON nesting accepted in a message.
@@ -26,8 +31,10 @@ struct ServerLimits {
   // Messages a connection may send: a burst, then a steady rate; more closes it (code 1008).
   double messageBurst = 40;
   double messagesPerSecond = 20;
-  // Messages waiting to be written to one connection; a client that stops reading is dropped.
-  std::size_t maxQueuedMessages = 512;
+  // Bytes waiting to be written to one connection, and the time one write may take; a client
+  // over either (it stopped reading) is dropped.
+  std::size_t maxQueuedBytes = 4 * 1024 * 1024;
+  std::chrono::milliseconds writeTimeout{15'000};
   // Time to send a complete HTTP request, and to finish the WebSocket handshake or close.
   std::chrono::milliseconds requestTimeout{10'000};
   // A WebSocket connection that has not logged in by then is closed.

@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QUrl>
+#include <algorithm>
 
 #include "glimmora_shared/util/errors.h"
 
@@ -25,8 +27,9 @@ const Json* presentMember(const Json& object, const char* key) {
 
 }  // namespace
 
-RemoteGameRepository::RemoteGameRepository(const QString& url, QObject* parent)
-    : IGameRepository(parent) {
+RemoteGameRepository::RemoteGameRepository(const QString& url, QObject* parent,
+                                           ResumeTokenStore* tokens)
+    : IGameRepository(parent), url_(url), tokens_(tokens) {
   QUrl parsed(url, QUrl::StrictMode);
   if (!parsed.isValid() || (parsed.scheme() != "ws" && parsed.scheme() != "wss") ||
       parsed.host().isEmpty()) {
@@ -61,15 +64,44 @@ void RemoteGameRepository::applyAction(Json& action) {
 void RemoteGameRepository::dispose() {
   disposed_ = true;
   waiting_.clear();
+  pendingLogins_.clear();
   socket_.close();
 }
 
 void RemoteGameRepository::login() {
-  loginWithId("p_" + std::to_string(QDateTime::currentMSecsSinceEpoch()), "Guest");
+  // A new id has no token to look up.
+  send("login", Json{{"playerId", "p_" + std::to_string(QDateTime::currentMSecsSinceEpoch())},
+                     {"name", "Guest"}});
 }
 
 void RemoteGameRepository::loginWithId(const std::string& playerId, const std::string& name) {
-  send("login", Json{{"playerId", playerId}, {"name", name}});
+  Json payload{{"playerId", playerId}, {"name", name}};
+  if (tokens_ == nullptr) {
+    return send("login", std::move(payload));
+  }
+  // The lookup may answer later; the login keeps its place in line meanwhile.
+  qsizetype place = waiting_.size();
+  pendingLogins_.push_back(place);
+  QPointer<RemoteGameRepository> self(this);
+  tokens_->find(url_, playerId, [self, place, payload](std::optional<std::string> token) mutable {
+    if (!self || self->disposed_) {
+      return;
+    }
+    if (token) {
+      payload["resumeToken"] = *token;
+    }
+    Json message{{"type", "login"}, {"payload", std::move(payload)}};
+    auto& pending = self->pendingLogins_;
+    pending.erase(std::find(pending.begin(), pending.end(), place));
+    self->waiting_.insert(place, qText(message.dump()));
+    // Later logins waiting behind this one now sit one place further back.
+    for (qsizetype& later : pending) {
+      if (later >= place) {
+        ++later;
+      }
+    }
+    self->flushWaiting();
+  });
 }
 
 void RemoteGameRepository::createRoom(int turnDuration) {
@@ -91,18 +123,28 @@ void RemoteGameRepository::send(const char* type, Json payload) {
   Json message = Json::object();
   message["type"] = type;
   message["payload"] = std::move(payload);
-  QString text = qText(message.dump());
-  if (socket_.state() == QAbstractSocket::ConnectedState) {
+  sendText(qText(message.dump()));
+}
+
+void RemoteGameRepository::sendText(const QString& text) {
+  if (socket_.state() == QAbstractSocket::ConnectedState && pendingLogins_.empty()) {
     socket_.sendTextMessage(text);
   } else {
     waiting_.append(text);
   }
 }
 
-void RemoteGameRepository::onConnected() {
+void RemoteGameRepository::flushWaiting() {
+  if (socket_.state() != QAbstractSocket::ConnectedState || !pendingLogins_.empty()) {
+    return;
+  }
   for (const QString& text : std::exchange(waiting_, {})) {
     socket_.sendTextMessage(text);
   }
+}
+
+void RemoteGameRepository::onConnected() {
+  flushWaiting();
 }
 
 void RemoteGameRepository::onMessage(const QString& text) {
@@ -138,6 +180,9 @@ void RemoteGameRepository::onMessage(const QString& text) {
         publishEvent(Json{{"type", "players_update"}, {"data", {{"players", *players}}}});
       }
     }
+    if (type == "login_ack") {
+      keepResumeToken(data);
+    }
     publishEvent(Json{{"type", type}, {"data", data}});
     if (type == "error") {
       const Json* reason = presentMember(asObject(data, "data"), "message");
@@ -149,6 +194,22 @@ void RemoteGameRepository::onMessage(const QString& text) {
   } catch (const std::exception& error) {
     qWarning().noquote() << "Parse Error: " + qText(errorText(error));
   }
+}
+
+void RemoteGameRepository::keepResumeToken(Json& data) {
+  if (!data.is_object()) {
+    return;
+  }
+  auto token = data.find("resumeToken");
+  if (token == data.end()) {
+    return;
+  }
+  auto playerId = data.find("playerId");
+  if (tokens_ != nullptr && token->is_string() && playerId != data.end() && playerId->is_string()) {
+    tokens_->remember(url_, playerId->get<std::string>(), token->get<std::string>());
+  }
+  // A secret goes no further than the store.
+  data.erase(token);
 }
 
 void RemoteGameRepository::onSocketError(QAbstractSocket::SocketError kind) {

@@ -8,7 +8,9 @@
 #include <QWebSocket>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "glimmora_client/core/network/resume_token_store.h"
 #include "glimmora_client/repository/game_repository.h"
 
 namespace glimmora {
@@ -18,8 +20,11 @@ class RemoteGameRepository final : public IGameRepository {
 
  public:
   // Starts connecting to a ws:// or wss:// URL in the background (wss with ordinary certificate
-  // verification). Throws GameException when the text is not such a URL.
-  explicit RemoteGameRepository(const QString& url, QObject* parent = nullptr);
+  // verification). Throws GameException when the text is not such a URL. With `tokens`, a
+  // login with a known player id carries the resume token the server last gave that id here,
+  // and each token a login_ack brings is kept there (and taken out of the relayed event).
+  explicit RemoteGameRepository(const QString& url, QObject* parent = nullptr,
+                                ResumeTokenStore* tokens = nullptr);
   ~RemoteGameRepository() override;
 
   // The last state received; throws GameException before the first.
@@ -35,6 +40,7 @@ class RemoteGameRepository final : public IGameRepository {
 
   // Anonymous login as "p_{millis}" named "Guest".
   void login();
+  // {"playerId", "name"}, plus "resumeToken" when the token store knows one for the id.
   void loginWithId(const std::string& playerId, const std::string& name);
   void createRoom(int turnDuration);
   void joinRoom(const std::string& roomId);
@@ -51,15 +57,24 @@ class RemoteGameRepository final : public IGameRepository {
   // Writes {"type": type, "payload": payload}. Messages sent while the connection is still
   // opening wait for it, so a login right after construction is not lost.
   void send(const char* type, Json payload);
+  void sendText(const QString& text);
+  void flushWaiting();
   void onConnected();
   void onMessage(const QString& text);
+  // Hands a login_ack's resume token to the store and takes it out of the event.
+  void keepResumeToken(Json& data);
   void onSocketError(QAbstractSocket::SocketError error);
   void onDisconnected();
   void publishState(const GameState& state);
   void publishEvent(Json event);
 
   QWebSocket socket_;
+  QString url_;
+  ResumeTokenStore* tokens_;
   QStringList waiting_;
+  // Logins waiting for their token lookup, by their place in waiting_: nothing behind them is
+  // sent before they are.
+  std::vector<qsizetype> pendingLogins_;
   std::optional<GameState> state_;
   int turnDuration_ = 45;
   bool disposed_ = false;

@@ -3,15 +3,108 @@
 
 #include <set>
 
+#include "glimmora_server/host_key.h"
+#include "glimmora_server/open_file_limit.h"
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/rate_limiter.h"
+#include "glimmora_server/resume_token.h"
 #include "glimmora_server/room_id.h"
+#include "glimmora_server/server_log.h"
 #include "glimmora_server/server_options.h"
+#include "glimmora_server/utf8_text.h"
 
 namespace glimmora {
 namespace {
 
 using namespace std::chrono_literals;
+
+TEST(Utf8Text, ReadsOnlyWellFormedCharacters) {
+  struct Case {
+    std::string text;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"a", 1},
+      {"\xc3\xa9", 2},          // é
+      {"\xe2\x82\xac", 3},      // €
+      {"\xf0\x9f\x92\x8e", 4},  // U+1F48E
+      {"\xe2\x82", 0},          // cut short
+      {"\x82\xac", 0},          // continuation first
+      {"\xc0\xaf", 0},          // overlong '/'
+      {"\xe0\x80\xaf", 0},      // overlong
+      {"\xed\xa0\x80", 0},      // surrogate U+D800
+      {"\xf4\x90\x80\x80", 0},  // above U+10FFFF
+      {"\xff", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8CharacterLength(c.text, 0), c.length) << c.text;
+    EXPECT_EQ(isValidUtf8(c.text), c.length == c.text.size()) << c.text;
+  }
+}
+
+TEST(ServerLogQuote, CutsBetweenCharactersAndMasksWhatCouldForgeALine) {
+  const std::string a31(31, 'a');
+  struct Case {
+    std::string value;
+    std::size_t maxBytes;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"plain", 64, "\"plain\""},
+      // The character that would cross the limit is left out whole.
+      {a31 + "\xe2\x82\xac", 32, "\"" + a31 + "...\""},
+      {a31 + "\xe2\x82\xac", 34, "\"" + a31 + "\xe2\x82\xac\""},
+      {"\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac", 8, "\"\xe2\x82\xac\xe2\x82\xac...\""},
+      // Bytes that are not UTF-8, controls, quotes and bidirectional overrides become '?'.
+      {"a\xff"
+       "b\xe2\x82",
+       64, "\"a?b??\""},
+      {"line\nbreak\"\\", 64, "\"line?break??\""},
+      {"\xc2\x85x\xe2\x80\xaey", 64, "\"?x?y\""},
+  };
+  for (const Case& c : cases) {
+    std::string quoted = ServerLog::quote(c.value, c.maxBytes);
+    EXPECT_EQ(quoted, c.quoted) << c.value;
+    EXPECT_TRUE(isValidUtf8(quoted)) << c.value;
+  }
+}
+
+TEST(MakeMessage, WritesTextThatIsNotUtf8AsReplacementCharacters) {
+  OutgoingMessage message = makeError(std::string("bad \xe2\x82 end"));
+  EXPECT_EQ(*message, "{\"type\":\"error\",\"data\":{\"message\":\"bad \xef\xbf\xbd end\"}}");
+}
+
+TEST(ResumeTokens, AreLongRandomAndMatchOnlyThemselves) {
+  std::string token = newResumeToken();
+  EXPECT_EQ(token.size(), 64u);
+  EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(newResumeToken(), token);
+  EXPECT_TRUE(resumeTokensMatch(token, token));
+  std::string changed = token;
+  changed.back() = changed.back() == '0' ? '1' : '0';
+  EXPECT_FALSE(resumeTokensMatch(token, changed));
+  EXPECT_FALSE(resumeTokensMatch(token, token.substr(1)));
+  EXPECT_FALSE(resumeTokensMatch("", ""));
+  EXPECT_EQ(readResumeToken(Json{{"playerId", "p"}}), std::nullopt);
+  EXPECT_EQ(readResumeToken(Json{{"resumeToken", nullptr}}), std::nullopt);
+  EXPECT_EQ(readResumeToken(Json{{"resumeToken", "abc"}}), "abc");
+  EXPECT_THROW(readResumeToken(Json{{"resumeToken", 7}}), ProtocolError);
+  EXPECT_THROW(readResumeToken(Json{{"resumeToken", std::string(257, 'a')}}), ProtocolError);
+}
+
+TEST(HostKey, CountsIpv4AddressesAloneAndIpv6ByItsSlash64) {
+  namespace ip = boost::asio::ip;
+  EXPECT_EQ(hostKey(ip::make_address("192.0.2.7")), "192.0.2.7");
+  EXPECT_EQ(hostKey(ip::make_address("::ffff:192.0.2.7")), "192.0.2.7");
+  EXPECT_EQ(hostKey(ip::make_address("2001:db8:1:2:aaaa::1")), "2001:db8:1:2::/64");
+  EXPECT_EQ(hostKey(ip::make_address("2001:db8:1:2:bbbb::9")), "2001:db8:1:2::/64");
+}
+
+TEST(OpenFileLimit, KeepsDescriptorsAsideForTheProcess) {
+  EXPECT_EQ(connectionsWithin(1024), 960u);
+  EXPECT_EQ(connectionsWithin(100), 50u);
+  EXPECT_GE(raiseOpenFileLimit(), 64u);
+}
 
 TEST(ParseClientMessage, RefusesWhatIsNotAnObjectWithAStringType) {
   struct Case {
@@ -125,6 +218,22 @@ TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
   EXPECT_EQ(given.options->port, 9001);
   EXPECT_EQ(given.options->threads, 4);
 
+  EXPECT_EQ(defaults.options->limits.maxConnectionsPerHost, 64u);
+  EXPECT_EQ(defaults.options->limits.roomsPerHostPerMinute, 30u);
+  EXPECT_EQ(defaults.options->limits.maxQueuedBytes, 4u * 1024 * 1024);
+  EXPECT_EQ(defaults.options->limits.writeTimeout, 15s);
+
+  CommandLine limits = parseCommandLine(
+      {"--max-connections-per-ip=5000", "--rooms-per-ip-per-minute", "900", "--send-queue-kib",
+       "128", "--write-timeout", "3", "--max-rooms", "7", "--max-connections", "20000"});
+  ASSERT_TRUE(limits.options) << limits.message;
+  EXPECT_EQ(limits.options->limits.maxConnectionsPerHost, 5000u);
+  EXPECT_EQ(limits.options->limits.roomsPerHostPerMinute, 900u);
+  EXPECT_EQ(limits.options->limits.maxQueuedBytes, 128u * 1024);
+  EXPECT_EQ(limits.options->limits.writeTimeout, 3s);
+  EXPECT_EQ(limits.options->limits.maxRooms, 7u);
+  EXPECT_EQ(limits.options->limits.maxConnections, 20000u);
+
   CommandLine fast = parseCommandLine({"--message-rate", "500"});
   ASSERT_TRUE(fast.options);
   EXPECT_EQ(fast.options->limits.messagesPerSecond, 500);
@@ -141,7 +250,10 @@ TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
                                                                  {"--verbose"},
                                                                  {"--threads", "0"},
                                                                  {"--message-rate", "0"},
-                                                                 {"--message-rate", "2.5"}}) {
+                                                                 {"--message-rate", "2.5"},
+                                                                 {"--max-connections-per-ip", "0"},
+                                                                 {"--send-queue-kib", "1"},
+                                                                 {"--write-timeout", "-1"}}) {
     CommandLine result = parseCommandLine(wrong);
     EXPECT_FALSE(result.options) << wrong[0];
     EXPECT_EQ(result.exitCode, 2) << wrong[0];

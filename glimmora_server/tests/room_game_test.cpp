@@ -9,7 +9,8 @@ namespace {
 
 class RoomGameTest : public ::testing::Test {
  protected:
-  RoomGame game_{{PlayerIdentity("p0", "Ann", "1"), PlayerIdentity("p1", "Bo", "2")}};
+  RoomGame game_{GameSetupHelper::setupGame(
+      {PlayerIdentity("p0", "Ann", "1"), PlayerIdentity("p1", "Bo", "2")})};
 
   // Applies and expects a refusal that leaves the state as it was.
   std::string refusal(const std::string& sender, const Json& action) {

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,17 +53,22 @@ class ServerFixture : public ::testing::Test {
 
   std::unique_ptr<TestClient> loggedIn(const std::string& playerId) {
     auto client = connect();
-    client->login(playerId, "Name of " + playerId);
+    tokens_[playerId] = client->login(playerId, "Name of " + playerId);
     return client;
   }
 
-  // Logs in again with an id whose previous connection has just closed: until the server has
-  // seen that close, the id is still taken and the login is refused.
+  // Logs in again with an id whose previous connection has just closed, with the resume token
+  // of its last login: until the server has seen that close, the id is still taken and the
+  // login is refused.
   std::unique_ptr<TestClient> reconnected(const std::string& playerId) {
     for (int attempt = 0; attempt < 200; ++attempt) {
       auto client = connect();
-      client->send("login", Json{{"playerId", playerId}, {"name", "Name of " + playerId}});
-      if (client->receive()["type"] == "login_ack") {
+      client->send("login", Json{{"playerId", playerId},
+                                 {"name", "Name of " + playerId},
+                                 {"resumeToken", tokens_[playerId]}});
+      Json answer = client->receive();
+      if (answer["type"] == "login_ack") {
+        tokens_[playerId] = answer["data"]["resumeToken"].get<std::string>();
         return client;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -111,19 +122,42 @@ class ServerFixture : public ::testing::Test {
     return condition();
   }
 
-  bool logContains(const std::string& text) {
-    std::lock_guard lock(logMutex_);
-    for (const std::string& line : log_) {
-      if (line.find(text) != std::string::npos) {
-        return true;
-      }
+  // The status of GET /health, or -1 when no answer comes.
+  int health() {
+    namespace beast = boost::beast;
+    namespace http = beast::http;
+    try {
+      boost::asio::io_context io;
+      beast::tcp_stream stream(io);
+      stream.expires_after(std::chrono::seconds(10));
+      stream.connect(
+          boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port_));
+      http::request<http::empty_body> request{http::verb::get, "/health", 11};
+      request.set(http::field::host, "127.0.0.1");
+      http::write(stream, request);
+      beast::flat_buffer buffer;
+      http::response<http::string_body> response;
+      http::read(stream, buffer, response);
+      return response.result_int();
+    } catch (const std::exception&) {
+      return -1;
     }
-    return false;
+  }
+
+  bool logContains(const std::string& text) { return logCount(text) > 0; }
+
+  std::size_t logCount(const std::string& text) {
+    std::lock_guard lock(logMutex_);
+    return static_cast<std::size_t>(std::count_if(log_.begin(), log_.end(), [&](const auto& line) {
+      return line.find(text) != std::string::npos;
+    }));
   }
 
   std::unique_ptr<GameServer> server_;
   std::uint16_t port_ = 0;
   std::string roomId_;
+  // The resume token of each player id's latest login.
+  std::map<std::string, std::string> tokens_;
   std::mutex logMutex_;
   std::vector<std::string> log_;
 };

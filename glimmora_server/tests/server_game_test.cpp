@@ -95,5 +95,55 @@ TEST_F(ServerGameTest, ADroppedPlayerKeepsTheSeatAndGetsTheStateOnReturn) {
   EXPECT_EQ(clients[0]->expect("game_update")["state"]["turnIndex"], 0);
 }
 
+TEST_F(ServerGameTest, ADroppedSeatIsTakenBackOnlyWithItsToken) {
+  std::vector<std::unique_ptr<TestClient>> clients;
+  startGame(clients, 2);
+  const std::string first = tokens_["p1"];
+  clients[1]->close();
+  ASSERT_TRUE(eventually([&] { return logContains("\"p1\" dropped, seat kept"); }));
+
+  const std::string refusal =
+      "Player \"p1\" holds a seat in a room; only the player who took it can log in again, "
+      "with the resume token the server gave at login";
+  const Json attempts[] = {
+      Json{{"playerId", "p1"}, {"name", "Impostor"}},
+      Json{{"playerId", "p1"}, {"name", "Impostor"}, {"resumeToken", nullptr}},
+      Json{{"playerId", "p1"}, {"name", "Impostor"}, {"resumeToken", std::string(64, '0')}},
+      Json{{"playerId", "p1"}, {"name", "Impostor"}, {"resumeToken", first.substr(1)}},
+  };
+  for (const Json& attempt : attempts) {
+    auto impostor = connect();
+    impostor->send("login", attempt);
+    EXPECT_EQ(impostor->expectError(), refusal) << attempt.dump();
+    impostor->send("join_room", Json{{"roomId", roomId_}});
+    EXPECT_EQ(impostor->expectError(), "Log in first");
+  }
+
+  // The attempts did not lock the player out; the login that takes the seat back gets a new
+  // token, and the one it used is spent.
+  auto back = reconnected("p1");
+  const std::string second = tokens_["p1"];
+  EXPECT_NE(second, first);
+  back->send("join_room", Json{{"roomId", roomId_}});
+  back->expect("joined_room");
+  Json resumed = back->expect("game_started");
+  back->send("game_action", actionMessage({{"type", "pass"}, {"playerId", "p1"}}));
+  EXPECT_EQ(back->expectError(), "Not your turn");
+  clients[0]->send("game_action", actionMessage({{"type", "pass"}, {"playerId", "p0"}}));
+  Json seenByOther = clients[0]->expect("game_update");
+  back->close();
+  ASSERT_TRUE(eventually([&] { return logCount("\"p1\" dropped, seat kept") == 2; }));
+  auto replay = connect();
+  replay->send("login", Json{{"playerId", "p1"}, {"name", "Name of p1"}, {"resumeToken", first}});
+  EXPECT_EQ(replay->expectError(), refusal);
+
+  // A token is in no state, no other player's message and no log line.
+  for (const std::string& token : {first, second}) {
+    EXPECT_EQ(resumed.dump().find(token), std::string::npos);
+    EXPECT_EQ(seenByOther.dump().find(token), std::string::npos);
+    EXPECT_FALSE(logContains(token));
+  }
+}
+
 }  // namespace
 }  // namespace glimmora::test

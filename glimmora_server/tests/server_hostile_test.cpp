@@ -47,6 +47,74 @@ TEST_F(ServerHostileTest, MalformedMessagesAreAnsweredAndTheConnectionGoesOn) {
   client->login("still-here");
 }
 
+// Text a client chose reaches error messages and log lines; none of it may stop the server.
+TEST_F(ServerHostileTest, HostileTextIsAnsweredOrClosedWhileAnotherRoomPlays) {
+  std::vector<std::unique_ptr<TestClient>> players;
+  startGame(players, 2);
+  const std::string a31(31, 'a');
+  const std::string euro = "\xe2\x82\xac";
+  auto repeat = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+      out += text;
+    }
+    return out;
+  };
+  const std::string nameRule =
+      "login needs a \"name\" text of at most 64 bytes without control characters";
+  struct Case {
+    std::string frame;
+    // The error answered, or empty when the connection is closed with `closeCode`.
+    std::string error;
+    int closeCode = 0;
+  };
+  const Case cases[] = {
+      // Cut at a byte count, this once ended the process.
+      {"{\"type\":\"" + a31 + euro + "\"}", "Unknown message type \"" + a31 + "...\""},
+      {"{\"type\":\"" + repeat(euro, 40) + "\"}",
+       "Unknown message type \"" + repeat(euro, 10) + "...\""},
+      {"{\"type\":\"\xf0\x9f\x92\x8e\xe2\x80\xae\\u0007\"}",
+       "Unknown message type \"\xf0\x9f\x92\x8e??\""},
+      {"{\"type\":\"\\ud800\"}", "Invalid message: not valid JSON"},
+      {"{\"type\":\"login\",\"payload\":{\"playerId\":\"p" + euro + "\",\"name\":\"x\"}}",
+       "login needs a \"playerId\" of 1 to 64 visible ASCII characters without spaces"},
+      {"{\"type\":\"login\",\"payload\":{\"playerId\":\"x\",\"name\":\"" + repeat(euro, 22) +
+           "\"}}",
+       nameRule},
+      {"{\"type\":\"login\",\"payload\":{\"playerId\":\"x\",\"name\":\"x\",\"resumeToken\":[]}}",
+       "login \"resumeToken\" must be the text the server gave"},
+      {"{\"type\":\"join_room\",\"payload\":{\"roomId\":\"" + repeat(euro, 8) + "\"}}",
+       "Log in first"},
+      // The WebSocket layer itself refuses text frames that are not UTF-8 (close 1007).
+      {"{\"type\":\"\xe2\x82\"}", "", 1007},
+      {"{\"type\":\"login\",\"payload\":{\"playerId\":\"x\",\"name\":\"\xff\"}}", "", 1007},
+  };
+  for (const Case& c : cases) {
+    auto client = connect();
+    client->sendText(c.frame);
+    if (c.error.empty()) {
+      EXPECT_EQ(closeCodeOf(*client), c.closeCode) << c.frame;
+    } else {
+      EXPECT_EQ(client->expectError(), c.error) << c.frame;
+    }
+    EXPECT_EQ(health(), 200) << c.frame;
+  }
+
+  // Logged in, the same text goes into room and game requests.
+  auto guest = connect();
+  guest->login("guest", repeat(euro, 21) + "x");
+  guest->send("join_room", Json{{"roomId", repeat(euro, 8)}});
+  EXPECT_EQ(guest->expectError(),
+            "Room \"" + repeat(euro, 5) + "...\" not found: room ids are 8 letters and digits");
+  players[0]->send("game_action", Json{{"action", {{"type", a31 + euro}, {"playerId", "p0"}}}});
+  EXPECT_EQ(players[0]->expectError(), "Unsupported action type \"" + a31 + "...\"");
+
+  // And the game in the other room goes on.
+  players[0]->send("game_action", Json{{"action", {{"type", "pass"}, {"playerId", "p0"}}}});
+  EXPECT_EQ(players[1]->expect("game_update")["state"]["turnIndex"], 1);
+  EXPECT_FALSE(logContains("unexpected error"));
+}
+
 TEST_F(ServerHostileTest, AnOversizedMessageClosesTheConnection) {
   auto client = loggedIn("p1");
   client->sendText("{\"type\":\"login\",\"payload\":{\"name\":\"" + std::string(17 * 1024, 'x') +
@@ -94,17 +162,23 @@ TEST_F(ServerHostileTest, ConnectionsThatStaySilentAreClosed) {
   reconnected("p1");
 }
 
-TEST_F(ServerHostileTest, ConnectionsBeyondTheLimitAreRefused) {
-  ServerLimits limits;
-  limits.maxConnections = 2;
-  startServer(limits);
-  auto first = loggedIn("p1");
-  auto second = loggedIn("p2");
-  EXPECT_THROW(connect(), std::runtime_error);
-  EXPECT_TRUE(logContains("refused a connection: 2 connections open"));
-  second->close();
-  EXPECT_TRUE(eventually([&] { return server_->openConnections() == 1; }));
-  loggedIn("p3");
+TEST_F(ServerHostileTest, ConnectionsBeyondTheLimitsAreRefused) {
+  // Over the server's limit, and over one host's: loopback counts like any host.
+  for (bool perHost : {false, true}) {
+    ServerLimits limits;
+    (perHost ? limits.maxConnectionsPerHost : limits.maxConnections) = 2;
+    startServer(limits);
+    auto first = loggedIn("p1");
+    auto second = loggedIn("p2");
+    EXPECT_THROW(connect(), std::runtime_error);
+    EXPECT_NE(health(), 200);
+    EXPECT_TRUE(logContains(perHost ? "refused a connection from 127.0.0.1: 2 connections open "
+                                      "from that host"
+                                    : "refused a connection: 2 connections open"));
+    second->close();
+    EXPECT_TRUE(eventually([&] { return server_->openConnections() == 1; }));
+    loggedIn("p3");
+  }
 }
 
 TEST_F(ServerHostileTest, ShutdownClosesEveryConnectionAsGoingAway) {
@@ -115,10 +189,14 @@ TEST_F(ServerHostileTest, ShutdownClosesEveryConnectionAsGoingAway) {
   startServer(limits);
   std::vector<std::unique_ptr<TestClient>> players;
   startGame(players, 2);
+  auto lobby = loggedIn("p9");
+  createRoom(*lobby);
   server_->stop();
   for (auto& player : players) {
     EXPECT_EQ(closeCodeOf(*player), static_cast<int>(websocket::close_code::going_away));
   }
+  // Both rooms, their timers and their last handlers are gone before the io_context is.
+  EXPECT_EQ(server_->liveRooms(), 0u);
 }
 
 }  // namespace

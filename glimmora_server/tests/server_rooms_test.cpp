@@ -117,5 +117,28 @@ TEST_F(ServerRoomsTest, AHostLeavingTheLobbyHandsTheRoomOnAndAnEmptyRoomGoes) {
   EXPECT_TRUE(eventually([&] { return server_->roomCount() == 1; }));
 }
 
+TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
+  auto identity = [](const std::string& id, const std::string& avatar) {
+    return Json{{"uuid", id}, {"name", "Name of " + id}, {"avatarId", avatar}, {"isBot", false}};
+  };
+  auto host = loggedIn("p0");
+  std::string roomId = createRoom(*host);
+  EXPECT_EQ(host->expect("room_update"),
+            (Json{{"roomId", roomId}, {"hostId", "p0"}, {"players", {identity("p0", "1")}}}));
+
+  auto guest = loggedIn("p1");
+  join(*guest, roomId);
+  Json both{{"roomId", roomId},
+            {"hostId", "p0"},
+            {"players", {identity("p0", "1"), identity("p1", "2")}}};
+  EXPECT_EQ(guest->expect("room_update"), both);
+  EXPECT_EQ(host->expect("room_update"), both);
+
+  // The host leaves: the guest is told it now holds the room.
+  host->close();
+  EXPECT_EQ(guest->expect("room_update"),
+            (Json{{"roomId", roomId}, {"hostId", "p1"}, {"players", {identity("p1", "1")}}}));
+}
+
 }  // namespace
 }  // namespace glimmora::test

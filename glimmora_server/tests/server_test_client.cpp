@@ -109,6 +109,9 @@ Json TestClient::receive(std::chrono::milliseconds limit) {
 
 Json TestClient::expect(std::string_view type) {
   Json message = receive();
+  while (type != "room_update" && message.value("type", "") == "room_update") {
+    message = receive();
+  }
   if (message.value("type", "") != type) {
     throw std::runtime_error("expected a \"" + std::string(type) + "\" message, got " +
                              message.dump());
@@ -120,12 +123,18 @@ std::string TestClient::expectError() {
   return expect("error")["message"].get<std::string>();
 }
 
-void TestClient::login(const std::string& playerId, const std::string& name) {
-  send("login", Json{{"playerId", playerId}, {"name", name}});
-  Json data = expect("login_ack");
-  if (data["playerId"] != playerId) {
-    throw std::runtime_error("login_ack for another id: " + data.dump());
+std::string TestClient::login(const std::string& playerId, const std::string& name,
+                              const std::optional<std::string>& resumeToken) {
+  Json payload{{"playerId", playerId}, {"name", name}};
+  if (resumeToken) {
+    payload["resumeToken"] = *resumeToken;
   }
+  send("login", payload);
+  Json data = expect("login_ack");
+  if (data["playerId"] != playerId || !data["resumeToken"].is_string()) {
+    throw std::runtime_error("not the login_ack of " + playerId + ": " + data.dump());
+  }
+  return data["resumeToken"].get<std::string>();
 }
 
 void TestClient::close() {

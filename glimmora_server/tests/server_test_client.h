@@ -40,13 +40,17 @@ class TestClient {
   Received receiveAny(std::chrono::milliseconds limit = 10s);
   // The next message; throws when the connection closes or nothing comes in time.
   Json receive(std::chrono::milliseconds limit = 10s);
-  // The next message, which must be of `type`; returns its "data".
+  // The next message of `type`, which must come next apart from room rosters ("room_update"
+  // comes whenever a room's members change, and only the tests of it look at it); returns its
+  // "data".
   Json expect(std::string_view type);
   // The next message, which must be an error; returns its text.
   std::string expectError();
 
-  // Sends login and waits for login_ack.
-  void login(const std::string& playerId, const std::string& name = "Tester");
+  // Sends login (with the resume token, when given) and waits for login_ack; returns the new
+  // resume token it carries.
+  std::string login(const std::string& playerId, const std::string& name = "Tester",
+                    const std::optional<std::string>& resumeToken = std::nullopt);
   // Closes from the client side.
   void close();
 

@@ -85,9 +85,13 @@ int runLoad(const RunOptions& options) {
     double clientCpu = 0;
     {
       // The per-connection message rate is raised: a bot answers within microseconds, and the
-      // point here is what the server can carry, not how it turns away a flood.
-      ChildServer child(server, {"--port", "0", "--threads", threads, "--message-rate", "1000000"},
-                        options.text("server-log", ""));
+      // point here is what the server can carry, not how it turns away a flood. So are the
+      // per-host limits, since every bot comes from loopback.
+      ChildServer child(
+          server,
+          {"--port", "0", "--threads", threads, "--message-rate", "1000000",
+           "--max-connections-per-ip", "1000000", "--rooms-per-ip-per-minute", "1000000"},
+          options.text("server-log", ""));
       idleKb = child.residentKb();
       load.server = loopback(child.port());
       double serverCpuBefore = child.cpuSeconds();

@@ -26,10 +26,12 @@ constexpr const char* kUsage = R"(Usage:
       second, round-trip median and 99th percentile, the server's peak memory, and the ratios.
   glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
                                [--seed N] [--server-log FILE]
-      Starts the server with its default limits and plays N games (default 3) in one room while
-      N attacker connections (default 200) send junk, oversized, binary, deeply nested, wrongly
-      valued and flooding frames, raw bytes, unfinished requests, or nothing, for S seconds
-      (default 20). Exits 1 unless every game finished and the server stayed up.
+      Starts the server with its default limits (but the per-host ones, since every client is on
+      loopback) and plays N games (default 3) in one room while N attacker connections (default
+      200) send junk, oversized, binary, deeply nested, wrongly valued and flooding frames,
+      frames with multi-byte, invalid UTF-8 and control text in every field at every length
+      around the limits, raw bytes, unfinished requests, or nothing, for S seconds (default
+      20). Exits 1 unless every game finished and the server stayed up.
   glimmora-loadtest echo-server [--port P] [--threads N]
       The reference echo server on 127.0.0.1 (started by "load" itself).
 )";

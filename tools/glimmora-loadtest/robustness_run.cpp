@@ -58,7 +58,12 @@ int runRobustness(const RunOptions& options) {
   std::size_t attackers = options.number("attackers", 200);
   std::chrono::seconds duration(options.number("seconds", 20));
   allowOpenFiles(attackers + 100);
-  ChildServer child(server, {"--port", "0"}, options.text("server-log", ""));
+  // Attackers and players all come from loopback, which the server counts as one host: its
+  // per-host limits are raised to let them all in, and every other limit keeps its default.
+  ChildServer child(server,
+                    {"--port", "0", "--max-connections-per-ip", std::to_string(attackers + 100),
+                     "--rooms-per-ip-per-minute", "1000000"},
+                    options.text("server-log", ""));
 
   net::io_context io(1);
   GameLoadOptions game;

@@ -2,10 +2,12 @@
 // nobody asked for (a server that goes away is no error to the socket).
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
 
+#include "glimmora_client/core/network/resume_token_store.h"
+
 namespace glimmora {
 
 RemoteLobbyConnection::RemoteLobbyConnection(const QString& url, QObject* parent)
-    : LobbyConnection(parent), repository_(url) {
+    : LobbyConnection(parent), repository_(url, nullptr, &ResumeTokenStore::shared()) {
   connect(&repository_, &RemoteGameRepository::eventReceived, this,
           &LobbyConnection::eventReceived);
   connect(&repository_, &RemoteGameRepository::eventError, this,

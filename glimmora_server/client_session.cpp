@@ -1,0 +1,222 @@
+// The protocol of one connection, above its transport.
+#include "glimmora_server/client_session.h"
+
+#include <boost/asio/post.hpp>
+
+#include "glimmora_server/player_directory.h"
+#include "glimmora_server/room.h"
+#include "glimmora_server/room_quota.h"
+#include "glimmora_server/room_registry.h"
+#include "glimmora_server/server_log.h"
+#include "glimmora_server/utf8_text.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace net = boost::asio;
+namespace websocket = boost::beast::websocket;
+
+namespace {
+
+constexpr const char* kStopping = "The server is shutting down; try again in a moment";
+
+}  // namespace
+
+ClientSession::ClientSession(ServerContext& context, net::any_io_executor strand, std::uint64_t id,
+                             std::string peer, std::string host)
+    : context_(context),
+      strand_(std::move(strand)),
+      id_(id),
+      peer_(std::move(peer)),
+      host_(std::move(host)) {}
+
+template <class Step>
+void ClientSession::guarded(const char* what, Step step) {
+  try {
+    step();
+    return;
+  } catch (const std::exception& error) {
+    log(std::string("unexpected error ") + what + ": " + ServerLog::quote(errorText(error), 300));
+  } catch (...) {
+    log(std::string("unexpected error ") + what);
+  }
+  if (!ended_) {
+    closeWith(websocket::close_code::internal_error, "internal error");
+  }
+}
+
+void ClientSession::receive(std::string_view text) {
+  guarded("handling a message", [&] {
+    try {
+      if (!isValidUtf8(text)) {
+        throw ProtocolError("Invalid message: text must be UTF-8");
+      }
+      handle(parseClientMessage(text, context_.limits.maxJsonDepth));
+    } catch (const ProtocolError& problem) {
+      deliver(makeError(problem.what()));
+      readNext();
+    }
+  });
+}
+
+void ClientSession::handle(ClientMessage message) {
+  const std::string& type = message.type;
+  if (type == "login") {
+    handleLogin(message.payload);
+    return readNext();
+  }
+  if (type != "create_room" && type != "join_room" && type != "start_game" &&
+      type != "game_action") {
+    throw ProtocolError("Unknown message type " + ServerLog::quote(type, 32));
+  }
+  if (!player_) {
+    throw ProtocolError("Log in first");
+  }
+  if (type == "create_room") {
+    return handleCreateRoom(message.payload);
+  }
+  if (type == "join_room") {
+    return handleJoinRoom(message.payload);
+  }
+  if (!room_) {
+    throw ProtocolError("Join a room first");
+  }
+  if (type == "start_game") {
+    room_->start(shared_from_this());
+  } else {
+    room_->act(shared_from_this(), readAction(message.payload));
+  }
+}
+
+void ClientSession::handleLogin(const Json& payload) {
+  LoginRequest request = readLogin(payload, context_.limits);
+  std::optional<std::string> token = readResumeToken(payload);
+  if (player_ && player_->playerId != request.playerId) {
+    throw ProtocolError("Already logged in as " + ServerLog::quote(player_->playerId));
+  }
+  PlayerDirectory::LoginOutcome outcome =
+      context_.players.login(request.playerId, shared_from_this(), token);
+  switch (outcome.result) {
+    case PlayerDirectory::LoginResult::alreadyConnected:
+      throw ProtocolError("Player " + ServerLog::quote(request.playerId) + " is already connected");
+    case PlayerDirectory::LoginResult::tokenRequired:
+      log("refused a login as " + ServerLog::quote(request.playerId) +
+          (token ? ": wrong resume token" : ": no resume token"));
+      throw ProtocolError("Player " + ServerLog::quote(request.playerId) +
+                          " holds a seat in a room; only the player who took it can log in " +
+                          "again, with the resume token the server gave at login");
+    case PlayerDirectory::LoginResult::accepted:
+      break;
+  }
+  if (!player_) {
+    log("logged in as " + ServerLog::quote(request.playerId) + " named " +
+        ServerLog::quote(request.name) + (token ? " with a resume token" : ""));
+    player_ = std::move(request);
+  }
+  // The token goes to this connection only, and into no log line.
+  Json data = Json::object();
+  data["playerId"] = player_->playerId;
+  data["resumeToken"] = outcome.resumeToken;
+  deliver(makeMessage("login_ack", std::move(data)));
+}
+
+void ClientSession::handleCreateRoom(const Json& payload) {
+  int turnSeconds = readTurnDuration(payload, context_.limits);
+  if (room_) {
+    throw ProtocolError("Already in room " + room_->id());
+  }
+  if (context_.rooms.stopping()) {
+    throw ProtocolError(kStopping);
+  }
+  if (!context_.roomQuota.allow(host_)) {
+    log("refused a room: " + std::to_string(context_.limits.roomsPerHostPerMinute) +
+        " rooms a minute from " + host_);
+    throw ProtocolError("Too many rooms created from your address; you may create " +
+                        std::to_string(context_.limits.roomsPerHostPerMinute) +
+                        " a minute, so try again shortly");
+  }
+  std::shared_ptr<Room> room =
+      context_.rooms.create(context_, turnSeconds, shared_from_this(), *player_);
+  if (!room) {
+    throw ProtocolError(context_.rooms.stopping() ? kStopping
+                                                  : "The server is full; try again later");
+  }
+  room_ = room;
+  room->announceCreated(shared_from_this());
+}
+
+void ClientSession::handleJoinRoom(const Json& payload) {
+  std::string id = readRoomIdToJoin(payload);
+  if (room_ && room_->id() != id) {
+    throw ProtocolError("Already in room " + room_->id());
+  }
+  std::shared_ptr<Room> room = room_ ? room_ : context_.rooms.find(id);
+  if (!room) {
+    throw ProtocolError(context_.rooms.stopping() ? kStopping : "Room " + id + " not found");
+  }
+  joining_ = room;
+  room->join(shared_from_this(), *player_);
+}
+
+void ClientSession::send(OutgoingMessage message) {
+  net::post(strand_, [self = shared_from_this(), message = std::move(message)]() mutable {
+    if (!self->ended_) {
+      self->guarded("queueing a message", [&] { self->deliver(std::move(message)); });
+    }
+  });
+}
+
+void ClientSession::finishRequest() {
+  net::post(strand_, [self = shared_from_this()] {
+    if (!self->ended_) {
+      self->guarded("reading on", [&] { self->readNext(); });
+    }
+  });
+}
+
+void ClientSession::finishJoin(bool seated) {
+  net::post(strand_, [self = shared_from_this(), seated] {
+    if (self->ended_) {
+      return;
+    }
+    if (seated && self->joining_) {
+      self->room_ = self->joining_;
+    }
+    self->joining_.reset();
+    self->guarded("reading on", [&] { self->readNext(); });
+  });
+}
+
+void ClientSession::failRequest() {
+  net::post(strand_, [self = shared_from_this()] {
+    if (!self->ended_) {
+      self->closeWith(websocket::close_code::internal_error, "internal error in the room");
+    }
+  });
+}
+
+void ClientSession::ended() {
+  if (ended_) {
+    return;
+  }
+  ended_ = true;
+  // The rooms hear of the drop before the id is free again, so a reconnection's join always
+  // reaches a room after this connection has left its seat.
+  if (room_) {
+    room_->detach(shared_from_this());
+  }
+  if (joining_ && joining_ != room_) {
+    joining_->detach(shared_from_this());
+  }
+  room_.reset();
+  joining_.reset();
+  if (player_) {
+    context_.players.release(player_->playerId, this);
+  }
+}
+
+void ClientSession::log(const std::string& text) {
+  context_.log.write("#" + std::to_string(id_) + " " + peer_ + " " + text);
+}
+
+}  // namespace glimmora

@@ -1,0 +1,206 @@
+// Scripts of client steps against an in-process server, and the rules every answer must keep.
+#include "glimmora_server/fuzz/fuzz_script.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "glimmora_server/testing/hostile_text.h"
+#include "glimmora_server/testing/in_process_server.h"
+#include "glimmora_server/utf8_text.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora::fuzz {
+
+namespace {
+
+using testing::InProcessServer;
+using testing::ScriptedSession;
+
+constexpr std::size_t kConnections = 3;
+
+[[noreturn]] void broken(const std::string& rule, std::string_view evidence) {
+  std::fprintf(stderr, "server fuzz: %s\n  %.*s\n", rule.c_str(),
+               static_cast<int>(std::min<std::size_t>(evidence.size(), 2000)), evidence.data());
+  std::abort();
+}
+
+void replaceAll(std::string& text, std::string_view from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+ServerLimits fuzzLimits() {
+  ServerLimits limits;
+  // Deep scripts may create many rooms; the quota itself is tested elsewhere.
+  limits.roomsPerHostPerMinute = 1'000'000;
+  return limits;
+}
+
+class ScriptRun {
+ public:
+  ScriptRun() : server_(fuzzLimits(), [](std::string_view line) { checkLogLine(line); }) {}
+
+  void step(std::size_t slot, bool drop, std::string text) {
+    std::shared_ptr<ScriptedSession>& session = sessions_[slot];
+    if (drop) {
+      if (session) {
+        session->drop();
+        session.reset();
+      }
+    } else {
+      if (!session || !session->open()) {
+        session = server_.connect();
+      }
+      replaceAll(text, "$ROOM", roomId_);
+      replaceAll(text, "$TOKEN", tokens_[slot]);
+      // What the WebSocket layer would not pass on: a message over the size limit closes the
+      // connection there.
+      if (text.size() > server_.context().limits.maxMessageBytes) {
+        session->drop();
+        session.reset();
+      } else if (!session->type(text)) {
+        broken("a session took no message although it was ready", text);
+      }
+    }
+    server_.settle();
+    checkAnswers();
+  }
+
+ private:
+  static void checkLogLine(std::string_view line) {
+    if (!isValidUtf8(line)) {
+      broken("a log line is not UTF-8", line);
+    }
+    if (line.find("unexpected error") != std::string_view::npos) {
+      broken("a handler threw", line);
+    }
+  }
+
+  void checkAnswers() {
+    for (std::size_t slot = 0; slot < kConnections; ++slot) {
+      std::shared_ptr<ScriptedSession>& session = sessions_[slot];
+      if (!session) {
+        continue;
+      }
+      for (const std::string& text : session->takeReceived()) {
+        check(slot, text);
+      }
+      if (session->open() && !session->ready()) {
+        broken("a request was left unanswered", "connection " + std::to_string(slot));
+      }
+    }
+  }
+
+  void check(std::size_t slot, const std::string& text) {
+    if (!isValidUtf8(text)) {
+      broken("an answer is not UTF-8", text);
+    }
+    Json message = Json::parse(text, nullptr, false);
+    if (message.is_discarded() || !message.is_object() || !message.contains("data") ||
+        !message.contains("type") || !message["type"].is_string()) {
+      broken("an answer is not a {\"type\", \"data\"} object", text);
+    }
+    const std::string& type = message["type"].get_ref<const std::string&>();
+    if (type == "login_ack") {
+      const Json& token = message["data"]["resumeToken"];
+      if (!token.is_string() || token.get_ref<const std::string&>().size() < 32) {
+        broken("a login_ack without a resume token", text);
+      }
+      tokens_[slot] = token.get<std::string>();
+      issued_.push_back(tokens_[slot]);
+      return;
+    }
+    if (type == "room_created") {
+      roomId_ = message["data"]["roomId"].get<std::string>();
+    }
+    for (const std::string& token : issued_) {
+      if (text.find(token) != std::string::npos) {
+        broken("a resume token in a message other than its login_ack", text);
+      }
+    }
+  }
+
+  InProcessServer server_;
+  std::array<std::shared_ptr<ScriptedSession>, kConnections> sessions_;
+  std::array<std::string, kConnections> tokens_;
+  std::vector<std::string> issued_;
+  std::string roomId_;
+};
+
+// Reads the input as a stream of choices; zeros once it runs out.
+class Choices {
+ public:
+  Choices(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+void runScript(std::string_view script) {
+  ScriptRun run;
+  while (!script.empty()) {
+    std::size_t end = script.find('\n');
+    std::string_view line = script.substr(0, end);
+    script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+    if (line.empty()) {
+      continue;
+    }
+    auto who = static_cast<unsigned char>(line[0]);
+    std::size_t slot = who >= '0' && who <= '2' ? who - '0' : who % kConnections;
+    bool drop = line.size() > 1 && line[1] == '!';
+    std::string_view text =
+        line.size() > 1 && (line[1] == ' ' || drop) ? line.substr(2) : line.substr(1);
+    run.step(slot, drop, std::string(text));
+  }
+}
+
+void runTextVariations(const std::uint8_t* data, std::size_t size) {
+  Choices choices(data, size);
+  std::string script;
+  for (const std::string& step : baseGameScript()) {
+    script += step.substr(0, 2);
+    if (step[1] == ' ') {
+      script += testing::withHostileText(Json::parse(step.substr(2)),
+                                         [&choices] { return choices.next(); });
+    }
+    script += '\n';
+  }
+  runScript(script);
+}
+
+const std::vector<std::string>& baseGameScript() {
+  static const std::vector<std::string> script = {
+      R"(0 {"type":"login","payload":{"playerId":"alice","name":"Alice"}})",
+      R"(1 {"type":"login","payload":{"playerId":"bob","name":"Bob"}})",
+      R"(0 {"type":"create_room","payload":{"roomId":null,"settings":{"turnDuration":45}}})",
+      R"(1 {"type":"join_room","payload":{"roomId":"$ROOM"}})",
+      R"(2 {"type":"login","payload":{"playerId":"carol","name":"Carol"}})",
+      R"(2 {"type":"join_room","payload":{"roomId":"$ROOM"}})",
+      "2!",
+      R"(0 {"type":"start_game","payload":{}})",
+      R"(0 {"type":"game_action","payload":{"action":{"type":"take_gems","playerId":"alice","gems":{"red":1,"blue":1,"green":1}}}})",
+      R"(1 {"type":"game_action","payload":{"action":{"type":"reserve_deck","playerId":"bob","tier":1}}})",
+      R"(0 {"type":"game_action","payload":{"action":{"type":"buy_card","playerId":"alice","cardId":"t1_a_1"}}})",
+      R"(0 {"type":"game_action","payload":{"action":{"type":"pass","playerId":"alice"}}})",
+      "1!",
+      R"(1 {"type":"login","payload":{"playerId":"bob","name":"Bob","resumeToken":"$TOKEN"}})",
+      R"(1 {"type":"join_room","payload":{"roomId":"$ROOM"}})",
+      R"(1 {"type":"game_action","payload":{"action":{"type":"reserve_card","playerId":"bob","cardId":"t2_b_3"}}})",
+      R"(1 {"type":"game_action","payload":{"action":{"type":"buy_reserved","playerId":"bob","cardId":"t2_b_3"}}})",
+      R"(2 {"type":"login","payload":{"playerId":"bob","name":"Impostor","resumeToken":"0123"}})",
+      R"(2 {"type":"nonsense","payload":{"anything":"at all"}})",
+      R"(0 {"type":"game_action","payload":{"action":{"type":"take_gems","playerId":"alice","gems":{"white":2}}}})",
+  };
+  return script;
+}
+
+}  // namespace glimmora::fuzz

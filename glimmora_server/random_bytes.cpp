@@ -1,0 +1,25 @@
+// getrandom(2) in a loop: it may return fewer bytes than asked, or be interrupted.
+#include "glimmora_server/random_bytes.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace glimmora {
+
+void fillRandom(unsigned char* bytes, std::size_t count) {
+  while (count > 0) {
+    ssize_t got = getrandom(bytes, count, 0);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw std::system_error(errno, std::generic_category(), "getrandom");
+    }
+    bytes += got;
+    count -= static_cast<std::size_t>(got);
+  }
+}
+
+}  // namespace glimmora
