@@ -100,7 +100,7 @@ Page {
                 id: hud
                 objectName: "gameHud"
                 Layout.fillWidth: true
-                round: 1
+                round: pageState.round
                 currentPlayerName: pageState.currentPlayerName
                 isMyTurn: pageState.isMyTurn
                 turnSerial: pageState.turnSerial
