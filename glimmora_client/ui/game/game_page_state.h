@@ -171,8 +171,10 @@ class GamePageState : public QObject {
   void gameMusicRequested();
   // Open the card dialog; the two flags enable "购买" and "预留".
   void cardDialogRequested(const QVariantMap& card, bool canBuy, bool canReserve);
-  // Replace the page by the victory screen. offersPlayAgain: a local game against bots.
-  void gameOver(const QString& winnerId, int winnerScore, bool offersPlayAgain);
+  // Replace the page by the victory screen. standings: the players from the winner down, each
+  // {rank, playerId, name, points, cards, nobles, isLocal}. offersPlayAgain: a local game against
+  // bots.
+  void gameOver(const QVariantList& standings, bool offersPlayAgain);
 
  private:
   void onStateReceived();
