@@ -340,6 +340,28 @@ TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
   EXPECT_TRUE(fixture.repository->initializedWith()->empty());
 }
 
+TEST(GamePageTurnFlow, AnOpponentsEntryShowsTokensReservedAndBonusesAndChangesInPlace) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  KeyedListModel<OpponentRow>& opponents = fixture.page.views().opponents();
+  QSignalSpy changed(&opponents, &QAbstractItemModel::dataChanged);
+  QSignalSpy removed(&opponents, &QAbstractItemModel::rowsRemoved);
+  GameState state = withPlayer(
+      fixture.repository->currentState(), 1,
+      {.gems = GemCounts{{Gem::red, 3}, {Gem::gold, 1}, {Gem::blue, 2}},
+       .bonuses = GemCounts{{Gem::white, 2}, {Gem::black, 1}},
+       .reservedCards = SharedList<GlimmoraCard>({makeCard("r1", 2, {}), makeCard("r2", 1, {})})});
+  fixture.repository->publish(state);
+  fixture.settle();
+  const OpponentRow& row = opponents.rows()[0];
+  EXPECT_EQ(row.name, "HARD BOT 1");
+  EXPECT_EQ(row.tokens, 6);
+  EXPECT_EQ(row.reserved, 2);
+  EXPECT_EQ(row.bonuses, (QVariantList{2, 0, 0, 0, 1}));
+  EXPECT_EQ(removed.size(), 0);
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed[0].at(0).toModelIndex().row(), 0);
+}
+
 TEST(GamePageTurnFlow, AnOnlineGameEndsWithoutPlayAgain) {
   GamePageFixture fixture({}, finishedGame({1, 2, 16, 3}, {1, 1, 1, 1}), /*online=*/true);
   ASSERT_EQ(fixture.gameOvers.size(), 1);
