@@ -51,8 +51,13 @@ QString stackCall(const QString& screen) {
   const QString replay = screen == "victory-local"
                              ? "[{uuid: \"u\", name: \"Ada\", avatarId: \"1\", isBot: false}]"
                              : "null";
-  return "push(\"" + module + "game/VictoryPage.qml\", {winnerId: \"bot_1\", winnerScore: 17, " +
-         "replayPlayers: " + replay + "})";
+  const QString standings =
+      "[{rank: 1, playerId: \"b1\", name: \"HARD BOT 1\", points: 17, cards: 14, nobles: 2},"
+      " {rank: 2, playerId: \"u\", name: \"Ada\", points: 15, cards: 12, nobles: 1, isLocal: true},"
+      " {rank: 3, playerId: \"b2\", name: \"EASY BOT 2\", points: 15, cards: 13, nobles: 1},"
+      " {rank: 4, playerId: \"b3\", name: \"MEDIUM BOT 3\", points: 9, cards: 10, nobles: 0}]";
+  return "push(\"" + module + "game/VictoryPage.qml\", {standings: " + standings +
+         ", replayPlayers: " + replay + "})";
 }
 
 void clickItem(QQuickWindow& window, QQuickItem& item) {

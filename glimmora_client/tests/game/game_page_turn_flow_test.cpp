@@ -242,20 +242,40 @@ GameState finishedGame(std::vector<int> scores, std::vector<int> purchased,
   return state.copyWith({.turnIndex = 0, .status = GameStatus::finished});
 }
 
-TEST(GamePageTurnFlow, TheWinnerHasMostPointsThenFewestCardsThenTheEarlierSeat) {
+TEST(GamePageTurnFlow, PlayersRankByPointsThenFewestCardsThenTheEarlierSeat) {
   struct Case {
     std::vector<int> scores;
     std::vector<int> purchased;
-    const char* winner;
+    std::vector<std::string> order;
   };
-  for (const Case& c :
-       {Case{{12, 15, 17, 9}, {5, 5, 5, 5}, "bot_1"}, Case{{16, 16, 3, 16}, {9, 7, 2, 8}, "bot_0"},
-        Case{{15, 14, 15, 0}, {6, 6, 6, 0}, "human-uuid"},
-        Case{{0, 0, 0, 0}, {0, 0, 0, 0}, "human-uuid"}}) {
-    std::optional<PlayerState> winner = chooseWinner(finishedGame(c.scores, c.purchased));
-    ASSERT_TRUE(winner.has_value());
-    EXPECT_EQ(winner->playerId(), c.winner);
+  for (const Case& c : {
+           Case{{12, 15, 17, 9}, {5, 5, 5, 5}, {"bot_1", "bot_0", "human-uuid", "bot_2"}},
+           Case{{16, 16, 3, 16}, {9, 7, 2, 8}, {"bot_0", "bot_2", "human-uuid", "bot_1"}},
+           Case{{15, 14, 15, 0}, {6, 6, 6, 0}, {"human-uuid", "bot_1", "bot_0", "bot_2"}},
+           Case{{0, 0, 0, 0}, {0, 0, 0, 0}, {"human-uuid", "bot_0", "bot_1", "bot_2"}},
+       }) {
+    std::vector<std::string> order;
+    for (const PlayerState& player : rankPlayers(finishedGame(c.scores, c.purchased))) {
+      order.push_back(player.playerId());
+    }
+    EXPECT_EQ(order, c.order);
   }
+}
+
+// The victory hand-off's standings: rank, name, points, cards, nobles and whose row is local.
+QString standingsText(const QVariantList& standings) {
+  QStringList rows;
+  for (const QVariant& row : standings) {
+    QVariantMap standing = row.toMap();
+    rows << QStringLiteral("%1 %2 %3 %4 %5%6")
+                .arg(standing["rank"].toInt())
+                .arg(standing["name"].toString())
+                .arg(standing["points"].toInt())
+                .arg(standing["cards"].toInt())
+                .arg(standing["nobles"].toInt())
+                .arg(standing["isLocal"].toBool() ? " (me)" : "");
+  }
+  return rows.join(" | ");
 }
 
 TEST(GamePageTurnFlow, AFinishedGameSeenTwiceShowsOneVictoryScreenWithTheRealWinner) {
@@ -268,17 +288,17 @@ TEST(GamePageTurnFlow, AFinishedGameSeenTwiceShowsOneVictoryScreenWithTheRealWin
   fixture.settle();
   fixture.page.checkTurn();
   ASSERT_EQ(fixture.gameOvers.size(), 1);
-  EXPECT_EQ(fixture.gameOvers[0].at(0).toString(), "bot_1");
-  EXPECT_EQ(fixture.gameOvers[0].at(1).toInt(), 17);
-  EXPECT_TRUE(fixture.gameOvers[0].at(2).toBool());  // against bots: "PLAY AGAIN"
+  EXPECT_EQ(standingsText(fixture.gameOvers[0].at(0).toList()),
+            "1 EASY BOT 2 17 4 0 | 2 STD BOT 3 16 4 0 | 3 HARD BOT 1 15 4 0 | 4 Ada 14 4 0 (me)");
+  EXPECT_TRUE(fixture.gameOvers[0].at(1).toBool());  // against bots: "PLAY AGAIN"
 }
 
 TEST(GamePageTurnFlow, AGameWithTwoHumansOffersNoPlayAgain) {
   std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2")};
   GamePageFixture fixture(seats, finishedGame({3, 15}, {1, 6}, seats));
   ASSERT_EQ(fixture.gameOvers.size(), 1);
-  EXPECT_EQ(fixture.gameOvers[0].at(0).toString(), "p2");
-  EXPECT_FALSE(fixture.gameOvers[0].at(2).toBool());
+  EXPECT_EQ(standingsText(fixture.gameOvers[0].at(0).toList()), "1 Bea 15 6 0 | 2 Ada 3 1 0 (me)");
+  EXPECT_FALSE(fixture.gameOvers[0].at(1).toBool());
 }
 
 TEST(GamePageTurnFlow, NothingReachesAClosedPage) {
@@ -320,11 +340,35 @@ TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
   EXPECT_TRUE(fixture.repository->initializedWith()->empty());
 }
 
+TEST(GamePageTurnFlow, AnOpponentsEntryShowsTokensReservedAndBonusesAndChangesInPlace) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  KeyedListModel<OpponentRow>& opponents = fixture.page.views().opponents();
+  QSignalSpy changed(&opponents, &QAbstractItemModel::dataChanged);
+  QSignalSpy removed(&opponents, &QAbstractItemModel::rowsRemoved);
+  GameState state = withPlayer(
+      fixture.repository->currentState(), 1,
+      {.gems = GemCounts{{Gem::red, 3}, {Gem::gold, 1}, {Gem::blue, 2}},
+       .bonuses = GemCounts{{Gem::white, 2}, {Gem::black, 1}},
+       .reservedCards = SharedList<GlimmoraCard>({makeCard("r1", 2, {}), makeCard("r2", 1, {})})});
+  fixture.repository->publish(state);
+  fixture.settle();
+  const OpponentRow& row = opponents.rows()[0];
+  EXPECT_EQ(row.name, "HARD BOT 1");
+  EXPECT_EQ(row.tokens, 6);
+  EXPECT_EQ(row.reserved, 2);
+  EXPECT_EQ(row.bonuses, (QVariantList{2, 0, 0, 0, 1}));
+  EXPECT_EQ(removed.size(), 0);
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed[0].at(0).toModelIndex().row(), 0);
+}
+
 TEST(GamePageTurnFlow, AnOnlineGameEndsWithoutPlayAgain) {
   GamePageFixture fixture({}, finishedGame({1, 2, 16, 3}, {1, 1, 1, 1}), /*online=*/true);
   ASSERT_EQ(fixture.gameOvers.size(), 1);
-  EXPECT_EQ(fixture.gameOvers[0].at(0).toString(), "bot_1");
-  EXPECT_FALSE(fixture.gameOvers[0].at(2).toBool());
+  // Online the names come from the state's seats.
+  EXPECT_EQ(standingsText(fixture.gameOvers[0].at(0).toList()).section(" | ", 0, 0),
+            "1 EASY BOT 2 16 1 0");
+  EXPECT_FALSE(fixture.gameOvers[0].at(1).toBool());
 }
 
 TEST(GamePageTurnFlow, ALostConnectionIsShownAndTheBoardTakesNoMoreMoves) {

@@ -47,6 +47,7 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
       run.failure = QStringLiteral("no end after %1 turns of the local player").arg(run.turns);
       return run;
     }
+    run.roundsShown.append(QQmlProperty::read(window_.find("roundText"), "text").toString());
     if (!playTurn()) {
       ++run.turnsWithoutAMove;  // nothing to click: the turn timer passes the turn
       if (!QTest::qWaitFor([&] { return !window_.pageState().isMyTurn(); }, kTimeoutWaitMs)) {

@@ -19,6 +19,8 @@ class ScriptedPlayer {
     int turns = 0;
     // Turns with nothing to click, which the turn timer passed.
     int turnsWithoutAMove = 0;
+    // The header's round at each of the local player's turns, in order.
+    QStringList roundsShown;
     // Empty when the victory screen came; otherwise what went wrong.
     QString failure;
   };

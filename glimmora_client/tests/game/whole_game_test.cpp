@@ -20,6 +20,11 @@ TEST(WholeGame, TheLocalPlayerClicksThroughAGameAgainstThreeBotsToTheVictoryScre
 
   ScriptedPlayer::Run run = player.playToVictory();
   ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
+  // The local player sits first, so each of its turns opens the next round.
+  ASSERT_EQ(run.roundsShown.size(), run.turns);
+  for (int turn = 0; turn < run.turns; ++turn) {
+    EXPECT_EQ(run.roundsShown[turn], QStringLiteral("ROUND %1").arg(turn + 1));
+  }
   QQuickItem* stack = window.find("screenStack");
   EXPECT_EQ(QQmlProperty::read(stack, "depth").toInt(), 2);  // the welcome page and one victory
   QQuickItem* score = window.find("winnerScore");

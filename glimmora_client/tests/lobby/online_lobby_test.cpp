@@ -135,7 +135,7 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   GameState guestFinal = guest.lobby->connection()->repository()->currentState();
   EXPECT_EQ(hostFinal.status(), GameStatus::finished);
   EXPECT_EQ(hostFinal, guestFinal);
-  EXPECT_EQ(textOf(host.window, "winnerId"), textOf(guest.window, "winnerId"));
+  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
   EXPECT_EQ(textOf(host.window, "winnerScore"), textOf(guest.window, "winnerScore"));
   EXPECT_GE(textOf(host.window, "winnerScore").section(' ', 0, 0).toInt(), 15);
   EXPECT_EQ(textOf(host.window, "mainActionButton"), "RETURN TO ROOM");

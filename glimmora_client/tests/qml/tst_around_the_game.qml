@@ -134,14 +134,22 @@ Item {
             ]
         }
 
+        // An online game's ids are not names: the screen shows only the names.
+        readonly property var finalStandings: [
+            { rank: 1, playerId: "9b1c-uuid", name: "HARD BOT 1", points: 17, cards: 12, nobles: 1, isLocal: false },
+            { rank: 2, playerId: "u", name: "Ada", points: 15, cards: 11, nobles: 2, isLocal: true }
+        ]
+
         function test_victoryOffersPlayAgainOnlyAfterALocalGame(data) {
             const stack = openStack(victoryComponent,
-                                    { winnerId: "bot_1", winnerScore: 17, replayPlayers: data.replay })
+                                    { standings: finalStandings, replayPlayers: data.replay })
             const victory = stack.currentItem
             compare(findChild(victory, "mainActionButton").text, data.text)
             compare(findChild(victory, "mainActionGlyph").glyph, data.glyph)
-            compare(findChild(victory, "winnerId").text, "bot_1")
+            compare(findChild(victory, "winnerName").text, "HARD BOT 1")
             compare(findChild(victory, "winnerScore").text, "17 Points")
+            compare(findChild(findChild(victory, "standing_u"), "standingName").text, "Ada")
+            verify(findChild(victory, "standing_9b1c-uuid") !== null)
             tryCompare(findChild(victory, "trophy"), "scale", 1, 2000)
             // The trophy is laid out after the sweep is set up; the band must still leave it.
             const shimmer = findChild(victory, "trophyShimmer")
@@ -153,7 +161,7 @@ Item {
 
         function test_returnToRoomShowsTheScreenBeneath() {
             const stack = openStack(leaderboardComponent)
-            stack.push(victoryComponent, { winnerId: "p_1", winnerScore: 15 }, StackView.Immediate)
+            stack.push(victoryComponent, { standings: finalStandings }, StackView.Immediate)
             const victory = stack.currentItem
             tryCompare(findChild(victory, "mainActionButton"), "opacity", 1, 3000)
             mouseClick(findChild(victory, "mainActionButton"))
@@ -167,7 +175,7 @@ Item {
                 { uuid: "bot_0", name: "STD BOT 1", avatarId: "2", isBot: true }
             ]
             const stack = openStack(welcomeComponent)
-            stack.push(victoryComponent, { winnerId: "bot_0", winnerScore: 15, replayPlayers: players },
+            stack.push(victoryComponent, { standings: finalStandings, replayPlayers: players },
                        StackView.Immediate)
             const button = findChild(stack.currentItem, "mainActionButton")
             tryCompare(button, "opacity", 1, 3000)
@@ -184,7 +192,7 @@ Item {
         function test_mainMenuLeavesNoEarlierScreenReachable() {
             const stack = openStack(welcomeComponent)
             stack.push(leaderboardComponent, {}, StackView.Immediate)
-            stack.push(victoryComponent, { winnerId: "bot_0", winnerScore: 15 }, StackView.Immediate)
+            stack.push(victoryComponent, { standings: finalStandings }, StackView.Immediate)
             const button = findChild(stack.currentItem, "mainMenuButton")
             tryCompare(button.parent, "opacity", 1, 3000)
             mouseClick(button)

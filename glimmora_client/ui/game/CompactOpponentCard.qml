@@ -1,5 +1,6 @@
-// One opponent in the left column: person or robot mark, name and points. The pointer resting on
-// it opens the opponent's detail panel.
+// One opponent in the left column: person or robot mark, name and points, then what decides the
+// game at a glance: tokens held of ten, reserved cards and the bonuses. The pointer resting on it
+// opens the opponent's detail panel.
 import QtQuick
 import Glimmora
 
@@ -11,10 +12,14 @@ Rectangle {
     property string name
     property bool isBot: false
     property int score: 0
+    property int tokens: 0
+    property int reserved: 0
+    // In colour order: white, blue, green, red, black.
+    property var bonuses: [0, 0, 0, 0, 0]
 
     readonly property bool detailOpen: pageState !== null && pageState.hoveredOpponentId === uuid
 
-    implicitHeight: 92
+    implicitHeight: 128
     radius: 10
     color: Qt.rgba(0.06, 0.06, 0.09, 0.85)
     border.color: detailOpen ? GlimmoraColors.amber : Qt.rgba(1, 1, 1, 0.12)
@@ -27,6 +32,7 @@ Rectangle {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: entry.height >= entry.implicitHeight
             width: 32
             height: 32
             radius: 16
@@ -56,6 +62,51 @@ Rectangle {
             text: entry.score + " pts"
             color: GlimmoraColors.amber
             font.pixelSize: 12
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Glyphs.diamond
+                size: 12
+                color: entry.tokens >= 10 ? "#EF5350" : Qt.rgba(1, 1, 1, 0.7)
+            }
+            Text {
+                objectName: "opponentTokens"
+                text: entry.tokens + "/10"
+                color: entry.tokens >= 10 ? "#EF5350" : "white"
+                font.pixelSize: 11
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 9
+                height: 12
+                radius: 2
+                color: "transparent"
+                border.color: Qt.rgba(1, 1, 1, 0.7)
+            }
+            Text {
+                objectName: "opponentReserved"
+                text: entry.reserved
+                color: "white"
+                font.pixelSize: 11
+            }
+        }
+        Row {
+            objectName: "opponentBonuses"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 2
+            Repeater {
+                model: ["white", "blue", "green", "red", "black"]
+                BonusBox {
+                    required property string modelData
+                    required property int index
+                    gem: modelData
+                    count: entry.bonuses[index] ?? 0
+                    size: Math.min(18, (entry.width - 20) / 5)
+                }
+            }
         }
     }
 

@@ -36,7 +36,7 @@ Page {
             pageState.clearHover()
             cardDialog.showCard(card, canBuy, canReserve)
         }
-        onGameOver: (winnerId, winnerScore, offersPlayAgain) => page.showVictory(winnerId, winnerScore, offersPlayAgain)
+        onGameOver: (standings, offersPlayAgain) => page.showVictory(standings, offersPlayAgain)
     }
 
     Component.onCompleted: {
@@ -51,10 +51,9 @@ Page {
 
     // By address, not by a component of this page: the victory screen outlives the page it
     // replaces, and handlers made in a destroyed page's context no longer run.
-    function showVictory(winnerId, winnerScore, offersPlayAgain) {
+    function showVictory(standings, offersPlayAgain) {
         StackView.view.replace(page, Qt.resolvedUrl("VictoryPage.qml"), {
-            winnerId: winnerId,
-            winnerScore: winnerScore,
+            standings: standings,
             replayPlayers: offersPlayAgain ? page.players : null
         })
     }
@@ -100,7 +99,7 @@ Page {
                 id: hud
                 objectName: "gameHud"
                 Layout.fillWidth: true
-                round: 1
+                round: pageState.round
                 currentPlayerName: pageState.currentPlayerName
                 isMyTurn: pageState.isMyTurn
                 turnSerial: pageState.turnSerial

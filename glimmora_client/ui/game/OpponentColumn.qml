@@ -14,15 +14,22 @@ Item {
         spacing: 8
 
         Repeater {
+            id: entryRepeater
             model: column.pageState ? column.pageState.opponents : null
             delegate: CompactOpponentCard {
                 required uuid
                 required name
                 required isBot
                 required score
+                required tokens
+                required reserved
+                required bonuses
                 objectName: "opponentEntry"
                 // By id: a delegate being torn down has no parent any more.
                 width: entries.width
+                // Three opponents in a short window share the height; the entries drop their marks.
+                height: Math.min(implicitHeight, (entries.height - entries.spacing
+                                                  * (entryRepeater.count - 1)) / entryRepeater.count)
                 pageState: column.pageState
             }
         }

@@ -1,5 +1,5 @@
-// The end of a game: the winner's id and score, then another game, the way back to the room, or
-// the main menu. The screen plays no sound.
+// The end of a game: the winner's name and score and the final standings of all players, then
+// another game, the way back to the room, or the main menu. The screen plays no sound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -10,12 +10,16 @@ Page {
     id: victory
     objectName: "victoryPage"
 
-    property string winnerId
-    property int winnerScore: 0
+    // The players from the winner down, each {rank, playerId, name, points, cards, nobles, isLocal}.
+    property var standings: []
+    readonly property var winner: standings.length > 0 ? standings[0] : null
     // The seats of a local game against bots, to play again with; null after an online game.
     property var replayPlayers: null
 
     readonly property bool offersPlayAgain: replayPlayers !== null && replayPlayers !== undefined
+    // A short window keeps the standings and the buttons in view with a smaller cup and title.
+    readonly property bool compact: height < 680
+    readonly property int trophySize: compact ? 96 : 140
 
     background: Rectangle { color: "#121212" }
 
@@ -29,19 +33,19 @@ Page {
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 14
+        spacing: victory.compact ? 8 : 14
 
         Item {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 140
-            Layout.preferredHeight: 140
+            Layout.preferredWidth: victory.trophySize
+            Layout.preferredHeight: victory.trophySize
 
             MaterialIcon {
                 id: trophy
                 objectName: "trophy"
                 anchors.centerIn: parent
                 glyph: Glyphs.emojiEvents
-                size: 140
+                size: victory.trophySize
                 color: GlimmoraColors.amber
                 scale: 0
 
@@ -61,7 +65,7 @@ Page {
                 // The glint runs over the cup only, not the square around it.
                 mask: MaterialIcon {
                     glyph: Glyphs.emojiEvents
-                    size: 140
+                    size: victory.trophySize
                     color: "white"
                 }
             }
@@ -71,7 +75,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "VICTORY!"
             color: GlimmoraColors.amber
-            font.pixelSize: 56
+            font.pixelSize: victory.compact ? 44 : 56
             font.bold: true
             font.letterSpacing: 6
             opacity: 0
@@ -84,9 +88,9 @@ Page {
             NumberAnimation on opacity { to: 1; duration: 500 }
         }
         Label {
-            objectName: "winnerId"
+            objectName: "winnerName"
             Layout.alignment: Qt.AlignHCenter
-            text: victory.winnerId
+            text: victory.winner ? victory.winner.name : ""
             color: "white"
             font.pixelSize: 24
             opacity: 0
@@ -99,7 +103,7 @@ Page {
         Label {
             objectName: "winnerScore"
             Layout.alignment: Qt.AlignHCenter
-            text: victory.winnerScore + " Points"
+            text: qsTr("%1 Points").arg(victory.winner ? victory.winner.points : 0)
             color: Qt.rgba(1, 1, 1, 0.8)
             font.pixelSize: 20
             opacity: 0
@@ -109,10 +113,22 @@ Page {
                 NumberAnimation { to: 1; duration: 400 }
             }
         }
+        StandingsTable {
+            objectName: "standingsTable"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            standings: victory.standings
+            opacity: 0
+
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 650 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+        }
         RowLayout {
             id: buttonRow
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
+            Layout.topMargin: victory.compact ? 12 : 24
             spacing: 16
             opacity: 0
             scale: 0.8

@@ -147,12 +147,33 @@ void GamePageState::onConnectionLost(const QString& reason) {
 }
 
 void GamePageState::onGameEnded(const GameState& state) {
-  std::optional<PlayerState> winner = chooseWinner(state);
-  if (!winner) {
+  std::vector<PlayerState> ranked = rankPlayers(state);
+  if (ranked.empty()) {
     logGameError("Exception: Finished game without players");
     return;
   }
-  emit gameOver(qText(winner->playerId()), winner->score(), isGameAgainstBots());
+  std::optional<PlayerIdentity> me = localIdentity();
+  QVariantList standings;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    const PlayerState& player = ranked[i];
+    QString name = qText(player.playerId());
+    for (const PlayerIdentity& seat : seats()) {
+      if (seat.uuid() == player.playerId()) {
+        name = qText(seat.name());
+        break;
+      }
+    }
+    standings.append(QVariantMap{
+        {"rank", static_cast<int>(i) + 1},
+        {"playerId", qText(player.playerId())},
+        {"name", name},
+        {"points", player.score()},
+        {"cards", static_cast<int>(player.purchasedCards().size())},
+        {"nobles", static_cast<int>(player.nobles().size())},
+        {"isLocal", me && me->uuid() == player.playerId()},
+    });
+  }
+  emit gameOver(standings, isGameAgainstBots());
 }
 
 bool GamePageState::isCurrentTurn() const {

@@ -43,6 +43,7 @@ class GamePageState : public QObject {
   Q_PROPERTY(QString currentPlayerName READ currentPlayerName NOTIFY turnChanged)
   Q_PROPERTY(bool isMyTurn READ isMyTurn NOTIFY turnChanged)
   Q_PROPERTY(int turnSerial READ turnSerial NOTIFY turnChanged)
+  Q_PROPERTY(int round READ round NOTIFY turnChanged)
   Q_PROPERTY(int turnDuration READ turnDuration NOTIFY turnChanged)
   Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY processingChanged)
   Q_PROPERTY(glimmora::KeyedListModelBase* tier1Cards READ tier1Cards CONSTANT)
@@ -131,6 +132,7 @@ class GamePageState : public QObject {
   QString currentPlayerName() const { return views_.currentPlayerName(); }
   bool isMyTurn() const { return views_.isMyTurn(); }
   int turnSerial() const { return views_.turnSerial(); }
+  int round() const { return views_.round(); }
   int turnDuration() const { return repository_ != nullptr ? repository_->turnDuration() : 0; }
   bool isProcessing() const { return sending_ || turns_.isBotPlaying(); }
   KeyedListModelBase* tier1Cards() { return &views_.tierCards(1); }
@@ -169,8 +171,10 @@ class GamePageState : public QObject {
   void gameMusicRequested();
   // Open the card dialog; the two flags enable "购买" and "预留".
   void cardDialogRequested(const QVariantMap& card, bool canBuy, bool canReserve);
-  // Replace the page by the victory screen. offersPlayAgain: a local game against bots.
-  void gameOver(const QString& winnerId, int winnerScore, bool offersPlayAgain);
+  // Replace the page by the victory screen. standings: the players from the winner down, each
+  // {rank, playerId, name, points, cards, nobles, isLocal}. offersPlayAgain: a local game against
+  // bots.
+  void gameOver(const QVariantList& standings, bool offersPlayAgain);
 
  private:
   void onStateReceived();

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "glimmora_shared/logic/history/round_count.h"
+
 namespace glimmora {
 
 namespace {
@@ -39,6 +41,7 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   std::vector<OpponentRow> opponents;
   const PlayerState* mine = nullptr;
   const int serialBefore = turnSerial_;
+  const int roundBefore = round_;
 
   if (state != nullptr) {
     if (const PlayerIdentity* atTurn = state->seatAtTurn()) {
@@ -56,6 +59,8 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
       lastTurn_ = turn;
       ++turnSerial_;
     }
+    round_ = lastState_ ? nextRound(round_, *lastState_, *state) : roundAtJoin(*state);
+    lastState_ = *state;
     for (int tier = 1; tier <= 3; ++tier) {
       tiers[tier - 1] = cardRows(state->tierCards(tier), affordable);
     }
@@ -74,7 +79,8 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   }
 
   Changes changes;
-  changes.turn = name != currentPlayerName_ || myTurn != isMyTurn_ || turnSerial_ != serialBefore;
+  changes.turn = name != currentPlayerName_ || myTurn != isMyTurn_ || turnSerial_ != serialBefore ||
+                 round_ != roundBefore;
   currentPlayerName_ = name;
   isMyTurn_ = myTurn;
   for (int i = 0; i < 3; ++i) {

@@ -2,18 +2,20 @@
 // when the turn comes round to it), so it says nothing about who won.
 #include "glimmora_client/ui/game/game_winner.h"
 
+#include <algorithm>
+
 namespace glimmora {
 
-std::optional<PlayerState> chooseWinner(const GameState& state) {
-  const PlayerState* best = nullptr;
-  for (const PlayerState& player : state.playerStates()) {
-    if (best == nullptr || player.score() > best->score() ||
-        (player.score() == best->score() &&
-         player.purchasedCards().size() < best->purchasedCards().size())) {
-      best = &player;
+std::vector<PlayerState> rankPlayers(const GameState& state) {
+  std::vector<PlayerState> ranked(state.playerStates().begin(), state.playerStates().end());
+  // Stable: players tied on points and cards keep their seat order.
+  std::stable_sort(ranked.begin(), ranked.end(), [](const PlayerState& a, const PlayerState& b) {
+    if (a.score() != b.score()) {
+      return a.score() > b.score();
     }
-  }
-  return best != nullptr ? std::optional<PlayerState>(*best) : std::nullopt;
+    return a.purchasedCards().size() < b.purchasedCards().size();
+  });
+  return ranked;
 }
 
 }  // namespace glimmora

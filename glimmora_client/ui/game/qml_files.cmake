@@ -13,6 +13,7 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/OpponentDetailOverlay.qml
   ui/game/PlayerPanel.qml
   ui/game/RoundIconButton.qml
+  ui/game/StandingsTable.qml
   ui/game/TierBlock.qml
   ui/game/VictoryPage.qml
   ui/game/widgets/GameHUD.qml

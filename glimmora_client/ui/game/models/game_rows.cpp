@@ -92,12 +92,21 @@ QVariant GemCountRow::value(int role) const {
 }
 
 OpponentRow OpponentRow::of(const PlayerIdentity& seat, const PlayerState* state) {
-  return {text(seat.uuid()), text(seat.name()), seat.isBot(),
-          state != nullptr ? state->score() : 0};
+  OpponentRow row{.uuid = text(seat.uuid()), .name = text(seat.name()), .isBot = seat.isBot()};
+  for (Gem gem : kColourGems) {
+    row.bonuses.append(state != nullptr ? state->bonuses()[gem] : 0);
+  }
+  if (state != nullptr) {
+    row.score = state->score();
+    row.tokens = state->gems().total();
+    row.reserved = static_cast<int>(state->reservedCards().size());
+  }
+  return row;
 }
 
 QHash<int, QByteArray> OpponentRow::roleNames() {
-  return {{kUuid, "uuid"}, {kName, "name"}, {kIsBot, "isBot"}, {kScore, "score"}};
+  return {{kUuid, "uuid"},     {kName, "name"},         {kIsBot, "isBot"},    {kScore, "score"},
+          {kTokens, "tokens"}, {kReserved, "reserved"}, {kBonuses, "bonuses"}};
 }
 
 QVariant OpponentRow::value(int role) const {
@@ -110,6 +119,12 @@ QVariant OpponentRow::value(int role) const {
       return isBot;
     case kScore:
       return score;
+    case kTokens:
+      return tokens;
+    case kReserved:
+      return reserved;
+    case kBonuses:
+      return bonuses;
     default:
       return {};
   }

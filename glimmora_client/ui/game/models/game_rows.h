@@ -67,12 +67,16 @@ struct GemCountRow {
 
 // An opponent in the left column.
 struct OpponentRow {
-  enum Role { kUuid = Qt::UserRole, kName, kIsBot, kScore };
+  enum Role { kUuid = Qt::UserRole, kName, kIsBot, kScore, kTokens, kReserved, kBonuses };
 
   QString uuid;
   QString name;
   bool isBot = false;
   int score = 0;
+  // Tokens held (gold included), cards in hand, and the bonuses in colour order.
+  int tokens = 0;
+  int reserved = 0;
+  QVariantList bonuses;
 
   // `state` may be null: a seat the state does not list yet scores 0.
   static OpponentRow of(const PlayerIdentity& seat, const PlayerState* state);

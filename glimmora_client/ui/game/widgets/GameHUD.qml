@@ -45,6 +45,7 @@ Item {
         Column {
             spacing: 2
             Text {
+                objectName: "roundText"
                 text: "ROUND " + hud.round
                 color: GlimmoraColors.amber
                 font.pixelSize: 13
