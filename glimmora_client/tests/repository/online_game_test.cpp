@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "glimmora_client/core/network/resume_token_store.h"
 #include "glimmora_client/repository/remote_game_repository.h"
 #include "glimmora_shared/ai/bot_factory.h"
 #include "server_process.h"
@@ -16,8 +17,9 @@ constexpr int kPatienceMs = 20000;
 // One player's client: the repository and everything it has published.
 class OnlinePlayer {
  public:
-  OnlinePlayer(const QString& url, std::string id) : id_(std::move(id)) {
-    repository = std::make_unique<RemoteGameRepository>(url);
+  // `tokens` is the client's memory of its resume tokens, shared by every connection it makes.
+  OnlinePlayer(const QString& url, std::string id, ResumeTokenStore* tokens) : id_(std::move(id)) {
+    repository = std::make_unique<RemoteGameRepository>(url, nullptr, tokens);
     QObject::connect(repository.get(), &IGameRepository::stateReceived, repository.get(),
                      [this](const GameState& state) { states.push_back(state); });
     QObject::connect(repository.get(), &RemoteGameRepository::eventReceived, repository.get(),
@@ -94,7 +96,7 @@ class OnlineGameTest : public ::testing::Test {
   }
 
   OnlinePlayer& addPlayer(const std::string& id) {
-    players_.push_back(std::make_unique<OnlinePlayer>(server_.url(), id));
+    players_.push_back(std::make_unique<OnlinePlayer>(server_.url(), id, &tokens_));
     EXPECT_TRUE(players_.back()->login()) << id;
     return *players_.back();
   }
@@ -118,6 +120,8 @@ class OnlineGameTest : public ::testing::Test {
   }
 
   ServerProcess server_;
+  // In memory only: the test leaves the system's credential store alone.
+  ResumeTokenStore tokens_{nullptr};
   std::vector<std::unique_ptr<OnlinePlayer>> players_;
   std::string roomId_;
 };
@@ -203,11 +207,12 @@ TEST_F(OnlineGameTest, ADroppedClientReconnectsToItsSeat) {
   players_[0]->act(pass("p0"));
   ASSERT_TRUE(players_[0]->waitForStates(2));
 
-  // Until the server has seen the old connection close, the id is taken and the login refused;
-  // each refused attempt is a new repository, as a player pressing Connect again would make.
+  // The client comes back with the token the server gave it; until the server has seen the old
+  // connection close, the id is taken and the login refused, and each refused attempt is a new
+  // repository, as a player pressing Connect again would make.
   std::unique_ptr<OnlinePlayer> back;
   for (int attempt = 0; attempt < 50 && !back; ++attempt) {
-    auto candidate = std::make_unique<OnlinePlayer>(server_.url(), "p1");
+    auto candidate = std::make_unique<OnlinePlayer>(server_.url(), "p1", &tokens_);
     if (candidate->login()) {
       back = std::move(candidate);
     }
