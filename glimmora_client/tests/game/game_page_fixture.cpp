@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QThreadPool>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 
@@ -35,12 +37,22 @@ GamePageFixture::GamePageFixture(std::vector<PlayerIdentity> players,
   identity.setIdentity(kHuman);
   page.setIdentity(&identity);
   page.setPause([this](std::function<void()> resume) { pauses.push_back(std::move(resume)); });
-  page.setBotMover(
-      [this](BotDifficulty difficulty, const std::string& playerId, const GameState& state) {
-        std::lock_guard lock(botMutex_);
-        botCalls_.push_back({difficulty, playerId, state.turnIndex()});
-        return Json{{"type", "pass"}, {"playerId", playerId}};
-      });
+  page.setBotMover([this](BotDifficulty difficulty, const std::string& playerId,
+                          const GameState& state, std::stop_token stop) {
+    {
+      std::lock_guard lock(botMutex_);
+      botCalls_.push_back({difficulty, playerId, state.turnIndex()});
+    }
+    if (botThinksUntilStopped) {
+      // Bounded, so a stop that never comes fails the test instead of hanging it.
+      auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      botStopped = stop.stop_requested();
+    }
+    return Json{{"type", "pass"}, {"playerId", playerId}};
+  });
   if (online) {
     givenRepository = std::make_unique<FakeGameRepository>(first);
     repository = givenRepository.get();

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,10 @@ class GamePageFixture {
   void releasePause();
 
   std::vector<BotCall> botCalls() const;
+  // With this set before a bot's pause ends, the bot thinks until the page asks it to stop, and
+  // botStopped says whether it was asked.
+  bool botThinksUntilStopped = false;
+  std::atomic<bool> botStopped = false;
   // Lets queued deliveries and finished bot searches reach the page.
   void settle();
   // The last message's text, or empty.

@@ -324,6 +324,17 @@ TEST(GamePageTurnFlow, ABotSearchThatEndsAfterClosingAppliesNothing) {
   EXPECT_TRUE(fixture.repository->applied().empty());
 }
 
+TEST(GamePageTurnFlow, ClosingThePageStopsABotThatIsThinking) {
+  GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
+  fixture.botThinksUntilStopped = true;
+  fixture.releasePause();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.botCalls().empty(); }, 5000));
+  fixture.page.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.botStopped.load(); }, 5000));
+  fixture.settle();
+  EXPECT_TRUE(fixture.repository->applied().empty());
+}
+
 TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
   GameState dealt = atSeat(dealtGame(humanAndThreeBots()), 2);
   GamePageFixture fixture({}, dealt, /*online=*/true);

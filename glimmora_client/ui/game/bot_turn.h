@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,13 @@ namespace glimmora {
 // else standard.
 BotDifficulty difficultyFromName(std::string_view name);
 
-// Computes one bot move. Runs on a worker thread, so it must touch nothing but its arguments.
-using BotMover =
-    std::function<Json(BotDifficulty difficulty, const std::string& playerId, const GameState&)>;
+// Computes one bot move. Runs on a worker thread, so it must touch nothing but its arguments. A
+// stop requested through `stop` (the page closed) ends a long search early; its move is dropped.
+using BotMover = std::function<Json(BotDifficulty difficulty, const std::string& playerId,
+                                    const GameState&, std::stop_token stop)>;
 
-// A fresh bot from the factory for every move.
-Json computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state);
+// A fresh bot from the factory for every move; the expert thinks until its time limit or `stop`.
+Json computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state,
+                    std::stop_token stop = {});
 
 }  // namespace glimmora

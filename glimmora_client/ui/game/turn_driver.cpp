@@ -32,6 +32,10 @@ TurnDriver::TurnDriver(QObject* parent)
         QTimer::singleShot(pauseMs_, this, std::move(resume));
       }) {}
 
+TurnDriver::~TurnDriver() {
+  searches_.request_stop();
+}
+
 void TurnDriver::start(IGameRepository* repository, std::vector<PlayerIdentity> seats,
                        bool playsBots) {
   repository_ = repository;
@@ -42,6 +46,7 @@ void TurnDriver::start(IGameRepository* repository, std::vector<PlayerIdentity> 
 
 void TurnDriver::stop() {
   running_ = false;
+  searches_.request_stop();
 }
 
 void TurnDriver::checkTurn() {
@@ -85,10 +90,10 @@ void TurnDriver::playBotTurn(const GameState& state, const PlayerIdentity& seat)
     if (!running_) {
       return;
     }
-    QFuture<BotOutcome> future =
-        QtConcurrent::run([mover = botMover_, difficulty, uuid, state]() -> BotOutcome {
+    QFuture<BotOutcome> future = QtConcurrent::run(
+        [mover = botMover_, difficulty, uuid, state, stop = searches_.get_token()]() -> BotOutcome {
           try {
-            return {mover(difficulty, uuid, state), {}};
+            return {mover(difficulty, uuid, state, stop), {}};
           } catch (const std::exception& error) {
             return {std::nullopt, errorText(error)};
           }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TurnDriver : public QObject {
   // By default a bot's move follows a pause of pauseMs on the event loop and comes from
   // computeBotMove.
   explicit TurnDriver(QObject* parent = nullptr);
+  // A bot search under way is asked to stop; the pool finishes it soon after.
+  ~TurnDriver() override;
 
   void setBotMover(BotMover mover) { botMover_ = std::move(mover); }
   void setPause(Pause pause) { pause_ = std::move(pause); }
@@ -37,7 +40,8 @@ class TurnDriver : public QObject {
   // Starts driving the game of `repository`. The seats tell the bots by their names; with
   // `playsBots` false (an online game, whose bots the server plays) no bot is played here.
   void start(IGameRepository* repository, std::vector<PlayerIdentity> seats, bool playsBots);
-  // Nothing is played or reported afterwards; a bot search under way is dropped when it ends.
+  // Nothing is played or reported afterwards; a bot search under way is asked to stop, and its
+  // move is dropped when it ends.
   void stop();
 
   // Looks at the repository's state: a finished game is reported, a bot's turn is played.
@@ -64,6 +68,8 @@ class TurnDriver : public QObject {
   bool running_ = false;
   bool botPlaying_ = false;
   bool endReported_ = false;
+  // Shared with every search this driver starts; requested once, on stop or destruction.
+  std::stop_source searches_;
 };
 
 }  // namespace glimmora
