@@ -44,10 +44,9 @@ inline GameState position(std::vector<std::string> uuids, std::vector<GlimmoraCa
 
 // Seats a and b, empty rows and piles, and the given bank: only takes can be legal.
 inline GameState bankOnly(GemCounts bank) {
-  return position({"a", "b"}).copyWith({.availableGems = bank,
-                                        .tier1DeckCount = 0,
-                                        .tier2DeckCount = 0,
-                                        .tier3DeckCount = 0});
+  return position({"a", "b"})
+      .copyWith(
+          {.availableGems = bank, .tier1DeckCount = 0, .tier2DeckCount = 0, .tier3DeckCount = 0});
 }
 
 // The state with player `index` replaced.
