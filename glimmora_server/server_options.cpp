@@ -2,9 +2,10 @@
 #include "glimmora_server/server_options.h"
 
 #include <array>
-#include <charconv>
 #include <functional>
 #include <string_view>
+
+#include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora {
 
@@ -34,15 +35,6 @@ constexpr const char* kUsage =
     "  --help             show this text\n"
     "\n"
     "Stops cleanly on SIGINT or SIGTERM. Logs one line per connection and room event to stderr.\n";
-
-std::optional<long> parseNumber(std::string_view text) {
-  long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 CommandLine usageError(const std::string& problem) {
   return CommandLine{std::nullopt, "glimmora-server: " + problem + "\n\n" + kUsage, 2};
@@ -126,8 +118,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       options.host = *value;
       continue;
     }
-    std::optional<long> parsed = parseNumber(*value);
-    if (!parsed || *parsed < number->min || *parsed > number->max) {
+    std::optional<long> parsed = parseWholeNumber<long>(*value, number->min, number->max);
+    if (!parsed) {
       return usageError(name + " must be a number from " + std::to_string(number->min) + " to " +
                         std::to_string(number->max) + ", not '" + *value + "'");
     }
