@@ -14,6 +14,7 @@
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
+#include "glimmora_client/ui/shell/quit_signals.h"
 #include "glimmora_client/ui/shell/window_manager.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "glimmora.startup", QtWarningMsg)
@@ -45,6 +46,7 @@ int runGlimmora(int argc, char** argv) {
   QGuiApplication::setOrganizationName("Glimmora");
   QGuiApplication::setApplicationName("glimmora");
   QGuiApplication app(argc, argv);
+  quitOnTerminationSignals(app);
   MyHttpOverrides::install(std::make_unique<MyHttpOverrides>());
   prepareQmlApplication();
 
