@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -46,6 +47,8 @@ int runGlimmora(int argc, char** argv) {
   QGuiApplication::setOrganizationName("Glimmora");
   QGuiApplication::setApplicationName("glimmora");
   QGuiApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(GLIMMORA_APP_ID);
+  QGuiApplication::setWindowIcon(QIcon::fromTheme(GLIMMORA_APP_ID));
   quitOnTerminationSignals(app);
   MyHttpOverrides::install(std::make_unique<MyHttpOverrides>());
   prepareQmlApplication();
