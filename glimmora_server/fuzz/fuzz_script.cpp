@@ -42,18 +42,23 @@ ServerLimits fuzzLimits() {
   return limits;
 }
 
+// `whose` names the record in the message: "a saved", "an accepted".
+void checkReadsBack(const RoomRecord& record, const std::string& whose) {
+  std::string text = encodeRoomRecord(record);
+  try {
+    if (!(decodeRoomRecord(text, fuzzLimits()) == record)) {
+      broken(whose + " record reads back as another", text);
+    }
+  } catch (const std::exception& error) {
+    broken(whose + " record does not read back: " + error.what(), text);
+  }
+}
+
 // Saves at once, after checking that each record the rooms hand over reads back the same.
 class CheckingStore final : public RoomStore {
  public:
   void save(RoomRecord record, Done done) override {
-    std::string text = encodeRoomRecord(record);
-    try {
-      if (!(decodeRoomRecord(text, fuzzLimits()) == record)) {
-        broken("a saved record reads back as another", text);
-      }
-    } catch (const std::exception& error) {
-      broken(std::string("a saved record does not read back: ") + error.what(), text);
-    }
+    checkReadsBack(record, "a saved");
     done(std::nullopt);
   }
   bool flush(std::chrono::milliseconds) override { return true; }
@@ -207,14 +212,7 @@ void readRecord(const std::uint8_t* data, std::size_t size) {
   } catch (const std::exception&) {
     return;
   }
-  std::string written = encodeRoomRecord(record);
-  try {
-    if (!(decodeRoomRecord(written, fuzzLimits()) == record)) {
-      broken("an accepted record writes back as another", written);
-    }
-  } catch (const std::exception& error) {
-    broken(std::string("an accepted record does not read back: ") + error.what(), written);
-  }
+  checkReadsBack(record, "an accepted");
 }
 
 const std::vector<std::string>& baseGameScript() {
