@@ -101,8 +101,14 @@ environment_file=$(sed -n 's/^EnvironmentFile=-\{0,1\}//p' "$unit")
 # shellcheck source=/dev/null  # the installed environment file
 GLIMMORA_SERVER_OPTIONS=$(source "$environment_file" && echo "$GLIMMORA_SERVER_OPTIONS")
 echo "options from $environment_file: $GLIMMORA_SERVER_OPTIONS"
+# The unit's state directory, where the server keeps its data file, stands in a folder of the
+# unprivileged user's own, as systemd would make it.
+state_dir="$work/state"
+chmod 755 "$work"
+install -d -o nobody -g nogroup -m 700 "$state_dir/glimmora-server"
 # shellcheck disable=SC2086  # systemd splits the variable into words the same way
 setpriv --reuid=nobody --regid=nogroup --clear-groups --no-new-privs \
+  env HOME="$state_dir/glimmora-server" XDG_DATA_HOME="$state_dir/glimmora-server" \
   /usr/bin/glimmora-server $GLIMMORA_SERVER_OPTIONS --port 0 2>"$work/server.log" &
 server_pid=$!
 port=""

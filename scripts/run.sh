@@ -24,6 +24,7 @@ fi
 
 # The lobby's default address is a game server on port 8080 of this machine. One that already
 # answers there is used; otherwise one runs for this session and stops when the client exits.
+# It keeps its games in its default data file, so a game left unfinished goes on at the next run.
 server_log=build/release/glimmora-server.log
 port_taken() { (exec 3<>/dev/tcp/127.0.0.1/8080) 2>/dev/null; }
 # Whatever listens there is taken for a game server when GET /health answers 200.
@@ -52,7 +53,8 @@ else
     sleep 0.1
   done
   if game_server_answers; then
-    echo "Started a local game server on 127.0.0.1:8080 (log: $server_log)" >&2
+    data_file=$(sed -n 's/.*keeping games in //p' "$server_log" | head -n 1)
+    echo "Started a local game server on 127.0.0.1:8080 (log: $server_log; games kept in $data_file)" >&2
   else
     no_online_play "The local game server did not start ($server_log: $(tail -n 1 "$server_log"))"
   fi

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "glimmora_server/store/room_record.h"
+#include "glimmora_server/store/room_store.h"
 #include "glimmora_server/testing/hostile_text.h"
 #include "glimmora_server/testing/in_process_server.h"
 #include "glimmora_server/utf8_text.h"
@@ -40,9 +42,33 @@ ServerLimits fuzzLimits() {
   return limits;
 }
 
+// `whose` names the record in the message: "a saved", "an accepted".
+void checkReadsBack(const RoomRecord& record, const std::string& whose) {
+  std::string text = encodeRoomRecord(record);
+  try {
+    if (!(decodeRoomRecord(text, fuzzLimits()) == record)) {
+      broken(whose + " record reads back as another", text);
+    }
+  } catch (const std::exception& error) {
+    broken(whose + " record does not read back: " + error.what(), text);
+  }
+}
+
+// Saves at once, after checking that each record the rooms hand over reads back the same.
+class CheckingStore final : public RoomStore {
+ public:
+  void save(RoomRecord record, Done done) override {
+    checkReadsBack(record, "a saved");
+    done(std::nullopt);
+  }
+  bool flush(std::chrono::milliseconds) override { return true; }
+};
+
 class ScriptRun {
  public:
-  ScriptRun() : server_(fuzzLimits(), [](std::string_view line) { checkLogLine(line); }) {}
+  ScriptRun()
+      : server_(
+            fuzzLimits(), [](std::string_view line) { checkLogLine(line); }, &store_) {}
 
   void step(std::size_t slot, bool drop, std::string text) {
     std::shared_ptr<ScriptedSession>& session = sessions_[slot];
@@ -124,6 +150,7 @@ class ScriptRun {
     }
   }
 
+  CheckingStore store_;
   InProcessServer server_;
   std::array<std::shared_ptr<ScriptedSession>, kConnections> sessions_;
   std::array<std::string, kConnections> tokens_;
@@ -175,6 +202,17 @@ void runTextVariations(const std::uint8_t* data, std::size_t size) {
     script += '\n';
   }
   runScript(script);
+}
+
+void readRecord(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  RoomRecord record;
+  try {
+    record = decodeRoomRecord(text, fuzzLimits());
+  } catch (const std::exception&) {
+    return;
+  }
+  checkReadsBack(record, "an accepted");
 }
 
 const std::vector<std::string>& baseGameScript() {

@@ -18,14 +18,18 @@ namespace glimmora::fuzz {
 //
 // Aborts, naming the broken rule, when the server: answers with text that is not a JSON
 // object with a "type" and "data" or not UTF-8; leaves a request unanswered; shows a resume
-// token in anything but the login_ack it was made for; or logs an unexpected error (a handler
-// threw).
+// token in anything but the login_ack it was made for; logs an unexpected error (a handler
+// threw); or saves a game record that does not read back as the same record.
 void runScript(std::string_view script);
 
 // The structured mode: a whole scripted game whose every text field (ids, names, types, gem
 // names, card ids, tokens) may be replaced by text the input chooses: multi-byte characters,
 // invalid UTF-8, control characters, at every length around the server's limits.
 void runTextVariations(const std::uint8_t* data, std::size_t size);
+
+// The bytes as a record read from the data file: it may be refused, never crash the reader,
+// and a record it accepts writes back to one that reads again the same.
+void readRecord(const std::uint8_t* data, std::size_t size);
 
 // The base script of runTextVariations, one step per element.
 const std::vector<std::string>& baseGameScript();

@@ -1,4 +1,4 @@
-// Runs every file under the given folders through both fuzz entry points once: the seed corpus
+// Runs every file under the given folders through every fuzz entry point once: the seed corpus
 // as a quick test, and a way to replay a finding without libFuzzer. Exits 0 when nothing broke
 // (a broken rule aborts).
 #include <cstdio>
@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
       std::ifstream file(entry.path(), std::ios::binary);
       std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
       glimmora::fuzz::runScript(bytes);
-      glimmora::fuzz::runTextVariations(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                        bytes.size());
+      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+      glimmora::fuzz::runTextVariations(data, bytes.size());
+      glimmora::fuzz::readRecord(data, bytes.size());
       ++files;
     }
   }

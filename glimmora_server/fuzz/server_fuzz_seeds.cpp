@@ -1,6 +1,7 @@
 // Writes the seed corpus of the server fuzz targets: whole games between bots as the clients
 // sent them (one with a player who drops and comes back with the resume token), the base game
-// of the structured mode, and a handful of hostile messages.
+// of the structured mode, a handful of hostile messages, and a game record as the data file
+// keeps it, from the middle of the first game.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "glimmora_server/fuzz/fuzz_script.h"
+#include "glimmora_server/store/room_store.h"
 #include "glimmora_server/testing/in_process_server.h"
 #include "glimmora_shared/ai/bot_factory.h"
 #include "glimmora_shared/models/game_state.h"
@@ -25,8 +27,22 @@ std::string frame(const std::string& type, Json payload) {
 
 // Plays through the in-process server and keeps each step as a script line, with the room id
 // and the resume token written as their placeholders.
+// Keeps the records the rooms save, as text.
+class KeptRecords final : public RoomStore {
+ public:
+  void save(RoomRecord record, Done done) override {
+    records.push_back(encodeRoomRecord(record));
+    done(std::nullopt);
+  }
+  bool flush(std::chrono::milliseconds) override { return true; }
+
+  std::vector<std::string> records;
+};
+
 class Recorder {
  public:
+  explicit Recorder(KeptRecords* store = nullptr) : server_({}, {}, store) {}
+
   void send(std::size_t slot, const std::string& text) {
     script_ += std::to_string(slot) + " " + text + "\n";
     std::string live = text;
@@ -82,8 +98,8 @@ class Recorder {
   std::string script_;
 };
 
-std::string wholeGame(int players, bool dropAndReturn) {
-  Recorder recorder;
+std::string wholeGame(int players, bool dropAndReturn, KeptRecords* store = nullptr) {
+  Recorder recorder(store);
   std::vector<std::unique_ptr<BotBase>> bots;
   for (int seat = 0; seat < players; ++seat) {
     std::string id = "seat" + std::to_string(seat);
@@ -143,8 +159,10 @@ int main(int argc, char** argv) {
   }
   std::filesystem::path dir(argv[1]);
   std::filesystem::create_directories(dir);
+  KeptRecords kept;
   const std::pair<const char*, std::string> seeds[] = {
-      {"whole_game_2_players.txt", wholeGame(2, false)},
+      {"whole_game_2_players.txt", wholeGame(2, false, &kept)},
+      {"record_mid_game.json", kept.records.at(kept.records.size() / 2)},
       {"whole_game_3_players_drop_and_return.txt", wholeGame(3, true)},
       {"base_game.txt", baseGame()},
       {"hostile.txt", hostile()},
