@@ -127,6 +127,15 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
   guest.window.find("waitingForHost");
   EXPECT_EQ(guest.window.tryFind("startGameButton"), nullptr);
   EXPECT_EQ(textOf(guest.window, "statusLine"), "Joined Room: " + roomId + ". Waiting for host...");
+  // Both see who is in the room, the host marked.
+  for (OnlinePlayer* player : {&host, &guest}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->lobby->members()->count() == 2; }, kPatienceMs));
+    const std::vector<RoomMemberRow>& rows = player->lobby->members()->rows();
+    EXPECT_EQ(rows[0].name, "Ada");
+    EXPECT_TRUE(rows[0].isHost);
+    EXPECT_EQ(rows[1].name, "Bo");
+    EXPECT_FALSE(rows[1].isHost);
+  }
 
   host.window.click(host.window.find("startGameButton"));
   for (OnlinePlayer* player : {&host, &guest}) {
@@ -258,6 +267,34 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
     EXPECT_TRUE(textOf(player->window, "statusLine").startsWith("Connection Error: "))
         << textOf(player->window, "statusLine").toStdString();
   }
+}
+
+TEST(OnlineLobby, WhenTheHostLeavesTheRoomTheGuestBecomesHostAndMayStart) {
+  test::ServerProcess server;
+  ASSERT_NE(server.port(), 0) << server.output().toStdString();
+  OnlinePlayer host("Ada", server.url());
+  OnlinePlayer guest("Bo", server.url());
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.click(player->window.find("connectButton"));
+    player->window.find("createRoomButton");
+  }
+  host.window.click(host.window.find("createRoomButton"));
+  host.window.find("roomBox");
+  ASSERT_TRUE(guest.lobby->isConnected());
+  guest.lobby->joinRoom(host.lobby->roomId());
+  guest.window.find("waitingForHost");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guest.lobby->members()->count() == 2; }, kPatienceMs));
+
+  // Leaving the lobby ends the host's connection; the server hands the room on.
+  host.window.click(host.window.find("backButton"));
+  guest.window.find("startGameButton");
+  EXPECT_TRUE(guest.lobby->isHost());
+  ASSERT_EQ(guest.lobby->members()->count(), 1);
+  EXPECT_TRUE(guest.lobby->members()->rows()[0].isMe);
+  EXPECT_TRUE(guest.lobby->members()->rows()[0].isHost);
+  EXPECT_EQ(textOf(guest.window, "statusLine"),
+            "You are now the host of room " + guest.lobby->roomId() +
+                ". Start when everyone is here.");
 }
 
 TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOnBothSides) {
