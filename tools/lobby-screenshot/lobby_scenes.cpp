@@ -45,7 +45,9 @@ class ScriptedGameRepository final : public IGameRepository {
   std::optional<SeatAddress> seatAddress() const override {
     return SeatAddress{"ws://127.0.0.1:8080", kLocal.uuid(), kLocal.name(), kRoomId};
   }
-  void loseConnection() { emit connectionLost("The server closed the connection", 1006); }
+  void loseConnection(int closeCode) {
+    emit connectionLost("The server closed the connection", closeCode);
+  }
 
  private:
   LocalGameRepository game_;
@@ -70,10 +72,10 @@ class ScriptedConnection final : public LobbyConnection {
 }  // namespace
 
 QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size) {
-  static const QStringList kScenes = {
-      "disconnected",    "connected", "host", "guest",           "members",
-      "rejoin",          "error",     "game", "connection-lost", "reconnecting",
-      "reconnect-failed"};
+  static const QStringList kScenes = {"disconnected", "connected",  "host",
+                                      "guest",        "members",    "rejoin",
+                                      "error",        "game",       "connection-lost",
+                                      "reconnecting", "restarting", "reconnect-failed"};
   if (!kScenes.contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
@@ -106,7 +108,7 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     window.find("connectedStatus");
   }
   const bool inGame = scene == "game" || scene == "connection-lost" || scene == "reconnecting" ||
-                      scene == "reconnect-failed";
+                      scene == "restarting" || scene == "reconnect-failed";
   if (scene == "host" || scene == "members" || scene == "rejoin" || inGame) {
     window.click(window.find("createRoomButton"));
     connection->serverSends("room_created", {{"roomId", kRoomId}});
@@ -160,7 +162,8 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
                                .giveUpAfter = std::chrono::milliseconds(300)});
     }
     if (scene != "game") {
-      connection->game.loseConnection();
+      // A restarting server closes with 1012.
+      connection->game.loseConnection(scene == "restarting" ? 1012 : 1006);
     }
     if (scene == "connection-lost") {
       // The server refuses the seat: the panel says why and offers no second try.
@@ -169,6 +172,8 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
       }
       attempt->serverSends("error", {{"message", std::string("Room ") + kRoomId + " not found"}});
       window.find("connectionLostNotice");
+    } else if (scene == "restarting") {
+      window.find("quietReconnectNote");
     } else if (scene == "reconnecting") {
       (void)QTest::qWaitFor([&] { return page.reconnectAttempt() == 1; }, 5000);
       window.find("reconnectingNotice");

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: glimmora-lobby-screenshot SCENE THEME OUTPUT.png [--size WxH]\n"
     "  SCENE   disconnected, connected, host, guest, members, rejoin, error, game,\n"
-    "          connection-lost, reconnecting or reconnect-failed\n"
+    "          connection-lost, reconnecting, restarting or reconnect-failed\n"
     "  THEME   dark, light or system\n";
 
 }  // namespace

@@ -31,15 +31,15 @@ Item {
         color: Qt.rgba(0, 0, 0, overlay.lost ? 0.7 : 0.45)
     }
 
-    // A restarting server: a note at the top, the board undimmed.
+    // A restarting server: a note under the turn header, the board undimmed.
     Rectangle {
         objectName: "quietReconnectNote"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 12
+        anchors.topMargin: 96
         visible: overlay.reconnecting && overlay.pageState.isQuietReconnect
         width: quietRow.implicitWidth + 32
-        height: quietRow.implicitHeight + 16
+        height: quietRow.implicitHeight + 12
         radius: height / 2
         color: Qt.rgba(0.12, 0.12, 0.12, 0.9)
 
@@ -49,8 +49,8 @@ Item {
             spacing: 10
 
             BusyIndicator {
-                width: 20
-                height: 20
+                width: 24
+                height: 24
                 running: parent.parent.visible
             }
             Label {
