@@ -62,8 +62,7 @@ void ClientSession::receive(std::string_view text) {
 void ClientSession::handle(ClientMessage message) {
   const std::string& type = message.type;
   if (type == "login") {
-    handleLogin(message.payload);
-    return readNext();
+    return handleLogin(message.payload);
   }
   if (type != "create_room" && type != "join_room" && type != "start_game" &&
       type != "game_action") {
@@ -91,6 +90,9 @@ void ClientSession::handle(ClientMessage message) {
 void ClientSession::handleLogin(const Json& payload) {
   LoginRequest request = readLogin(payload, context_.limits);
   std::optional<std::string> token = readResumeToken(payload);
+  if (context_.rooms.stopping()) {
+    throw ProtocolError(kStopping);
+  }
   if (player_ && player_->playerId != request.playerId) {
     throw ProtocolError("Already logged in as " + ServerLog::quote(player_->playerId));
   }
@@ -113,10 +115,44 @@ void ClientSession::handleLogin(const Json& payload) {
         ServerLog::quote(request.name) + (token ? " with a resume token" : ""));
     player_ = std::move(request);
   }
+  if (!outcome.resumeToken.empty()) {
+    resumeToken_ = std::move(outcome.resumeToken);
+  }
+  acknowledgeLogin(std::move(outcome.seatedRooms));
+}
+
+void ClientSession::acknowledgeLogin(std::vector<std::string> seatedRooms) {
+  std::vector<std::shared_ptr<Room>> rooms;
+  for (const std::string& id : seatedRooms) {
+    if (std::shared_ptr<Room> room = context_.rooms.find(id)) {
+      rooms.push_back(std::move(room));
+    }
+  }
+  if (rooms.empty()) {
+    deliverLoginAck();
+    return readNext();
+  }
+  // Counted on this strand only.
+  auto waiting = std::make_shared<std::size_t>(rooms.size());
+  for (const std::shared_ptr<Room>& room : rooms) {
+    room->keepTokens([self = shared_from_this(), waiting] {
+      net::post(self->strand_, [self, waiting] {
+        if (--*waiting == 0 && !self->ended_) {
+          self->guarded("answering a login", [&] {
+            self->deliverLoginAck();
+            self->readNext();
+          });
+        }
+      });
+    });
+  }
+}
+
+void ClientSession::deliverLoginAck() {
   // The token goes to this connection only, and into no log line.
   Json data = Json::object();
   data["playerId"] = player_->playerId;
-  data["resumeToken"] = outcome.resumeToken;
+  data["resumeToken"] = resumeToken_;
   deliver(makeMessage("login_ack", std::move(data)));
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "glimmora_server/connection.h"
 #include "glimmora_server/protocol.h"
@@ -56,6 +57,10 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
   void guarded(const char* what, Step step);
   void handle(ClientMessage message);
   void handleLogin(const Json& payload);
+  // Sends "login_ack" and reads on, once every room where the player sits has kept the hash of
+  // the new token: a token the player holds is always one the data file knows.
+  void acknowledgeLogin(std::vector<std::string> seatedRooms);
+  void deliverLoginAck();
   void handleCreateRoom(const Json& payload);
   void handleJoinRoom(const Json& payload);
 
@@ -66,6 +71,8 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
   std::string host_;
   bool ended_ = false;
   std::optional<LoginRequest> player_;
+  // The token this connection was given, for a repeated login on it; no log line shows it.
+  std::string resumeToken_;
   // The room this connection sits in, and the one it has asked to join.
   std::shared_ptr<Room> room_;
   std::shared_ptr<Room> joining_;

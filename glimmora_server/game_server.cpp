@@ -3,6 +3,10 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
 #include "glimmora_server/guarded_run.h"
 #include "glimmora_server/listener.h"
 #include "glimmora_server/open_file_limit.h"
@@ -14,9 +18,50 @@ namespace net = boost::asio;
 
 namespace {
 
-// After the grace period, connections still open are cut; this is how long that may take, and
-// how long the rooms' last handlers may take after it.
-constexpr std::chrono::seconds kAbortLimit{2};
+using std::chrono::milliseconds;
+
+// A drain stays within 5 s: saving the games and the connections' close handshakes share the
+// first part; connections still open then are cut, which may take the second, and the rooms'
+// last handlers the third.
+constexpr milliseconds kDrainLimit{3'000};
+constexpr milliseconds kAbortLimit{1'000};
+constexpr milliseconds kRoomsLimit{500};
+
+// Counts the rooms that have saved their game at shutdown.
+class Countdown {
+ public:
+  explicit Countdown(std::size_t count) : count_(count) {}
+  void arrive() {
+    std::lock_guard lock(mutex_);
+    if (--count_ == 0) {
+      done_.notify_all();
+    }
+  }
+  bool waitFor(milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, limit, [this] { return count_ == 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::size_t count_;
+};
+
+std::unique_ptr<SqliteRoomStore> openStore(const ServerOptions& options, ServerLog& log) {
+  if (options.dataPath.empty()) {
+    log.write("keeping no games (no data file)");
+    return nullptr;
+  }
+  try {
+    auto store = std::make_unique<SqliteRoomStore>(options.dataPath, options.limits);
+    log.write("keeping games in " + options.dataPath);
+    return store;
+  } catch (const std::exception& error) {
+    throw StoreError("cannot use the data file " + options.dataPath + ": " + error.what() +
+                     "; nothing was written to it");
+  }
+}
 
 ServerOptions withinOpenFiles(ServerOptions options, ServerLog& log) {
   std::size_t openFiles = raiseOpenFileLimit();
@@ -43,8 +88,10 @@ GameServer::GameServer(ServerOptions options, ServerLog::Sink logSink)
       deal_([](const std::vector<PlayerIdentity>& seats) {
         return GameSetupHelper::setupGame(seats);
       }),
+      store_(openStore(options_, log_)),
       io_(options_.threads),
-      context_{io_, options_.limits, log_, connections_, players_, rooms_, roomQuota_, deal_} {}
+      context_{io_,    options_.limits, log_,  connections_, players_,
+               rooms_, roomQuota_,      deal_, store_.get()} {}
 
 GameServer::~GameServer() {
   stop();
@@ -54,6 +101,7 @@ std::uint16_t GameServer::start() {
   net::ip::tcp::endpoint endpoint(net::ip::make_address(options_.host), options_.port);
   listener_ = std::make_shared<Listener>(context_, endpoint);
   std::uint16_t port = listener_->localEndpoint().port();
+  restoreGames();
   listener_->run();
   for (int i = 0; i < options_.threads; ++i) {
     threads_.emplace_back([this] { runGuarded(io_, log_); });
@@ -66,22 +114,34 @@ void GameServer::stop() {
   if (threads_.empty()) {
     return;
   }
+  auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
+  auto within = [&](milliseconds most) {
+    return std::clamp(
+        std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now()),
+        milliseconds(0), most);
+  };
   log_.write("shutting down");
-  // First, so that a request handled from here on cannot make a room nobody would stop.
+  // First, so that a request handled from here on cannot make a room nobody would stop; from
+  // here on logins are refused too.
   std::vector<std::shared_ptr<Room>> rooms = rooms_.stopAndTakeAll();
   listener_->stop();
-  connections_.closeAll(false);
+  // The connections stay open meanwhile, so that the answers to the saves in flight reach them.
+  auto saved = std::make_shared<Countdown>(rooms.size());
   for (const std::shared_ptr<Room>& room : rooms) {
-    room->shutdown();
+    room->shutdown([saved] { saved->arrive(); });
   }
   rooms.clear();
-  if (!connections_.waitUntilAllClosed(options_.limits.shutdownGrace)) {
+  if (!saved->waitFor(within(kDrainLimit)) || (store_ && !store_->flush(within(kDrainLimit)))) {
+    log_.write("not every game was saved before the shutdown's deadline");
+  }
+  connections_.closeAll(false);
+  if (!connections_.waitUntilAllClosed(within(options_.limits.shutdownGrace))) {
     connections_.closeAll(true);
     connections_.waitUntilAllClosed(kAbortLimit);
   }
   // Each room goes once its connections have let go of it and its cancelled timers have run:
   // then no timer of it can outlive the io_context.
-  if (!rooms_.waitUntilNoRooms(kAbortLimit)) {
+  if (!rooms_.waitUntilNoRooms(kRoomsLimit)) {
     log_.write(std::to_string(rooms_.liveRooms()) + " rooms still held at shutdown");
   }
   io_.stop();
@@ -91,6 +151,26 @@ void GameServer::stop() {
   threads_.clear();
   listener_.reset();
   log_.write("stopped");
+}
+
+void GameServer::restoreGames() {
+  if (!store_) {
+    return;
+  }
+  SqliteRoomStore::Playing playing = store_->takePlaying();
+  for (const std::string& skipped : playing.skipped) {
+    log_.write("skipped a kept game that does not read back (left in the data file): " + skipped);
+  }
+  std::size_t restored = 0;
+  for (const RoomRecord& record : playing.rooms) {
+    if (std::shared_ptr<Room> room = rooms_.restore(context_, record)) {
+      room->resume(milliseconds(record.turnMillisLeft));
+      ++restored;
+    } else {
+      log_.write("room " + record.roomId + " not restored: the server holds its most rooms");
+    }
+  }
+  log_.write(std::to_string(restored) + " unfinished games restored");
 }
 
 }  // namespace glimmora

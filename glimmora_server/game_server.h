@@ -16,6 +16,7 @@
 #include "glimmora_server/server_context.h"
 #include "glimmora_server/server_log.h"
 #include "glimmora_server/server_options.h"
+#include "glimmora_server/store/sqlite_room_store.h"
 
 namespace glimmora {
 
@@ -24,18 +25,19 @@ class Listener;
 class GameServer {
  public:
   // Raises the process's open-file limit and keeps the connection limit within it (both
-  // logged).
+  // logged), and opens the data file; throws StoreError when it cannot be used.
   explicit GameServer(ServerOptions options, ServerLog::Sink logSink = {});
   ~GameServer();
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
 
-  // Binds, starts the worker threads and returns the port listened on. Throws when the address
-  // cannot be bound.
+  // Binds, restores the games still being played in the data file, starts the worker threads
+  // and returns the port listened on. Throws when the address cannot be bound.
   std::uint16_t start();
-  // Refuses new rooms and joins, closes the listener and every connection, stops the rooms,
-  // waits for the last room to go, and joins the threads. Must not be called from a worker
-  // thread.
+  // Drains: refuses new logins, rooms and joins and closes the listener; lets every room
+  // finish its save in flight and save its game with the time its turn has left; then closes
+  // every connection with 1012 (service restart), waits for the last room to go, and joins the
+  // threads. Takes at most about 4.5 s. Must not be called from a worker thread.
   void stop();
 
   const ServerLimits& limits() const { return options_.limits; }
@@ -45,6 +47,8 @@ class GameServer {
   std::size_t liveRooms() const { return rooms_.liveRooms(); }
 
  private:
+  void restoreGames();
+
   ServerLog log_;
   ServerOptions options_;
   ConnectionTracker connections_;
@@ -52,6 +56,7 @@ class GameServer {
   RoomRegistry rooms_;
   RoomQuota roomQuota_;
   Dealer deal_;
+  std::unique_ptr<SqliteRoomStore> store_;
   // Declared after what its pending handlers refer to, so it is destroyed first.
   boost::asio::io_context io_;
   ServerContext context_;

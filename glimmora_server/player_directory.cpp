@@ -8,25 +8,30 @@ namespace glimmora {
 PlayerDirectory::LoginOutcome PlayerDirectory::login(
     const std::string& playerId, const std::shared_ptr<Connection>& connection,
     const std::optional<std::string>& presentedToken) {
+  // Hashed outside the lock; a hash is compared with a hash, in constant time.
+  std::string presentedHash = presentedToken ? resumeTokenHash(*presentedToken) : std::string();
+  std::string token = newResumeToken();
+  std::string hash = resumeTokenHash(token);
   std::lock_guard lock(mutex_);
   auto [it, inserted] = players_.try_emplace(playerId);
   Entry& entry = it->second;
   if (!inserted) {
     std::shared_ptr<Connection> holder = entry.connection.lock();
     if (holder == connection) {
-      return LoginOutcome{LoginResult::accepted, entry.resumeToken};
+      return LoginOutcome{LoginResult::accepted, {}, {}};
     }
     if (holder) {
-      return LoginOutcome{LoginResult::alreadyConnected, {}};
+      return LoginOutcome{LoginResult::alreadyConnected, {}, {}};
     }
     if (!entry.rooms.empty() &&
-        !(presentedToken && resumeTokensMatch(entry.resumeToken, *presentedToken))) {
-      return LoginOutcome{LoginResult::tokenRequired, {}};
+        !(presentedToken && resumeTokensMatch(entry.tokenHash, presentedHash))) {
+      return LoginOutcome{LoginResult::tokenRequired, {}, {}};
     }
   }
   entry.connection = connection;
-  entry.resumeToken = newResumeToken();
-  return LoginOutcome{LoginResult::accepted, entry.resumeToken};
+  entry.tokenHash = std::move(hash);
+  return LoginOutcome{LoginResult::accepted, std::move(token),
+                      std::vector<std::string>(entry.rooms.begin(), entry.rooms.end())};
 }
 
 void PlayerDirectory::release(const std::string& playerId, const Connection* connection) {
@@ -54,6 +59,20 @@ void PlayerDirectory::unseat(const std::string& playerId, const std::string& roo
     it->second.rooms.erase(roomId);
     dropIfUnused(it);
   }
+}
+
+void PlayerDirectory::restoreSeat(const std::string& playerId, const std::string& roomId,
+                                  const std::string& tokenHash) {
+  std::lock_guard lock(mutex_);
+  Entry& entry = players_[playerId];
+  entry.rooms.insert(roomId);
+  entry.tokenHash = tokenHash;
+}
+
+std::string PlayerDirectory::tokenHash(const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  auto it = players_.find(playerId);
+  return it == players_.end() ? std::string() : it->second.tokenHash;
 }
 
 void PlayerDirectory::dropIfUnused(std::map<std::string, Entry, std::less<>>::iterator it) {

@@ -1,23 +1,43 @@
-// Resume tokens: random hex, compared without an early exit.
+// Resume tokens: random hex, their SHA-256, compared without an early exit.
 #include "glimmora_server/resume_token.h"
 
+#include <openssl/evp.h>
+
 #include <array>
+#include <stdexcept>
 
 #include "glimmora_server/random_bytes.h"
 
 namespace glimmora {
 
+namespace {
+
+std::string hex(const unsigned char* bytes, std::size_t count) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string text;
+  text.reserve(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    text += kHex[bytes[i] >> 4];
+    text += kHex[bytes[i] & 0x0f];
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string newResumeToken() {
   std::array<unsigned char, 32> bytes{};
   fillRandom(bytes.data(), bytes.size());
-  constexpr std::string_view kHex = "0123456789abcdef";
-  std::string token;
-  token.reserve(bytes.size() * 2);
-  for (unsigned char byte : bytes) {
-    token += kHex[byte >> 4];
-    token += kHex[byte & 0x0f];
+  return hex(bytes.data(), bytes.size());
+}
+
+std::string resumeTokenHash(std::string_view token) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  if (EVP_Digest(token.data(), token.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("SHA-256 failed");
   }
-  return token;
+  return hex(digest.data(), length);
 }
 
 bool resumeTokensMatch(std::string_view expected, std::string_view presented) {

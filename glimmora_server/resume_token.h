@@ -10,6 +10,11 @@ namespace glimmora {
 // 256 bits from the CSPRNG, as 64 lower-case hex digits.
 std::string newResumeToken();
 
+// The SHA-256 of a token as 64 lower-case hex digits: what the server keeps instead of the
+// token, in memory and in its data file. A token is 256 random bits, so a plain hash is enough:
+// nothing short of the token itself has that hash.
+std::string resumeTokenHash(std::string_view token);
+
 // Compares in time that depends only on the length, which is no secret: a wrong guess tells
 // nothing about how close it came.
 bool resumeTokensMatch(std::string_view expected, std::string_view presented);

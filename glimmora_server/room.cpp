@@ -8,6 +8,7 @@
 #include "glimmora_server/player_directory.h"
 #include "glimmora_server/room_registry.h"
 #include "glimmora_server/server_log.h"
+#include "glimmora_server/store/room_store.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -19,6 +20,11 @@ namespace {
 PlayerIdentity identityFor(const LoginRequest& player, std::size_t seat) {
   return PlayerIdentity(player.playerId, player.name, std::to_string(seat + 1));
 }
+
+constexpr const char* kMoveNotSaved =
+    "The server could not save this move, so it was not played; try again";
+constexpr const char* kStartNotSaved = "The server could not save the new game; try again";
+constexpr const char* kStopping = "The server is shutting down; try again in a moment";
 
 Json roomIdData(const std::string& id) {
   Json data = Json::object();
@@ -42,6 +48,22 @@ Room::Room(ServerContext& context, std::string id, int turnSeconds,
            " s per turn");
 }
 
+Room::Room(ServerContext& context, const RoomRecord& record)
+    : context_(context),
+      id_(record.roomId),
+      turnSeconds_(record.turnSeconds),
+      strand_(net::make_strand(context.io)),
+      turnTimer_(strand_),
+      abandonTimer_(strand_) {
+  for (const SeatRecord& seat : record.seats) {
+    seats_.push_back(Seat{seat.player, nullptr});
+    context_.players.restoreSeat(seat.player.uuid(), id_, seat.tokenHash);
+  }
+  game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state});
+  logEvent("restored with " + std::to_string(seats_.size()) + " players, " +
+           std::to_string(record.turnMillisLeft) + " ms left of the turn");
+}
+
 Room::~Room() {
   context_.rooms.roomDestroyed();
 }
@@ -50,13 +72,92 @@ template <class Work>
 void Room::post(std::shared_ptr<Connection> connection, const char* what, Work work) {
   net::post(strand_, [self = shared_from_this(), connection = std::move(connection), what,
                       work = std::move(work)]() mutable {
-    self->guarded(connection.get(), what, [&] { work(connection); });
+    self->whenIdle(
+        [self, connection = std::move(connection), what, work = std::move(work)]() mutable {
+          self->guarded(connection.get(), what, [&] { work(connection); });
+        });
   });
+}
+
+void Room::whenIdle(std::function<void()> work) {
+  if (saving_) {
+    waiting_.push_back(std::move(work));
+    return;
+  }
+  work();
+}
+
+void Room::save(RoomStatus status, std::chrono::milliseconds turnLeft,
+                std::function<void(bool saved)> then) {
+  if (context_.store == nullptr) {
+    return then(true);
+  }
+  context_.store->save(
+      record(status, turnLeft), [self = shared_from_this(), then = std::move(then)](
+                                    std::optional<std::string> failure) mutable {
+        net::post(self->strand_, [self, then = std::move(then), failure = std::move(failure)] {
+          self->onSaved(failure, then);
+        });
+      });
+  // Set once the store has the record: its answer runs on this strand, so not before this.
+  saving_ = true;
+}
+
+void Room::onSaved(std::optional<std::string> failure, const std::function<void(bool)>& then) {
+  saving_ = false;
+  if (failure) {
+    logEvent("SAVING THE GAME FAILED: " + ServerLog::quote(*failure, 300));
+  }
+  then(!failure);
+  while (!saving_ && !waiting_.empty()) {
+    std::function<void()> work = std::move(waiting_.front());
+    waiting_.pop_front();
+    work();
+  }
+}
+
+void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done) {
+  bool handedOver = false;
+  guarded(nullptr, what, [&] {
+    save(status, turnLeft(), [done](bool) { done(); });
+    handedOver = true;
+  });
+  if (!handedOver) {
+    done();
+  }
+}
+
+RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft) const {
+  RoomRecord record;
+  record.roomId = id_;
+  record.status = status;
+  record.turnSeconds = turnSeconds_;
+  record.turnMillisLeft = std::clamp<std::int64_t>(turnLeft.count(), 0, fullTurn().count());
+  for (const Seat& seat : seats_) {
+    record.seats.push_back(
+        SeatRecord{seat.identity, context_.players.tokenHash(seat.identity.uuid())});
+  }
+  record.state = game_->state();
+  record.piles = game_->piles();
+  return record;
+}
+
+RoomStatus Room::gameStatus() const {
+  return game_->finished() ? RoomStatus::finished : RoomStatus::playing;
+}
+
+std::chrono::milliseconds Room::turnLeft() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(turnTimer_.expiry() -
+                                                               std::chrono::steady_clock::now());
 }
 
 template <class Step>
 void Room::guarded(Connection* asking, const char* what, Step step) {
-  Checkpoint before = checkpoint();
+  guardedFrom(checkpoint(), asking, what, std::move(step));
+}
+
+template <class Step>
+void Room::guardedFrom(Checkpoint before, Connection* asking, const char* what, Step step) {
   try {
     step();
     return;
@@ -162,11 +263,21 @@ void Room::start(std::shared_ptr<Connection> connection) {
            connection->finishRequest();
            return;
          }
+         Checkpoint before = checkpoint();
          game_.emplace(context_.deal(identities()));
-         logEvent("game started with " + std::to_string(seats_.size()) + " players");
-         broadcast(startedMessage());
-         armTurnTimer();
-         connection->finishRequest();
+         save(RoomStatus::playing, fullTurn(), [this, connection, before](bool saved) mutable {
+           guardedFrom(before, connection.get(), "starting the game", [&] {
+             if (saved) {
+               logEvent("game started with " + std::to_string(seats_.size()) + " players");
+               broadcast(startedMessage());
+               armTurnTimer(fullTurn());
+             } else {
+               restore(std::move(before));
+               connection->send(makeError(kStartNotSaved));
+             }
+             connection->finishRequest();
+           });
+         });
        });
 }
 
@@ -174,8 +285,11 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
   post(std::move(connection), "applying an action",
        [this, action = std::move(action)](const std::shared_ptr<Connection>& connection) mutable {
          Seat* seat = seatOf(connection.get());
+         Checkpoint before = checkpoint();
          std::optional<std::string> refusal;
-         if (seat == nullptr) {
+         if (closed_) {
+           refusal = kStopping;
+         } else if (seat == nullptr) {
            refusal = "Join a room first";
          } else if (!game_) {
            refusal = "Game has not started";
@@ -184,22 +298,34 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          }
          if (refusal) {
            connection->send(makeError(*refusal));
-         } else {
-           afterStateChange();
+           connection->finishRequest();
+           return;
          }
-         connection->finishRequest();
+         save(gameStatus(), fullTurn(), [this, connection, before](bool saved) mutable {
+           guardedFrom(before, connection.get(), "applying an action", [&] {
+             if (saved) {
+               afterStateChange();
+             } else {
+               restore(std::move(before));
+               connection->send(makeError(kMoveNotSaved));
+             }
+             connection->finishRequest();
+           });
+         });
        });
 }
 
 void Room::detach(std::shared_ptr<Connection> connection) {
   // The connection has already gone, so there is nobody to close if this fails.
   net::post(strand_, [self = shared_from_this(), connection = std::move(connection)] {
-    self->guarded(nullptr, "letting a player go", [&] {
-      Seat* seat = self->seatOf(connection.get());
-      if (seat == nullptr || self->closed_) {
-        return;
-      }
-      self->leave(*seat);
+    self->whenIdle([self, connection] {
+      self->guarded(nullptr, "letting a player go", [&] {
+        Seat* seat = self->seatOf(connection.get());
+        if (seat == nullptr || self->closed_) {
+          return;
+        }
+        self->leave(*seat);
+      });
     });
   });
 }
@@ -233,12 +359,41 @@ void Room::leave(Seat& seat) {
   }
 }
 
-void Room::shutdown() {
-  net::post(strand_, [self = shared_from_this()] {
-    self->closed_ = true;
-    self->turnTimer_.cancel();
-    self->abandonTimer_.cancel();
-    self->seats_.clear();
+void Room::resume(std::chrono::milliseconds turnLeft) {
+  net::post(strand_, [self = shared_from_this(), turnLeft] {
+    self->guarded(nullptr, "resuming a restored game", [&] {
+      self->armTurnTimer(turnLeft);
+      self->armAbandonTimer();
+    });
+  });
+}
+
+void Room::keepTokens(std::function<void()> done) {
+  net::post(strand_, [self = shared_from_this(), done = std::move(done)]() mutable {
+    self->whenIdle([self, done = std::move(done)]() mutable {
+      if (self->closed_ || !self->game_ || self->game_->finished()) {
+        return done();
+      }
+      self->saveThen("saving a new token", RoomStatus::playing, std::move(done));
+    });
+  });
+}
+
+void Room::shutdown(std::function<void()> done) {
+  net::post(strand_, [self = shared_from_this(), done = std::move(done)]() mutable {
+    self->whenIdle([self, done = std::move(done)]() mutable {
+      bool keep = !self->closed_ && self->game_ && !self->game_->finished();
+      self->closed_ = true;
+      if (keep) {
+        // With the time the turn has left: the time the server is down does not count.
+        self->saveThen("saving the game at shutdown", RoomStatus::playing, std::move(done));
+      } else {
+        done();
+      }
+      self->turnTimer_.cancel();
+      self->abandonTimer_.cancel();
+      self->seats_.clear();
+    });
   });
 }
 
@@ -298,16 +453,19 @@ void Room::afterStateChange() {
     ++turnGeneration_;
     logEvent("game finished");
   } else {
-    armTurnTimer();
+    armTurnTimer(fullTurn());
   }
 }
 
-void Room::armTurnTimer() {
+void Room::armTurnTimer(std::chrono::milliseconds length) {
   std::uint64_t generation = ++turnGeneration_;
-  turnTimer_.expires_after(std::chrono::seconds(turnSeconds_));
+  turnTimer_.expires_after(length);
   turnTimer_.async_wait([self = shared_from_this(), generation](boost::system::error_code error) {
     if (!error) {
-      self->guarded(nullptr, "passing a timed-out turn", [&] { self->onTurnTimeout(generation); });
+      self->whenIdle([self, generation] {
+        self->guarded(nullptr, "passing a timed-out turn",
+                      [&] { self->onTurnTimeout(generation); });
+      });
     }
   });
 }
@@ -316,18 +474,30 @@ void Room::onTurnTimeout(std::uint64_t generation) {
   if (closed_ || generation != turnGeneration_ || !game_ || game_->finished()) {
     return;
   }
+  Checkpoint before = checkpoint();
   game_->timeout();
-  afterStateChange();
+  // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
+  // logged), the game goes on, and the room's next save writes the whole game again.
+  save(gameStatus(), fullTurn(), [this, before](bool) {
+    guardedFrom(before, nullptr, "passing a timed-out turn", [&] { afterStateChange(); });
+  });
 }
 
 void Room::armAbandonTimer() {
   abandonTimer_.expires_after(context_.limits.abandonedRoomTimeout);
   abandonTimer_.async_wait([self = shared_from_this()](boost::system::error_code error) {
     if (!error) {
-      self->guarded(nullptr, "closing an abandoned room", [&] {
-        if (!self->anyoneConnected()) {
+      self->whenIdle([self] {
+        self->guarded(nullptr, "closing an abandoned room", [&] {
+          if (self->anyoneConnected() || self->closed_) {
+            return;
+          }
+          if (self->game_ && !self->game_->finished()) {
+            // Not restored at the next start; kept in the data file like a finished game.
+            self->saveThen("saving an abandoned game", RoomStatus::abandoned, [] {});
+          }
           self->close("abandoned");
-        }
+        });
       });
     }
   });

@@ -3,12 +3,19 @@
 // any thread and answer the connection that asked. Each of them is all-or-nothing: an
 // unexpected error puts the seats and the game back as they were and closes the connection
 // that asked, and the room goes on.
+//
+// With a room store, every change to a started game is saved before anyone hears of it: the
+// start, each action and each time-out is answered only once its record is written. While a
+// save is in flight the room takes up nothing else; what arrives meanwhile waits its turn, so
+// what players are told is always what the data file holds, in the same order.
 #pragma once
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +25,7 @@
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_game.h"
 #include "glimmora_server/server_context.h"
+#include "glimmora_server/store/room_record.h"
 #include "glimmora_shared/models/player_identity.h"
 
 namespace glimmora {
@@ -30,6 +38,9 @@ class Room : public std::enable_shared_from_this<Room> {
   // The creator takes seat 0 and is the host.
   Room(ServerContext& context, std::string id, int turnSeconds, std::shared_ptr<Connection> creator,
        const LoginRequest& host);
+  // A game read back from the data file: every seat empty until its player returns with
+  // their token. Call resume() once it is registered.
+  Room(ServerContext& context, const RoomRecord& record);
   ~Room();
   Room(const Room&) = delete;
   Room& operator=(const Room&) = delete;
@@ -45,8 +56,14 @@ class Room : public std::enable_shared_from_this<Room> {
   void act(std::shared_ptr<Connection> connection, Json action);
   // The connection has closed. Before the start its seat is given up; in a game it is kept.
   void detach(std::shared_ptr<Connection> connection);
-  // Stops the timers (server shutdown).
-  void shutdown();
+  // A restored game's clocks start again: the turn with the time it had left.
+  void resume(std::chrono::milliseconds turnLeft);
+  // A seated player has a new resume token: a started game saves it, then `done` runs (also
+  // when the save failed, which is logged).
+  void keepTokens(std::function<void()> done);
+  // Server shutdown: stops the timers and saves the game with the time left on its turn, after
+  // any save in flight; then `done` runs.
+  void shutdown(std::function<void()> done);
 
  private:
   struct Seat {
@@ -65,6 +82,24 @@ class Room : public std::enable_shared_from_this<Room> {
   // closes `asking` (when a connection asked).
   template <class Step>
   void guarded(Connection* asking, const char* what, Step step);
+  // The same, putting back `before` instead: for the step that finishes a request after its
+  // save, which must undo the request as a whole.
+  template <class Step>
+  void guardedFrom(Checkpoint before, Connection* asking, const char* what, Step step);
+  // Runs `work` now, or after the save in flight and what waits before it.
+  void whenIdle(std::function<void()> work);
+  // Saves the game as it is now (when there is a store), then runs `then` on the strand with
+  // whether the record was written.
+  void save(RoomStatus status, std::chrono::milliseconds turnLeft,
+            std::function<void(bool saved)> then);
+  void onSaved(std::optional<std::string> failure, const std::function<void(bool)>& then);
+  // Saves with the time the turn has left, then runs `done`, whether the save was written,
+  // failed or could not be handed over.
+  void saveThen(const char* what, RoomStatus status, std::function<void()> done);
+  RoomRecord record(RoomStatus status, std::chrono::milliseconds turnLeft) const;
+  RoomStatus gameStatus() const;
+  std::chrono::milliseconds turnLeft() const;
+  std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
   Checkpoint checkpoint() const;
   void restore(Checkpoint checkpoint);
 
@@ -78,7 +113,7 @@ class Room : public std::enable_shared_from_this<Room> {
   void announceRoster();
   OutgoingMessage startedMessage() const;
   void afterStateChange();
-  void armTurnTimer();
+  void armTurnTimer(std::chrono::milliseconds length);
   void onTurnTimeout(std::uint64_t generation);
   void armAbandonTimer();
   void close(const char* why);
@@ -95,6 +130,9 @@ class Room : public std::enable_shared_from_this<Room> {
   std::uint64_t turnGeneration_ = 0;
   boost::asio::steady_timer abandonTimer_;
   bool closed_ = false;
+  bool saving_ = false;
+  // Work that arrived while a save was in flight, in arrival order.
+  std::deque<std::function<void()>> waiting_;
 };
 
 }  // namespace glimmora

@@ -15,10 +15,8 @@ namespace glimmora {
 
 namespace {
 
-constexpr int kTargetPoints = 15;
-
 std::shared_ptr<const WinStrategy> winStrategy() {
-  static const auto strategy = std::make_shared<const PointsWinStrategy>(kTargetPoints);
+  static const auto strategy = std::make_shared<const PointsWinStrategy>(kWinningPoints);
   return strategy;
 }
 

@@ -2,6 +2,7 @@
 // client's action acceptable before the engine sees it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class RoomGame {
 
   const GameState& state() const { return engine_.state(); }
   bool finished() const;
+  // The hidden piles, tiers 1 to 3, bottom first.
+  std::array<std::vector<GlimmoraCard>, 3> piles() const {
+    return {piles_.pile(1), piles_.pile(2), piles_.pile(3)};
+  }
 
   // Applies an action sent by `playerId`'s connection. Returns the refusal message (and changes
   // nothing) when the action is not that player's, is not a game action, or is illegal.

@@ -27,6 +27,18 @@ std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSecon
   return room;
 }
 
+std::shared_ptr<Room> RoomRegistry::restore(ServerContext& context, const RoomRecord& record) {
+  std::shared_ptr<Room> room;
+  std::lock_guard lock(mutex_);
+  if (stopping_ || rooms_.size() >= max_ || rooms_.count(record.roomId) != 0) {
+    return nullptr;
+  }
+  room = std::make_shared<Room>(context, record);
+  ++live_;
+  rooms_.emplace(record.roomId, room);
+  return room;
+}
+
 std::shared_ptr<Room> RoomRegistry::find(const std::string& id) const {
   std::lock_guard lock(mutex_);
   auto it = rooms_.find(id);

@@ -16,6 +16,7 @@
 namespace glimmora {
 
 class Room;
+struct RoomRecord;
 struct ServerContext;
 
 class RoomRegistry {
@@ -28,6 +29,9 @@ class RoomRegistry {
                                std::shared_ptr<Connection> creator, const LoginRequest& player);
   // nullptr when there is no such room, or the server is stopping.
   std::shared_ptr<Room> find(const std::string& id) const;
+  // A game read back from the data file, under its own id; nullptr when the server holds its
+  // maximum of rooms, is stopping, or has a room of that id.
+  std::shared_ptr<Room> restore(ServerContext& context, const RoomRecord& record);
   void remove(const std::string& id);
   std::size_t size() const;
 

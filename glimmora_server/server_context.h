@@ -15,6 +15,7 @@ class ConnectionTracker;
 class PlayerDirectory;
 class RoomQuota;
 class RoomRegistry;
+class RoomStore;
 class ServerLog;
 
 // Deals a new game for the seats, in turn order: at random on a real server, reproducibly where
@@ -30,6 +31,8 @@ struct ServerContext {
   RoomRegistry& rooms;
   RoomQuota& roomQuota;
   const Dealer& deal;
+  // Where started games are kept; nullptr keeps nothing.
+  RoomStore* store;
 };
 
 }  // namespace glimmora

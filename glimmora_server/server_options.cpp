@@ -2,21 +2,27 @@
 #include "glimmora_server/server_options.h"
 
 #include <array>
-#include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
+#include <utility>
+
+#include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora {
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--threads N] [OPTION N]...\n"
+    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--data PATH] [OPTION N]...\n"
     "\n"
     "Runs the Glimmora game server: WebSocket game rooms on any path and GET /health,\n"
-    "on one port.\n"
+    "on one port. Started games are kept in a data file and resumed after a restart.\n"
     "\n"
     "  --host ADDRESS     address to listen on (default 127.0.0.1; 0.0.0.0 for all interfaces)\n"
+    "  --data PATH        the SQLite file where games are kept, created with its folder\n"
+    "                     (default $XDG_DATA_HOME/glimmora/server.db, or\n"
+    "                     ~/.local/share/glimmora/server.db); :memory: keeps nothing\n"
     "  --port PORT        TCP port, 0 for any free one (default 8080)\n"
     "  --threads N        worker threads, 1 to 64 (default 2)\n"
     "  --message-rate N   messages per second one connection may send, after a burst of twice\n"
@@ -33,16 +39,9 @@ constexpr const char* kUsage =
     "                               connection is closed as not reading (default 15)\n"
     "  --help             show this text\n"
     "\n"
-    "Stops cleanly on SIGINT or SIGTERM. Logs one line per connection and room event to stderr.\n";
-
-std::optional<long> parseNumber(std::string_view text) {
-  long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
+    "On SIGINT or SIGTERM it refuses new logins and rooms, saves every game, closes every\n"
+    "connection with code 1012 (service restart) and exits. Logs one line per connection and\n"
+    "room event to stderr.\n";
 
 CommandLine usageError(const std::string& problem) {
   return CommandLine{std::nullopt, "glimmora-server: " + problem + "\n\n" + kUsage, 2};
@@ -90,8 +89,19 @@ const std::array<NumberOption, 9>& numberOptions() {
 
 }  // namespace
 
+std::string defaultDataPath() {
+  for (auto [variable, below] : {std::pair{"XDG_DATA_HOME", ""}, {"HOME", "/.local/share"}}) {
+    const char* folder = std::getenv(variable);
+    if (folder != nullptr && folder[0] == '/') {
+      return std::string(folder) + below + "/glimmora/server.db";
+    }
+  }
+  return "";
+}
+
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   ServerOptions options;
+  std::optional<std::string> data;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -110,7 +120,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         number = &option;
       }
     }
-    if (name != "--host" && number == nullptr) {
+    bool text = name == "--host" || name == "--data";
+    if (!text && number == nullptr) {
       return usageError("unknown argument '" + arg + "'");
     }
     if (!value) {
@@ -121,18 +132,29 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (number == nullptr) {
       if (value->empty()) {
-        return usageError("--host needs an address");
+        return usageError(name == "--host" ? "--host needs an address" : "--data needs a path");
       }
-      options.host = *value;
+      if (name == "--host") {
+        options.host = *value;
+      } else {
+        data = *value;
+      }
       continue;
     }
-    std::optional<long> parsed = parseNumber(*value);
-    if (!parsed || *parsed < number->min || *parsed > number->max) {
+    std::optional<long> parsed = parseWholeNumber<long>(*value, number->min, number->max);
+    if (!parsed) {
       return usageError(name + " must be a number from " + std::to_string(number->min) + " to " +
                         std::to_string(number->max) + ", not '" + *value + "'");
     }
     number->apply(options, *parsed);
   }
+  if (!data) {
+    data = defaultDataPath();
+    if (data->empty()) {
+      return usageError("no data folder: HOME and XDG_DATA_HOME are unset; give --data PATH");
+    }
+  }
+  options.dataPath = *data == ":memory:" ? "" : *data;
   return CommandLine{options, "", 0};
 }
 

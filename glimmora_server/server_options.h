@@ -58,7 +58,14 @@ struct ServerOptions {
   std::uint16_t port = 8080;
   int threads = 2;
   ServerLimits limits;
+  // The data file where started games are kept; empty keeps nothing. The command line's
+  // default is defaultDataPath().
+  std::string dataPath;
 };
+
+// $XDG_DATA_HOME/glimmora/server.db, or ~/.local/share/glimmora/server.db; empty when neither
+// variable names an absolute folder.
+std::string defaultDataPath();
 
 // The outcome of reading the command line: options to run with, or text to print and an exit
 // code (help, or a usage error).

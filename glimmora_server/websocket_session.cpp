@@ -103,7 +103,8 @@ void WebSocketSession::onRead(beast::error_code error, std::size_t) {
 
 void WebSocketSession::shutdown() {
   net::post(ws_.get_executor(), [self = self()] {
-    self->closeWith(websocket::close_code::going_away, "server shutting down");
+    // 1012: the client may come back once the server is up again.
+    self->closeWith(websocket::close_code::service_restart, "server shutting down");
   });
 }
 

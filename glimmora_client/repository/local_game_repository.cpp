@@ -10,12 +10,6 @@
 
 namespace glimmora {
 
-namespace {
-
-constexpr int kTargetPoints = 15;
-
-}  // namespace
-
 LocalGameRepository::LocalGameRepository(int turnDuration, QObject* parent)
     : LocalGameRepository(turnDuration, std::chrono::seconds(turnDuration), parent) {}
 
@@ -44,7 +38,7 @@ void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players)
   }
   GameSetupResult setup = GameSetupHelper::setupGame(players);
   engine_ = std::make_unique<GlimmoraGameEngine>(
-      std::move(setup.state), std::make_shared<const PointsWinStrategy>(kTargetPoints));
+      std::move(setup.state), std::make_shared<const PointsWinStrategy>(kWinningPoints));
   piles_ = CardPiles(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3));
   emitState();
   startTimer();

@@ -69,7 +69,7 @@ void ScriptedSession::closeWith(boost::beast::websocket::close_code code, const 
   ended();
 }
 
-InProcessServer::InProcessServer(ServerLimits limits, ServerLog::Sink sink)
+InProcessServer::InProcessServer(ServerLimits limits, ServerLog::Sink sink, RoomStore* store)
     : limits_(std::move(limits)),
       log_(sink ? std::move(sink) : ServerLog::Sink([](std::string_view) {})),
       connections_(limits_.maxConnections, limits_.maxConnectionsPerHost),
@@ -79,11 +79,11 @@ InProcessServer::InProcessServer(ServerLimits limits, ServerLog::Sink sink)
         return GameSetupHelper::setupGame(seats, random_);
       }),
       io_(1),
-      context_{io_, limits_, log_, connections_, players_, rooms_, roomQuota_, deal_} {}
+      context_{io_, limits_, log_, connections_, players_, rooms_, roomQuota_, deal_, store} {}
 
 InProcessServer::~InProcessServer() {
   for (const std::shared_ptr<Room>& room : rooms_.stopAndTakeAll()) {
-    room->shutdown();
+    room->shutdown([] {});
   }
   for (const std::weak_ptr<ScriptedSession>& session : sessions_) {
     if (auto alive = session.lock()) {

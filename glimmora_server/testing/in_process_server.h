@@ -61,7 +61,9 @@ class ScriptedSession final : public ClientSession {
 
 class InProcessServer {
  public:
-  explicit InProcessServer(ServerLimits limits = {}, ServerLog::Sink sink = {});
+  // `store`, when given, keeps the started games (and must outlive the server).
+  explicit InProcessServer(ServerLimits limits = {}, ServerLog::Sink sink = {},
+                           RoomStore* store = nullptr);
   // Closes every room and runs what that leaves, so that no timer outlives the io_context.
   ~InProcessServer();
   InProcessServer(const InProcessServer&) = delete;

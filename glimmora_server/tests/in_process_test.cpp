@@ -160,15 +160,18 @@ TEST(GuardedRun, AHandlerThatThrowsIsLoggedAndTheLoopGoesOn) {
   EXPECT_NE(lines[0].find("handler fault"), std::string::npos);
 }
 
-TEST_F(InProcessTest, OnceStoppingNoRoomIsCreatedOrJoined) {
+TEST_F(InProcessTest, OnceStoppingNoLoginRoomOrJoinIsAccepted) {
   auto host = loggedIn("p0");
+  auto late = loggedIn("p1");
   host->type(frame("create_room", {{"roomId", nullptr}}));
   server_.settle();
   std::string roomId = lastOfType(host->takeReceived(), "room_created")["roomId"];
   for (const auto& room : server_.rooms().stopAndTakeAll()) {
-    room->shutdown();
+    room->shutdown([] {});
   }
-  auto late = loggedIn("p1");
+  auto newcomer = server_.connect();
+  EXPECT_EQ(errorAfter(*newcomer, frame("login", {{"playerId", "p2"}, {"name", "P"}})),
+            "The server is shutting down; try again in a moment");
   EXPECT_EQ(errorAfter(*late, frame("create_room", {{"roomId", nullptr}})),
             "The server is shutting down; try again in a moment");
   EXPECT_EQ(errorAfter(*late, frame("join_room", {{"roomId", roomId}})),

@@ -181,7 +181,7 @@ TEST_F(ServerHostileTest, ConnectionsBeyondTheLimitsAreRefused) {
   }
 }
 
-TEST_F(ServerHostileTest, ShutdownClosesEveryConnectionAsGoingAway) {
+TEST_F(ServerHostileTest, ShutdownClosesEveryConnectionAsARestart) {
   // These clients cannot answer the close while stop() runs on their thread, so the server
   // cuts them after the grace period; the close frame is in their buffers by then.
   ServerLimits limits;
@@ -193,7 +193,7 @@ TEST_F(ServerHostileTest, ShutdownClosesEveryConnectionAsGoingAway) {
   createRoom(*lobby);
   server_->stop();
   for (auto& player : players) {
-    EXPECT_EQ(closeCodeOf(*player), static_cast<int>(websocket::close_code::going_away));
+    EXPECT_EQ(closeCodeOf(*player), static_cast<int>(websocket::close_code::service_restart));
   }
   // Both rooms, their timers and their last handlers are gone before the io_context is.
   EXPECT_EQ(server_->liveRooms(), 0u);

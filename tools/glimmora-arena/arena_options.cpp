@@ -1,9 +1,10 @@
 // Command-line parsing and the help text of the arena.
 #include "arena_options.h"
 
-#include <charconv>
-#include <limits>
+#include <optional>
 #include <stdexcept>
+
+#include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora {
 
@@ -14,14 +15,13 @@ constexpr std::size_t kMaxSeats = 4;
 
 template <typename Int>
 Int parseNumber(const std::string& option, const std::string& text, Int min) {
-  Int value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < min) {
+  std::optional<Int> value = parseWholeNumber<Int>(text, min);
+  if (!value) {
     throw std::invalid_argument(option + " needs a whole number" +
                                 (min > 0 ? " of at least " + std::to_string(min) : "") +
                                 ", got \"" + text + "\"");
   }
-  return value;
+  return *value;
 }
 
 std::vector<BotDifficulty> parseSeats(const std::string& text) {

@@ -16,29 +16,27 @@ namespace {
 // A request may not tie the tool up for more than about a minute of search.
 constexpr std::int64_t kMaxBudget = 10'000'000;
 
-GameState stateOf(const Json& request) {
-  return GameState::fromJson(requireMember(request, "state"));
-}
-
 const std::string& playerIdOf(const Json& request) {
   return readString(request, "playerId");
 }
 
 Json moves(const Json& request) {
   Json list = Json::array();
-  for (Json& move : MoveGenerator::generateAllMoves(stateOf(request), playerIdOf(request))) {
+  for (Json& move :
+       MoveGenerator::generateAllMoves(playableStateOf(request), playerIdOf(request))) {
     list.push_back(std::move(move));
   }
   return Json{{"moves", std::move(list)}};
 }
 
 Json evaluate(const Json& request) {
-  return Json{{"score", StandardBoardEvaluator().evaluate(stateOf(request), playerIdOf(request))}};
+  return Json{
+      {"score", StandardBoardEvaluator().evaluate(playableStateOf(request), playerIdOf(request))}};
 }
 
 Json bot(const Json& request) {
   BotDifficulty difficulty = botDifficultyFromName(readString(request, "difficulty"));
-  GameState state = stateOf(request);
+  GameState state = playableStateOf(request);
   const Json* seedMember = optionalMember(request, "seed");
   std::optional<std::uint64_t> seed;
   if (seedMember != nullptr) {

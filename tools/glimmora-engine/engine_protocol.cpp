@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
+#include "glimmora_shared/models/state_limits.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -47,6 +49,15 @@ Json EngineProtocol::handle(const Json& request) const {
   } catch (const std::exception& error) {
     return Json{{"error", errorText(error)}};
   }
+}
+
+GameState playableStateOf(const Json& request) {
+  GameState state = GameState::fromJson(requireMember(request, "state"));
+  if (!withinStateLimits(state)) {
+    throw std::invalid_argument("state holds a count, price or score outside 0.." +
+                                std::to_string(kLargestStateNumber));
+  }
+  return state;
 }
 
 }  // namespace glimmora

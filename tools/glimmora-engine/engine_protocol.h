@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "glimmora_shared/models/game_state.h"
 #include "glimmora_shared/util/json.h"
 
 namespace glimmora {
@@ -24,6 +25,10 @@ class EngineProtocol {
  private:
   std::map<std::string, CommandHandler, std::less<>> commands_;
 };
+
+// The request's "state", refused (std::invalid_argument) when it holds a number no game can hold:
+// the rules and the bots are only ever given states they can add up without overflowing.
+GameState playableStateOf(const Json& request);
 
 // Each command family adds its handlers here.
 void registerSetupCommands(std::map<std::string, CommandHandler, std::less<>>& commands);

@@ -87,3 +87,47 @@ TEST(EngineProtocolTest, ValidateApplyAndTimeout) {
 
 }  // namespace
 }  // namespace glimmora
+
+namespace glimmora {
+namespace {
+
+// Numbers no game can hold would overflow the rules' sums: every command that runs the rules or a
+// bot on a given state refuses them before it starts.
+TEST(EngineProtocolTest, StatesWithNumbersNoGameHoldsAreRefused) {
+  EngineProtocol protocol;
+  Json dealt =
+      ask(protocol, R"({"cmd":"setup","seed":3,"players":[{"uuid":"a","name":"A","avatarId":"1"},)"
+                    R"({"uuid":"b","name":"B","avatarId":"2"}]})");
+  Json take = Json::parse(R"({"type":"take_gems","playerId":"a","gems":{"red":1,"blue":1}})");
+  struct Case {
+    const char* what;
+    Json::json_pointer field;
+    int value;
+  };
+  const Case cases[] = {
+      {"a seat's tokens at the top of int", Json::json_pointer("/playerStates/0/gems/red"),
+       2147483647},
+      {"a negative bank pile", Json::json_pointer("/availableGems/blue"), -1},
+      {"a price past the limit", Json::json_pointer("/tier1Cards/0/cost/white"), (1 << 20) + 1},
+      {"a negative pile size", Json::json_pointer("/tier2DeckCount"), -5},
+  };
+  for (const Case& c : cases) {
+    Json state = dealt["state"];
+    state[c.field] = c.value;
+    for (const char* cmd : {"validate", "apply", "timeout", "moves", "evaluate", "bot"}) {
+      Json request{{"cmd", cmd},
+                   {"state", state},
+                   {"action", take},
+                   {"playerId", "a"},
+                   {"difficulty", "easy"}};
+      Json answer = protocol.handle(request);
+      EXPECT_EQ(answer, Json({{"error",
+                               "Invalid argument: state holds a count, price or score outside "
+                               "0..1048576"}}))
+          << c.what << " / " << cmd;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glimmora

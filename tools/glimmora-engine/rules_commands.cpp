@@ -3,23 +3,22 @@
 
 #include "engine_protocol.h"
 #include "glimmora_shared/logic/engine/game_engine.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
 #include "glimmora_shared/logic/validators/action_validator.h"
 
 namespace glimmora {
 
 namespace {
 
-constexpr int kDefaultTargetPoints = 15;
-
 GlimmoraGameEngine engineFor(const Json& request) {
   const Json* target = optionalMember(request, "targetPoints");
-  int targetPoints = target == nullptr ? kDefaultTargetPoints : asInt(*target, "targetPoints");
-  return GlimmoraGameEngine(GameState::fromJson(requireMember(request, "state")),
+  int targetPoints = target == nullptr ? kWinningPoints : asInt(*target, "targetPoints");
+  return GlimmoraGameEngine(playableStateOf(request),
                             std::make_shared<PointsWinStrategy>(targetPoints));
 }
 
 Json validate(const Json& request) {
-  GameState state = GameState::fromJson(requireMember(request, "state"));
+  GameState state = playableStateOf(request);
   auto message =
       ActionValidator::validate(state, asObject(requireMember(request, "action"), "action"));
   return Json{{"message", message ? Json(*message) : Json(nullptr)}};

@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "child_process.h"
 #include "client_loop.h"
 #include "echo_load.h"
 #include "game_load.h"
+#include "glimmora_server/testing/child_server.h"
 
 namespace glimmora::loadtest {
 
 namespace net = boost::asio;
+using testing::ChildServer;
 
 namespace {
 
@@ -87,11 +88,11 @@ int runLoad(const RunOptions& options) {
       // The per-connection message rate is raised: a bot answers within microseconds, and the
       // point here is what the server can carry, not how it turns away a flood. So are the
       // per-host limits, since every bot comes from loopback.
-      ChildServer child(
-          server,
-          {"--port", "0", "--threads", threads, "--message-rate", "1000000",
-           "--max-connections-per-ip", "1000000", "--rooms-per-ip-per-minute", "1000000"},
-          options.text("server-log", ""));
+      ChildServer child(server,
+                        {"--port", "0", "--threads", threads, "--message-rate", "1000000",
+                         "--max-connections-per-ip", "1000000", "--rooms-per-ip-per-minute",
+                         "1000000", "--data", options.text("data", ":memory:")},
+                        options.text("server-log", ""));
       idleKb = child.residentKb();
       load.server = loopback(child.port());
       double serverCpuBefore = child.cpuSeconds();

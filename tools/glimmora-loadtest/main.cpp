@@ -18,15 +18,16 @@ using namespace glimmora::loadtest;
 constexpr const char* kUsage = R"(Usage:
   glimmora-loadtest load --server PATH [--connections 10,100,1000] [--games N]
                          [--difficulty easy|standard|hard] [--threads N] [--server-log FILE]
-                         [--time-limit SECONDS]
+                         [--time-limit SECONDS] [--data PATH]
       For each connection count: starts the server (with N worker threads, default 2, and the
-      per-connection message rate raised), lets rooms of two bot clients play whole games (each
+      per-connection message rate raised; keeping its games in the data file PATH, default
+      :memory:, which keeps nothing), lets rooms of two bot clients play whole games (each
       room plays N games in turn, default 2, with fresh connections each), then sends the same
       number of round trips of the same size through a bare echo server. Prints actions per
       second, round-trip median and 99th percentile, the server's peak memory, and the ratios.
   glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
-                               [--seed N] [--server-log FILE]
-      Starts the server with its default limits (but the per-host ones, since every client is on
+                               [--seed N] [--server-log FILE] [--data PATH]
+      Starts the server (keeping its games in PATH, default :memory:) with its default limits (but the per-host ones, since every client is on
       loopback) and plays N games (default 3) in one room while N attacker connections (default
       200) send junk, oversized, binary, deeply nested, wrongly valued and flooding frames,
       frames with multi-byte, invalid UTF-8 and control text in every field at every length

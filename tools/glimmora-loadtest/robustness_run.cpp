@@ -11,13 +11,14 @@
 #include <stdexcept>
 
 #include "attackers.h"
-#include "child_process.h"
 #include "client_loop.h"
 #include "game_load.h"
+#include "glimmora_server/testing/child_server.h"
 
 namespace glimmora::loadtest {
 
 namespace net = boost::asio;
+using testing::ChildServer;
 using tcp = net::ip::tcp;
 
 namespace {
@@ -60,10 +61,11 @@ int runRobustness(const RunOptions& options) {
   allowOpenFiles(attackers + 100);
   // Attackers and players all come from loopback, which the server counts as one host: its
   // per-host limits are raised to let them all in, and every other limit keeps its default.
-  ChildServer child(server,
-                    {"--port", "0", "--max-connections-per-ip", std::to_string(attackers + 100),
-                     "--rooms-per-ip-per-minute", "1000000"},
-                    options.text("server-log", ""));
+  ChildServer child(
+      server,
+      {"--port", "0", "--max-connections-per-ip", std::to_string(attackers + 100),
+       "--rooms-per-ip-per-minute", "1000000", "--data", options.text("data", ":memory:")},
+      options.text("server-log", ""));
 
   net::io_context io(1);
   GameLoadOptions game;

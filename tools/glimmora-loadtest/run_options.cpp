@@ -3,21 +3,22 @@
 
 #include <sys/resource.h>
 
-#include <charconv>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora::loadtest {
 
 namespace {
 
 std::uint64_t parseNumber(const std::string& name, const std::string& value) {
-  std::uint64_t number = 0;
-  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+  std::optional<std::uint64_t> number = parseWholeNumber<std::uint64_t>(value);
+  if (!number) {
     throw std::invalid_argument("--" + name + " needs a whole number, not '" + value + "'");
   }
-  return number;
+  return *number;
 }
 
 }  // namespace

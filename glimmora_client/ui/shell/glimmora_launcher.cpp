@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -14,6 +15,7 @@
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
+#include "glimmora_client/ui/shell/quit_signals.h"
 #include "glimmora_client/ui/shell/window_manager.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "glimmora.startup", QtWarningMsg)
@@ -45,6 +47,9 @@ int runGlimmora(int argc, char** argv) {
   QGuiApplication::setOrganizationName("Glimmora");
   QGuiApplication::setApplicationName("glimmora");
   QGuiApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(GLIMMORA_APP_ID);
+  QGuiApplication::setWindowIcon(QIcon::fromTheme(GLIMMORA_APP_ID));
+  quitOnTerminationSignals(app);
   MyHttpOverrides::install(std::make_unique<MyHttpOverrides>());
   prepareQmlApplication();
 

@@ -8,12 +8,12 @@
 #include "glimmora_shared/ai/utils/full_move_list.h"
 #include "glimmora_shared/ai/utils/unseen_cards.h"
 #include "glimmora_shared/logic/engine/game_engine.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
 
 namespace glimmora {
 
 namespace {
 
-constexpr int kTargetPoints = 15;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The clock is read once per this many simulated moves (some 50 microseconds of work), so a
 // decision overruns its time limit by little more than the scheduler's delays.
@@ -29,7 +29,7 @@ ExpertSearch::ExpertSearch(const GameState& root, std::size_t seat, const Expert
     : root_(root),
       seat_(seat),
       budget_(budget),
-      target_(std::make_shared<const PointsWinStrategy>(kTargetPoints)),
+      target_(std::make_shared<const PointsWinStrategy>(kWinningPoints)),
       deadline_(std::chrono::steady_clock::now() + budget.timeLimit) {
   // One sample per tier for the whole decision keeps the tree consistent.
   auto unseen = unseenCards(root);

@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "glimmora_shared/ai/utils/bot_game.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 
 namespace {
 
-constexpr int kTargetPoints = 15;
 constexpr double kBonusEarly = 0.6;
 constexpr double kBonusLate = 0.15;
 // Costs rarely ask more than four of a colour, nor nobles: further bonuses of it save less.
@@ -96,7 +96,7 @@ double phaseOf(const GameState& state) {
   for (const PlayerState& player : state.playerStates()) {
     best = std::max(best, player.score());
   }
-  return std::min(1.0, static_cast<double>(best) / kTargetPoints);
+  return std::min(1.0, static_cast<double>(best) / kWinningPoints);
 }
 
 double finishedValue(const GameState& state, std::size_t seat) {

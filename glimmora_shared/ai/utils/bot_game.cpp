@@ -7,13 +7,12 @@
 
 #include "glimmora_shared/ai/bot_factory.h"
 #include "glimmora_shared/logic/engine/game_engine.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 
 namespace {
-
-constexpr int kTargetPoints = 15;
 
 std::vector<PlayerIdentity> botSeats(const std::vector<BotDifficulty>& seats) {
   std::vector<PlayerIdentity> players;
@@ -55,7 +54,7 @@ BotGame::BotGame(Deal deal, const ExpertBudget& budget)
 
 BotGameResult BotGame::play(int maxTurns, const std::function<void(const BotTurn&)>& afterTurn) {
   GlimmoraGameEngine engine(initialState_,
-                            std::make_shared<const PointsWinStrategy>(kTargetPoints));
+                            std::make_shared<const PointsWinStrategy>(kWinningPoints));
   int turns = 0;
   while (engine.state().status() == GameStatus::playing && turns < maxTurns) {
     auto seat = static_cast<std::size_t>(engine.state().turnIndex());

@@ -8,63 +8,11 @@
 
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/models/state_limits.h"
 
 namespace glimmora {
 
 namespace {
-
-// No count, price, score or pile in a game comes near this. A state holding more, or a negative
-// number, cannot come from a game, and keeping such states out keeps the rules' sums clear of
-// integer overflow.
-constexpr int kLargestNumber = 1 << 20;
-
-bool inRange(int number) {
-  return number >= 0 && number <= kLargestNumber;
-}
-
-bool inRange(const GemCounts& counts) {
-  for (auto [gem, count] : counts) {
-    if (!inRange(count)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool inRange(const GlimmoraCard& card) {
-  return inRange(card.points()) && inRange(card.cost());
-}
-
-bool inRange(const Noble& noble) {
-  return inRange(noble.points()) && inRange(noble.requirements());
-}
-
-bool inRange(const PlayerState& player);
-
-template <typename T>
-bool inRange(const SharedList<T>& list) {
-  for (const T& item : list) {
-    if (!inRange(item)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool inRange(const PlayerState& player) {
-  return inRange(player.gems()) && inRange(player.bonuses()) && inRange(player.score()) &&
-         inRange(player.reservedCards()) && inRange(player.purchasedCards()) &&
-         inRange(player.nobles());
-}
-
-bool inRange(const GameState& state) {
-  for (int tier = 1; tier <= 3; ++tier) {
-    if (!inRange(state.tierCards(tier)) || !inRange(state.deckCount(tier))) {
-      return false;
-    }
-  }
-  return inRange(state.availableGems()) && inRange(state.nobles()) && inRange(state.playerStates());
-}
 
 // The describer does not know the game's points target; whether the move ended the game is read
 // off the later state, and the replay still checks that the turn had come round for it.
@@ -209,7 +157,7 @@ std::vector<MoveEvent> describeMove(const GameState& before, const GameState& af
   const PlayerState* was = before.currentPlayer();
   const PlayerState* now = after.playerAt(before.turnIndex());
   if (before.status() != GameStatus::playing || was == nullptr || now == nullptr ||
-      !inRange(before) || !inRange(after)) {
+      !withinStateLimits(before) || !withinStateLimits(after)) {
     return resumed;
   }
   std::optional<Guess> move = guessMove(before, after, *was, *now);

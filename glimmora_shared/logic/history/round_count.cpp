@@ -6,16 +6,15 @@
 #include <limits>
 
 #include "glimmora_shared/logic/history/move_description.h"
+#include "glimmora_shared/models/state_limits.h"
 
 namespace glimmora {
 
 namespace {
 
 // Counts read from outside are held to what a game can hold, so the sums below stay exact.
-constexpr std::int64_t kLargestCount = 1 << 20;
-
 std::int64_t count(int value) {
-  return std::clamp<std::int64_t>(value, 0, kLargestCount);
+  return std::clamp<std::int64_t>(value, 0, kLargestStateNumber);
 }
 
 // The fewest turns that explain the seat's holdings.

@@ -11,6 +11,9 @@ class WinStrategy {
   virtual bool isWon(const GameState& state) const = 0;
 };
 
+// The prestige points that win a standard game.
+inline constexpr int kWinningPoints = 15;
+
 // Won when some player has at least targetPoints.
 class PointsWinStrategy final : public WinStrategy {
  public:

@@ -1,6 +1,6 @@
 // fork/exec with the child's stderr piped until it reports its port, then copied to a file by a
 // small thread so the child never blocks on a full pipe.
-#include "child_process.h"
+#include "glimmora_server/testing/child_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace glimmora::loadtest {
+namespace glimmora::testing {
 
 namespace {
 
@@ -93,13 +93,14 @@ ChildServer::ChildServer(const std::string& program, const std::vector<std::stri
     std::ofstream log;
     if (!logPath.empty()) {
       log.open(logPath);
-      log << seen;
+      log << seen << std::flush;
     }
     char buffer[65536];
     ssize_t got;
     while ((got = read(readEnd, buffer, sizeof buffer)) > 0) {
+      // Flushed at once, so the log can be read while the server runs.
       if (log) {
-        log.write(buffer, got);
+        log.write(buffer, got).flush();
       }
     }
     close(readEnd);
@@ -142,7 +143,7 @@ int ChildServer::stop() {
   if (pid_ <= 0) {
     return -1;
   }
-  kill(pid_, SIGTERM);
+  ::kill(pid_, SIGTERM);
   int status = 0;
   for (int i = 0; i < 100; ++i) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -151,10 +152,18 @@ int ChildServer::stop() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  kill(pid_, SIGKILL);
-  waitpid(pid_, &status, 0);
-  pid_ = -1;
+  kill();
   return -1;
 }
 
-}  // namespace glimmora::loadtest
+void ChildServer::kill() {
+  if (pid_ <= 0) {
+    return;
+  }
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
+}  // namespace glimmora::testing

@@ -1,5 +1,6 @@
-// A server run as a child process for one measurement: started with "--port 0", its port read
-// from its log, its memory read from /proc, stopped with SIGTERM.
+// A server run as a child process, for a measurement or a test of the real process: started
+// with "--port 0", its port read from its log, its memory read from /proc, stopped with SIGTERM
+// or killed outright.
 #pragma once
 
 #include <sys/types.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace glimmora::loadtest {
+namespace glimmora::testing {
 
 class ChildServer {
  public:
@@ -25,12 +26,15 @@ class ChildServer {
   long peakResidentKb() const;
   // Processor time it has used so far, user and system, in seconds.
   double cpuSeconds() const;
-  // SIGTERM, then waits; the exit status, or -1 when it had to be killed.
+  // SIGTERM, then waits; the exit status, or -1 when it had not exited after 5 s and had to
+  // be killed.
   int stop();
+  // SIGKILL, as a crash or a power cut of the process would end it, and waits.
+  void kill();
 
  private:
   pid_t pid_ = -1;
   std::uint16_t port_ = 0;
 };
 
-}  // namespace glimmora::loadtest
+}  // namespace glimmora::testing

@@ -1,0 +1,192 @@
+// The room record's JSON form, written whole and read strictly.
+#include "glimmora_server/store/room_record.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "glimmora_server/protocol.h"
+#include "glimmora_server/room_id.h"
+#include "glimmora_shared/util/json.h"
+
+namespace glimmora {
+
+namespace {
+
+// Far above a real record (some 20 KB); a bound on what a damaged row can make the server read.
+constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
+constexpr int kMaxDepth = 16;
+constexpr std::size_t kMinSeats = 2;
+constexpr std::size_t kMaxSeats = 4;
+
+[[noreturn]] void invalid(const std::string& problem) {
+  throw std::invalid_argument(problem);
+}
+
+RoomStatus statusFromName(const std::string& name) {
+  for (RoomStatus status : {RoomStatus::playing, RoomStatus::finished, RoomStatus::abandoned}) {
+    if (roomStatusName(status) == name) {
+      return status;
+    }
+  }
+  invalid("unknown status \"" + name.substr(0, 16) + "\"");
+}
+
+bool isTokenHash(const std::string& text) {
+  return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+Json parseBounded(std::string_view text) {
+  if (text.size() > kMaxRecordBytes) {
+    invalid("record of " + std::to_string(text.size()) + " bytes");
+  }
+  bool tooDeep = false;
+  Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    tooDeep = tooDeep || depth > kMaxDepth;
+    return !tooDeep;
+  };
+  Json json = Json::parse(text, limitDepth, false);
+  if (tooDeep) {
+    invalid("record nested too deeply");
+  }
+  if (json.is_discarded()) {
+    invalid("record is not JSON");
+  }
+  return json;
+}
+
+std::vector<SeatRecord> readSeats(const Json& list, const ServerLimits& limits) {
+  const Json& seats = asArray(list, "seats");
+  if (seats.size() < kMinSeats || seats.size() > kMaxSeats) {
+    invalid(std::to_string(seats.size()) + " seats");
+  }
+  std::vector<SeatRecord> result;
+  std::set<std::string, std::less<>> ids;
+  for (const Json& seat : seats) {
+    PlayerIdentity player = PlayerIdentity::fromJson(requireMember(seat, "player"));
+    // The same rules as a login's, so that a restored player is one who could have logged in.
+    readLogin(Json{{"playerId", player.uuid()}, {"name", player.name()}}, limits);
+    if (!ids.insert(player.uuid()).second) {
+      invalid("a player in two seats");
+    }
+    const std::string& hash = readString(seat, "tokenHash");
+    if (!isTokenHash(hash)) {
+      invalid("a token hash that is not 64 hex digits");
+    }
+    result.push_back(SeatRecord{std::move(player), hash});
+  }
+  return result;
+}
+
+void checkAgainstState(const RoomRecord& record) {
+  const GameState& state = record.state;
+  if (state.players().size() != record.seats.size() ||
+      state.playerStates().size() != record.seats.size()) {
+    invalid("state has another number of players than the room has seats");
+  }
+  for (std::size_t i = 0; i < record.seats.size(); ++i) {
+    if (!(state.players()[i] == record.seats[i].player) ||
+        state.playerStates()[i].playerId() != record.seats[i].player.uuid()) {
+      invalid("state's players are not the room's seats");
+    }
+  }
+  if (state.currentPlayer() == nullptr) {
+    invalid("turn index out of range");
+  }
+  bool finished = state.status() == GameStatus::finished;
+  if (finished != (record.status == RoomStatus::finished)) {
+    invalid("status disagrees with the state's");
+  }
+  std::set<std::string, std::less<>> cards;
+  for (int tier = 1; tier <= 3; ++tier) {
+    const std::vector<GlimmoraCard>& pile = record.piles[static_cast<std::size_t>(tier - 1)];
+    if (pile.size() != static_cast<std::size_t>(state.deckCount(tier))) {
+      invalid("pile of tier " + std::to_string(tier) + " holds " + std::to_string(pile.size()) +
+              " cards where the state counts " + std::to_string(state.deckCount(tier)));
+    }
+    for (const GlimmoraCard& card : pile) {
+      if (card.tier() != tier) {
+        invalid("a card of tier " + std::to_string(card.tier()) + " in pile " +
+                std::to_string(tier));
+      }
+    }
+    for (const auto* list : {&pile, &state.tierCards(tier).items()}) {
+      for (const GlimmoraCard& card : *list) {
+        if (!cards.insert(card.id()).second) {
+          invalid("a card in two places");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string_view roomStatusName(RoomStatus status) {
+  switch (status) {
+    case RoomStatus::playing:
+      return "playing";
+    case RoomStatus::finished:
+      return "finished";
+    case RoomStatus::abandoned:
+      return "abandoned";
+  }
+  return "playing";
+}
+
+std::string encodeRoomRecord(const RoomRecord& record) {
+  Json seats = Json::array();
+  for (const SeatRecord& seat : record.seats) {
+    seats.push_back(Json{{"player", seat.player.toJson()}, {"tokenHash", seat.tokenHash}});
+  }
+  Json piles = Json::array();
+  for (const std::vector<GlimmoraCard>& pile : record.piles) {
+    Json cards = Json::array();
+    for (const GlimmoraCard& card : pile) {
+      cards.push_back(card.toJson());
+    }
+    piles.push_back(std::move(cards));
+  }
+  Json json = Json::object();
+  json["roomId"] = record.roomId;
+  json["status"] = roomStatusName(record.status);
+  json["turnDuration"] = record.turnSeconds;
+  json["turnMillisLeft"] = record.turnMillisLeft;
+  json["seats"] = std::move(seats);
+  json["state"] = record.state.toJson();
+  json["piles"] = std::move(piles);
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits) {
+  Json json = parseBounded(text);
+  RoomRecord record;
+  record.roomId = readString(json, "roomId");
+  if (normalizeRoomId(record.roomId) != record.roomId) {
+    invalid("room id that is not one this server makes");
+  }
+  record.status = statusFromName(readString(json, "status"));
+  record.turnSeconds = readInt(json, "turnDuration");
+  if (record.turnSeconds < limits.minTurnSeconds || record.turnSeconds > limits.maxTurnSeconds) {
+    invalid("turn of " + std::to_string(record.turnSeconds) + " s");
+  }
+  record.turnMillisLeft = readInt(json, "turnMillisLeft");
+  if (record.turnMillisLeft < 0 || record.turnMillisLeft > record.turnSeconds * 1000LL) {
+    invalid(std::to_string(record.turnMillisLeft) + " ms left of a " +
+            std::to_string(record.turnSeconds) + " s turn");
+  }
+  record.seats = readSeats(requireMember(json, "seats"), limits);
+  record.state = GameState::fromJson(requireMember(json, "state"));
+  const Json& piles = asArray(requireMember(json, "piles"), "piles");
+  if (piles.size() != 3) {
+    invalid(std::to_string(piles.size()) + " piles");
+  }
+  for (std::size_t tier = 0; tier < 3; ++tier) {
+    for (const Json& card : asArray(piles[tier], "pile")) {
+      record.piles[tier].push_back(GlimmoraCard::fromJson(card));
+    }
+  }
+  checkAgainstState(record);
+  return record;
+}
+
+}  // namespace glimmora

@@ -1,0 +1,62 @@
+// The room store in an SQLite file: a writer thread of its own does every write, one
+// transaction per record, in the order the rooms handed them in.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "glimmora_server/server_options.h"
+#include "glimmora_server/store/room_store.h"
+#include "glimmora_server/store/sqlite_database.h"
+
+namespace glimmora {
+
+class SqliteRoomStore final : public RoomStore {
+ public:
+  // What the file held of games still being played: the records that read back whole, and a
+  // line for each that did not (which the server skips and leaves in the file).
+  struct Playing {
+    std::vector<RoomRecord> rooms;
+    std::vector<std::string> skipped;
+  };
+
+  // Opens the data file (see openStoreDatabase; throws StoreError), reads the games still
+  // being played and starts the writer.
+  SqliteRoomStore(const std::string& path, const ServerLimits& limits);
+  // Finishes the saves handed in, then stops the writer.
+  ~SqliteRoomStore() override;
+
+  // The games read at opening; taken once.
+  Playing takePlaying() { return std::move(playing_); }
+
+  void save(RoomRecord record, Done done) override;
+  bool flush(std::chrono::milliseconds limit) override;
+
+ private:
+  struct Job {
+    RoomRecord record;
+    Done done;
+  };
+  void readPlaying(const ServerLimits& limits);
+  void run();
+  void write(const RoomRecord& record);
+
+  std::unique_ptr<SqliteDatabase> db_;
+  std::unique_ptr<SqliteStatement> upsert_;
+  Playing playing_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> queue_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  // Last, so that it starts after everything it uses exists.
+  std::thread writer_;
+};
+
+}  // namespace glimmora
