@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>ConnectionOverlay</name>
+    <message>
+        <source>Server restarting, reconnecting…</source>
+        <translation>Server restarting, reconnecting…</translation>
+    </message>
+    <message>
+        <source>Connection to the server lost</source>
+        <translation>Connection to the server lost</translation>
+    </message>
+    <message>
+        <source>Reconnecting… (attempt %1)</source>
+        <translation>Reconnecting… (attempt %1)</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconnecting…</translation>
+    </message>
+    <message>
+        <source>Your seat is kept; the game goes on when you are back.</source>
+        <translation>Your seat is kept; the game goes on when you are back.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>BACK TO LOBBY</source>
+        <translation>BACK TO LOBBY</translation>
+    </message>
+</context>
+<context>
     <name>Invariant</name>
     <message>
         <source>GlimmoraMaster</source>
@@ -150,6 +181,22 @@
     <message>
         <source>Waiting for Host to start...</source>
         <translation>Waiting for Host to start...</translation>
+    </message>
+    <message>
+        <source>Rejoin room %1</source>
+        <translation>Rejoin room %1</translation>
+    </message>
+    <message>
+        <source>Players (%1/4)</source>
+        <translation>Players (%1/4)</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (you)</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>HOST</translation>
     </message>
 </context>
 <context>
@@ -279,6 +326,64 @@
     <message>
         <source>多人大厅</source>
         <translation>Multiplayer Lobby</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::GamePageState</name>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>Reconnected</translation>
+    </message>
+    <message>
+        <source>Connection lost: %1</source>
+        <translation>Connection lost: %1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::LobbyPageState</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Invalid URL: %1</source>
+        <translation>Invalid URL: %1</translation>
+    </message>
+    <message>
+        <source>Connected as %1</source>
+        <translation>Connected as %1</translation>
+    </message>
+    <message>
+        <source>Room Created: %1. Waiting for players...</source>
+        <translation>Room Created: %1. Waiting for players...</translation>
+    </message>
+    <message>
+        <source>Joined Room: %1. Waiting for host...</source>
+        <translation>Joined Room: %1. Waiting for host...</translation>
+    </message>
+    <message>
+        <source>You are now the host of room %1. Start when everyone is here.</source>
+        <translation>You are now the host of room %1. Start when everyone is here.</translation>
+    </message>
+    <message>
+        <source>You are now the host</source>
+        <translation>You are now the host</translation>
+    </message>
+    <message>
+        <source>The game in room %1 has finished</source>
+        <translation>The game in room %1 has finished</translation>
+    </message>
+    <message>
+        <source>Connection Error: %1</source>
+        <translation>Connection Error: %1</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>ConnectionOverlay</name>
+    <message>
+        <source>Server restarting, reconnecting…</source>
+        <translation>服务器正在重启，正在重新连接……</translation>
+    </message>
+    <message>
+        <source>Connection to the server lost</source>
+        <translation>与服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>Reconnecting… (attempt %1)</source>
+        <translation>正在重新连接……（第 %1 次尝试）</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>正在重新连接……</translation>
+    </message>
+    <message>
+        <source>Your seat is kept; the game goes on when you are back.</source>
+        <translation>你的座位已保留，回来后游戏继续。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>BACK TO LOBBY</source>
+        <translation>返回大厅</translation>
+    </message>
+</context>
+<context>
     <name>Invariant</name>
     <message>
         <source>GlimmoraMaster</source>
@@ -150,6 +181,22 @@
     <message>
         <source>Waiting for Host to start...</source>
         <translation>等待房主开始游戏……</translation>
+    </message>
+    <message>
+        <source>Rejoin room %1</source>
+        <translation>重新加入房间 %1</translation>
+    </message>
+    <message>
+        <source>Players (%1/4)</source>
+        <translation>玩家（%1/4）</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1（你）</translation>
+    </message>
+    <message>
+        <source>HOST</source>
+        <translation>房主</translation>
     </message>
 </context>
 <context>
@@ -279,6 +326,64 @@
     <message>
         <source>多人大厅</source>
         <translation>多人大厅</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::GamePageState</name>
+    <message>
+        <source>Connection closed</source>
+        <translation>连接已关闭</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>已重新连接</translation>
+    </message>
+    <message>
+        <source>Connection lost: %1</source>
+        <translation>连接已断开：%1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::LobbyPageState</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接……</translation>
+    </message>
+    <message>
+        <source>Invalid URL: %1</source>
+        <translation>无效的地址：%1</translation>
+    </message>
+    <message>
+        <source>Connected as %1</source>
+        <translation>已连接，玩家：%1</translation>
+    </message>
+    <message>
+        <source>Room Created: %1. Waiting for players...</source>
+        <translation>房间已创建：%1。等待玩家加入……</translation>
+    </message>
+    <message>
+        <source>Joined Room: %1. Waiting for host...</source>
+        <translation>已加入房间：%1。等待房主开始……</translation>
+    </message>
+    <message>
+        <source>You are now the host of room %1. Start when everyone is here.</source>
+        <translation>你现在是房间 %1 的房主，人齐后即可开始。</translation>
+    </message>
+    <message>
+        <source>You are now the host</source>
+        <translation>你现在是房主</translation>
+    </message>
+    <message>
+        <source>The game in room %1 has finished</source>
+        <translation>房间 %1 的游戏已经结束</translation>
+    </message>
+    <message>
+        <source>Connection Error: %1</source>
+        <translation>连接错误：%1</translation>
     </message>
 </context>
 <context>

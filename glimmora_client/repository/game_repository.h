@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "glimmora_shared/models/game_state.h"
@@ -12,6 +14,18 @@
 #include "glimmora_shared/util/json.h"
 
 namespace glimmora {
+
+// The close code of a game server that is restarting: its players come back without being
+// alarmed.
+inline constexpr int kServerRestartingCloseCode = 1012;
+
+// Where an online game's seat is: enough for a new connection to find it again.
+struct SeatAddress {
+  QString serverUrl;
+  std::string playerId;
+  std::string name;
+  std::string roomId;
+};
 
 class IGameRepository : public QObject {
   Q_OBJECT
@@ -31,11 +45,15 @@ class IGameRepository : public QObject {
   virtual void applyAction(Json& action) = 0;
   // Releases timers, streams and connections; nothing is published afterwards.
   virtual void dispose() = 0;
+  // An online game's seat, once the server has acknowledged the login and the room; none for a
+  // local game.
+  virtual std::optional<SeatAddress> seatAddress() const { return std::nullopt; }
 
  signals:
   void stateReceived(const glimmora::GameState& state);
-  // An online game's connection ended without dispose(): no further state will come.
-  void connectionLost(const QString& reason);
+  // An online game's connection ended without dispose(): no further state will come on it.
+  // closeCode is the code of the close frame the server sent, as the socket reports it.
+  void connectionLost(const QString& reason, int closeCode);
 };
 
 }  // namespace glimmora

@@ -68,13 +68,22 @@ void RemoteGameRepository::dispose() {
   socket_.close();
 }
 
+std::optional<SeatAddress> RemoteGameRepository::seatAddress() const {
+  if (!playerId_ || !roomId_) {
+    return std::nullopt;
+  }
+  return SeatAddress{url_, *playerId_, playerName_, *roomId_};
+}
+
 void RemoteGameRepository::login() {
+  loginName_ = "Guest";
   // A new id has no token to look up.
   send("login", Json{{"playerId", "p_" + std::to_string(QDateTime::currentMSecsSinceEpoch())},
                      {"name", "Guest"}});
 }
 
 void RemoteGameRepository::loginWithId(const std::string& playerId, const std::string& name) {
+  loginName_ = name;
   Json payload{{"playerId", playerId}, {"name", name}};
   if (tokens_ == nullptr) {
     return send("login", std::move(payload));
@@ -183,6 +192,7 @@ void RemoteGameRepository::onMessage(const QString& text) {
     if (type == "login_ack") {
       keepResumeToken(data);
     }
+    noteSeat(type, data);
     publishEvent(Json{{"type", type}, {"data", data}});
     if (type == "error") {
       const Json* reason = presentMember(asObject(data, "data"), "message");
@@ -212,6 +222,29 @@ void RemoteGameRepository::keepResumeToken(Json& data) {
   data.erase(token);
 }
 
+void RemoteGameRepository::noteSeat(const Json& typeValue, const Json& data) {
+  if (!typeValue.is_string() || !data.is_object()) {
+    return;
+  }
+  const std::string& type = typeValue.get_ref<const std::string&>();
+  const char* key = type == "login_ack"                               ? "playerId"
+                    : type == "room_created" || type == "joined_room" ? "roomId"
+                                                                      : nullptr;
+  if (key == nullptr) {
+    return;
+  }
+  auto value = data.find(key);
+  if (value == data.end() || !value->is_string()) {
+    return;
+  }
+  if (type == "login_ack") {
+    playerId_ = value->get<std::string>();
+    playerName_ = loginName_;
+  } else {
+    roomId_ = value->get<std::string>();
+  }
+}
+
 void RemoteGameRepository::onSocketError(QAbstractSocket::SocketError kind) {
   // Qt reports a peer that hangs up as an error too; that is the connection ending ("WS Closed",
   // from the disconnected signal), not a failure to report.
@@ -231,6 +264,15 @@ void RemoteGameRepository::onDisconnected() {
   }
   // A game screen would otherwise wait for states that can no longer arrive.
   QString reason = socket_.closeReason();
+  int closeCode = socket_.closeCode();
+  // Qt's WebSocket takes the close codes from 1012 (service restart) to 1015 for a protocol
+  // error, reported as 1002 with a reason of its own and the code lost. Of those, the game server
+  // sends 1012 only, when it restarts.
+  if (closeCode == QWebSocketProtocol::CloseCodeProtocolError &&
+      reason.startsWith(QStringLiteral("Invalid close code"))) {
+    closeCode = kServerRestartingCloseCode;
+    reason = QStringLiteral("The server is restarting");
+  }
   if (reason.isEmpty()) {
     reason = socket_.error() == QAbstractSocket::UnknownSocketError ||
                      socket_.error() == QAbstractSocket::RemoteHostClosedError
@@ -239,9 +281,9 @@ void RemoteGameRepository::onDisconnected() {
   }
   QMetaObject::invokeMethod(
       this,
-      [this, reason] {
+      [this, reason, closeCode] {
         if (!disposed_) {
-          emit connectionLost(reason);
+          emit connectionLost(reason, closeCode);
         }
       },
       Qt::QueuedConnection);

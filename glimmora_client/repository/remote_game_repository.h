@@ -37,6 +37,9 @@ class RemoteGameRepository final : public IGameRepository {
   void applyAction(Json& action) override;
   // Closes the connection; no state is published afterwards.
   void dispose() override;
+  // The server address, the acknowledged player id with the name it logged in with, and the room
+  // the server put it in.
+  std::optional<SeatAddress> seatAddress() const override;
 
   // Anonymous login as "p_{millis}" named "Guest".
   void login();
@@ -63,6 +66,8 @@ class RemoteGameRepository final : public IGameRepository {
   void onMessage(const QString& text);
   // Hands a login_ack's resume token to the store and takes it out of the event.
   void keepResumeToken(Json& data);
+  // Notes the player id or room id an acknowledgement names.
+  void noteSeat(const Json& type, const Json& data);
   void onSocketError(QAbstractSocket::SocketError error);
   void onDisconnected();
   void publishState(const GameState& state);
@@ -75,6 +80,11 @@ class RemoteGameRepository final : public IGameRepository {
   // Logins waiting for their token lookup, by their place in waiting_: nothing behind them is
   // sent before they are.
   std::vector<qsizetype> pendingLogins_;
+  // The name of the last login sent; the seat takes it once the server acknowledges the login.
+  std::string loginName_;
+  std::optional<std::string> playerId_;
+  std::string playerName_;
+  std::optional<std::string> roomId_;
   std::optional<GameState> state_;
   int turnDuration_ = 45;
   bool disposed_ = false;

@@ -236,9 +236,7 @@ TEST_F(ScreenLanguagesTest, InChineseOnlyMarkedTextsStayInEnglish) {
   for (const auto& [screen, texts] : walkScreens("艾达")) {
     EXPECT_FALSE(texts.empty()) << screen.toStdString();
     for (const ShownText& shown : texts) {
-      // The lobby's status comes from its state object, whose texts are not translated yet.
-      if (invariant.contains(shown.text) || shown.objectName == "connectedStatus" ||
-          shown.objectName == "statusLine") {
+      if (invariant.contains(shown.text)) {
         continue;
       }
       EXPECT_FALSE(kLatin.match(shown.text).hasMatch())

@@ -11,6 +11,7 @@
 #include "game_window.h"
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/ui/game/bot_turn.h"
+#include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_connection.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
 
@@ -41,7 +42,12 @@ class ScriptedGameRepository final : public IGameRepository {
   void initialize(const std::vector<PlayerIdentity>&) override {}
   void applyAction(Json&) override {}
   void dispose() override { game_.dispose(); }
-  void loseConnection() { emit connectionLost("The server closed the connection"); }
+  std::optional<SeatAddress> seatAddress() const override {
+    return SeatAddress{"ws://127.0.0.1:8080", kLocal.uuid(), kLocal.name(), kRoomId};
+  }
+  void loseConnection(int closeCode) {
+    emit connectionLost("The server closed the connection", closeCode);
+  }
 
  private:
   LocalGameRepository game_;
@@ -66,8 +72,10 @@ class ScriptedConnection final : public LobbyConnection {
 }  // namespace
 
 QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size) {
-  static const QStringList kScenes = {"disconnected", "connected",       "host", "guest",
-                                      "game",         "connection-lost", "error"};
+  static const QStringList kScenes = {"disconnected", "connected",  "host",
+                                      "guest",        "members",    "rejoin",
+                                      "error",        "game",       "connection-lost",
+                                      "reconnecting", "restarting", "reconnect-failed"};
   if (!kScenes.contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
@@ -99,7 +107,9 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     connection->serverSends("login_ack", {{"playerId", kLocal.uuid()}});
     window.find("connectedStatus");
   }
-  if (scene == "host" || scene == "game" || scene == "connection-lost") {
+  const bool inGame = scene == "game" || scene == "connection-lost" || scene == "reconnecting" ||
+                      scene == "restarting" || scene == "reconnect-failed";
+  if (scene == "host" || scene == "members" || scene == "rejoin" || inGame) {
     window.click(window.find("createRoomButton"));
     connection->serverSends("room_created", {{"roomId", kRoomId}});
     window.find("roomBox");
@@ -114,13 +124,61 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
   } else if (scene == "error") {
     connection->serverSends("error", {{"message", "Room ZZZZZZ not found"}});
   }
-  if (scene == "game" || scene == "connection-lost") {
+  if (scene == "members") {
+    Json players = Json::array();
+    for (const auto& [uuid, name] : std::vector<std::pair<std::string, std::string>>{
+             {kLocal.uuid(), kLocal.name()}, {kOther.uuid(), kOther.name()}, {"p3", "Cy"}}) {
+      players.push_back({{"uuid", uuid}, {"name", name}, {"avatarId", "1"}, {"isBot", false}});
+    }
+    connection->serverSends("room_update",
+                            {{"roomId", kRoomId}, {"hostId", kLocal.uuid()}, {"players", players}});
+    window.find("hostMark");
+  } else if (scene == "rejoin") {
+    // The connection ends; the next one offers the room back.
+    emit connection->connectionFailed("The server closed the connection");
+    window.click(window.find("connectButton"));
+    connection->serverSends("login_ack", {{"playerId", kLocal.uuid()}});
+    window.find("rejoinRoomButton");
+  }
+  if (inGame) {
     window.click(window.find("startGameButton"));
     connection->serverSends("game_started", {{"initialState", nullptr}});
     window.find("boardCard");
+    GamePageState& page = window.pageState();
+    // Attempts that wait for the scene's answer, or, for the failed scene, never connect.
+    ScriptedConnection* attempt = nullptr;
+    page.setConnectionFactory(
+        [&scene, &attempt](const QString&) -> std::unique_ptr<LobbyConnection> {
+          if (scene == "reconnect-failed") {
+            throw std::runtime_error("Connection refused");
+          }
+          auto made = std::make_unique<ScriptedConnection>();
+          attempt = made.get();
+          return made;
+        });
+    if (scene == "reconnect-failed") {
+      page.setReconnectPolicy({.firstDelay = std::chrono::milliseconds(20),
+                               .longestDelay = std::chrono::milliseconds(40),
+                               .giveUpAfter = std::chrono::milliseconds(300)});
+    }
+    if (scene != "game") {
+      // A restarting server closes with 1012.
+      connection->game.loseConnection(scene == "restarting" ? 1012 : 1006);
+    }
     if (scene == "connection-lost") {
-      connection->game.loseConnection();
+      // The server refuses the seat: the panel says why and offers no second try.
+      if (!QTest::qWaitFor([&] { return attempt != nullptr; }, 5000)) {
+        throw std::runtime_error("no reconnection was attempted");
+      }
+      attempt->serverSends("error", {{"message", std::string("Room ") + kRoomId + " not found"}});
       window.find("connectionLostNotice");
+    } else if (scene == "restarting") {
+      window.find("quietReconnectNote");
+    } else if (scene == "reconnecting") {
+      (void)QTest::qWaitFor([&] { return page.reconnectAttempt() == 1; }, 5000);
+      window.find("reconnectingNotice");
+    } else if (scene == "reconnect-failed") {
+      window.find("tryAgainButton");
     }
   }
   window.settle(800);

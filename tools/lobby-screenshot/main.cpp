@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glimmora-lobby-screenshot SCENE THEME OUTPUT.png [--size WxH]\n"
-    "  SCENE   disconnected, connected, host, guest, error, game or connection-lost\n"
+    "  SCENE   disconnected, connected, host, guest, members, rejoin, error, game,\n"
+    "          connection-lost, reconnecting, restarting or reconnect-failed\n"
     "  THEME   dark, light or system\n";
 
 }  // namespace

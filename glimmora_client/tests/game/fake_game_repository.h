@@ -26,6 +26,7 @@ class FakeGameRepository : public IGameRepository {
   void initialize(const std::vector<PlayerIdentity>& players) override;
   void applyAction(Json& action) override;
   void dispose() override { disposed_ = true; }
+  std::optional<SeatAddress> seatAddress() const override { return seat; }
 
   // Makes `state` current and delivers it after the caller has returned, unless disposed.
   void publish(const GameState& state);
@@ -35,6 +36,9 @@ class FakeGameRepository : public IGameRepository {
   const std::vector<Json>& applied() const { return applied_; }
   const std::optional<std::vector<PlayerIdentity>>& initializedWith() const { return players_; }
   bool disposed() const { return disposed_; }
+
+  // The seat an online game's repository reports; none, like a local game, until set.
+  std::optional<SeatAddress> seat;
 
  private:
   std::optional<GameState> firstState_;

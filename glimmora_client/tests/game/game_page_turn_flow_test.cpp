@@ -388,7 +388,7 @@ TEST(GamePageTurnFlow, ALostConnectionIsShownAndTheBoardTakesNoMoreMoves) {
   GamePageState& page = fixture.page;
   ASSERT_TRUE(page.isMyTurn());
   page.onTakeGem(Gem::red);
-  emit fixture.repository->connectionLost("The server closed the connection");
+  emit fixture.repository->connectionLost("The server closed the connection", 1006);
   EXPECT_EQ(page.connectionLostReason(), "The server closed the connection");
   EXPECT_FALSE(page.isMyTurn());
   ASSERT_EQ(fixture.messages.size(), 1);
@@ -398,7 +398,7 @@ TEST(GamePageTurnFlow, ALostConnectionIsShownAndTheBoardTakesNoMoreMoves) {
   page.onConfirm();
   EXPECT_TRUE(fixture.repository->applied().empty());
   // Told once, however often the connection reports it.
-  emit fixture.repository->connectionLost("again");
+  emit fixture.repository->connectionLost("again", 1006);
   EXPECT_EQ(fixture.messages.size(), 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "fake_lobby_connection.h"
@@ -11,11 +12,19 @@
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
+#include "glimmora_shared/logic/utils/game_setup_helper.h"
 #include "glimmora_shared/util/errors.h"
 #include "memory_preferences_store.h"
 
 namespace glimmora {
 namespace {
+
+GameState twoPlayerGame() {
+  std::mt19937_64 random(3);
+  return GameSetupHelper::setupGame(
+             {PlayerIdentity("p1", "Ada", "1"), PlayerIdentity("p2", "Bo", "2")}, random)
+      .state;
+}
 
 class LobbyFixture {
  public:
@@ -43,6 +52,9 @@ class LobbyFixture {
   std::vector<QString> urls;
   std::vector<FakeLobbyConnection*> connections;
   QSignalSpy messages{&lobby, &LobbyPageState::message};
+  QString lastMessage() const {
+    return messages.isEmpty() ? QString() : messages.last().at(0).toString();
+  }
   QSignalSpy gameRequests{&lobby, &LobbyPageState::gameRequested};
 };
 
@@ -154,7 +166,7 @@ TEST(LobbyPageState, TheRealConnectionRefusesATextThatIsNoServerAddress) {
   EXPECT_EQ(lobby.connection(), nullptr);
 }
 
-TEST(LobbyPageState, AConnectionErrorReturnsToTheConnectViewKeepingTheRoom) {
+TEST(LobbyPageState, AConnectionErrorReturnsToTheConnectViewKeepingTheRoomToRejoin) {
   LobbyFixture f;
   FakeLobbyConnection& first = f.connected();
   first.serverSends("room_created", {{"roomId", "R1"}});
@@ -162,21 +174,120 @@ TEST(LobbyPageState, AConnectionErrorReturnsToTheConnectViewKeepingTheRoom) {
   EXPECT_EQ(f.lobby.statusText(), "Connection Error: Connection refused");
   EXPECT_FALSE(f.lobby.isConnected());
   EXPECT_EQ(f.lobby.connection(), nullptr);
-  EXPECT_EQ(f.lobby.roomId(), "R1");
-  EXPECT_TRUE(f.lobby.isHost());
+  EXPECT_EQ(f.lobby.keptRoomId(), "R1");
 
   // The dropped connection is heard no more.
   first.serverSends("login_ack", {{"playerId", "ghost"}});
   EXPECT_FALSE(f.lobby.isConnected());
 
-  // A new login shows the old room's box again.
+  // A new login offers the old room instead of showing its box over a connection in no room.
   FakeLobbyConnection& second = f.connected("p2");
   EXPECT_NE(&first, &second);
   EXPECT_EQ(second.requests, std::vector<std::string>{"login"});
   EXPECT_TRUE(f.lobby.isConnected());
-  EXPECT_TRUE(f.lobby.hasRoom());
-  EXPECT_TRUE(f.lobby.isHost());
+  EXPECT_FALSE(f.lobby.hasRoom());
+  EXPECT_FALSE(f.lobby.isHost());
+  EXPECT_EQ(f.lobby.keptRoomId(), "R1");
   EXPECT_EQ(f.lobby.statusText(), "Connected as p2");
+
+  f.lobby.rejoinRoom();
+  EXPECT_EQ(second.requests.back(), "join_room [R1]");
+  second.serverSends("joined_room", {{"roomId", "R1"}});
+  EXPECT_TRUE(f.lobby.hasRoom());
+  EXPECT_EQ(f.lobby.keptRoomId(), "");
+}
+
+TEST(LobbyPageState, ARefusedRejoinForgetsTheKeptRoom) {
+  LobbyFixture f;
+  f.connected().serverSends("joined_room", {{"roomId", "R1"}});
+  f.last().fail("gone");
+  FakeLobbyConnection& again = f.connected();
+  // An error that answers no rejoin leaves the kept room alone.
+  again.serverSends("error", {{"message", "Too many rooms"}});
+  EXPECT_EQ(f.lobby.keptRoomId(), "R1");
+  f.lobby.rejoinRoom();
+  again.serverSends("error", {{"message", "Room R1 not found"}});
+  EXPECT_EQ(f.lobby.keptRoomId(), "");
+  EXPECT_EQ(f.lastMessage(), "Room R1 not found");
+  EXPECT_FALSE(f.lobby.hasRoom());
+  f.lobby.rejoinRoom();
+  EXPECT_EQ(again.requests, (std::vector<std::string>{"login", "join_room [R1]"}));
+}
+
+TEST(LobbyPageState, TheMembersFollowRoomUpdatesInPlaceAndAPromotedGuestMayStart) {
+  LobbyFixture f;
+  FakeLobbyConnection& connection = f.connected("me");
+  connection.serverSends("joined_room", {{"roomId", "R"}});
+  auto players = [](std::vector<std::pair<std::string, std::string>> seats) {
+    Json list = Json::array();
+    for (const auto& [uuid, name] : seats) {
+      list.push_back({{"uuid", uuid}, {"name", name}, {"avatarId", "1"}, {"isBot", false}});
+    }
+    return list;
+  };
+  KeyedListModel<RoomMemberRow>& members = *f.lobby.members();
+  connection.serverSends(
+      "room_update",
+      {{"roomId", "R"}, {"hostId", "ada"}, {"players", players({{"ada", "Ada"}, {"me", "Bo"}})}});
+  ASSERT_EQ(members.rows().size(), 2u);
+  EXPECT_EQ(members.rows()[0], (RoomMemberRow{"ada", "Ada", true, false}));
+  EXPECT_EQ(members.rows()[1], (RoomMemberRow{"me", "Bo", false, true}));
+  EXPECT_FALSE(f.lobby.isHost());
+
+  // A third comes: the two rows stay.
+  QSignalSpy removed(&members, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy inserted(&members, &QAbstractItemModel::rowsInserted);
+  connection.serverSends("room_update",
+                         {{"roomId", "R"},
+                          {"hostId", "ada"},
+                          {"players", players({{"ada", "Ada"}, {"me", "Bo"}, {"cy", "Cy"}})}});
+  EXPECT_EQ(inserted.size(), 1);
+  EXPECT_EQ(removed.size(), 0);
+
+  // The host leaves: this guest is the host now.
+  connection.serverSends(
+      "room_update",
+      {{"roomId", "R"}, {"hostId", "me"}, {"players", players({{"me", "Bo"}, {"cy", "Cy"}})}});
+  EXPECT_EQ(removed.size(), 1);
+  ASSERT_EQ(members.rows().size(), 2u);
+  EXPECT_TRUE(members.rows()[0].isHost);
+  EXPECT_TRUE(f.lobby.isHost());
+  EXPECT_EQ(f.lobby.statusText(), "You are now the host of room R. Start when everyone is here.");
+  EXPECT_EQ(f.lastMessage(), "You are now the host");
+  f.lobby.startGame();
+  EXPECT_EQ(connection.requests.back(), "start_game");
+
+  // Another room's update, or one that is no roster, changes nothing.
+  connection.serverSends(
+      "room_update", {{"roomId", "OTHER"}, {"hostId", "x"}, {"players", players({{"x", "X"}})}});
+  connection.serverSends("room_update", {{"roomId", "R"}, {"players", "all of us"}});
+  EXPECT_EQ(members.rows().size(), 2u);
+  EXPECT_TRUE(f.lobby.isHost());
+}
+
+TEST(LobbyPageState, TheRosterReaderLeavesOutWhatItCannotTrust) {
+  Json data{{"roomId", "R"},
+            {"hostId", "a"},
+            {"players",
+             {{{"uuid", "a"}, {"name", "Ada"}},
+              "not a player",
+              {{"name", "no id"}},
+              {{"uuid", ""}},
+              {{"uuid", 7}},
+              {{"uuid", "a"}, {"name", "twin"}},
+              {{"uuid", "b"}, {"name", Json::array()}},
+              {{"uuid", "c"}, {"name", "名字 \xF0"}}}}};
+  std::optional<RoomRoster> roster = readRoomRoster(data, "b");
+  ASSERT_TRUE(roster.has_value());
+  ASSERT_EQ(roster->members.size(), 3u);
+  EXPECT_EQ(roster->members[0], (RoomMemberRow{"a", "Ada", true, false}));
+  EXPECT_EQ(roster->members[1], (RoomMemberRow{"b", "b", false, true}));
+  // Cut mid-character: the name keeps what can be read.
+  EXPECT_TRUE(roster->members[2].name.startsWith(QString::fromUtf8("名字 ")));
+  for (const Json& bad : {Json(), Json::array(), Json{{"players", Json::array()}},
+                          Json{{"roomId", "R"}}, Json{{"roomId", 1}, {"players", Json::array()}}}) {
+    EXPECT_FALSE(readRoomRoster(bad, "b").has_value()) << bad.dump();
+  }
 }
 
 TEST(LobbyPageState, ServerErrorsGoToTheMessageBarAndChangeNothing) {
@@ -222,24 +333,42 @@ TEST(LobbyPageState, EachGameStartOpensOneGameScreenOnTheSameRepository) {
   EXPECT_EQ(f.messages.count(), 0);
 }
 
-TEST(LobbyPageState, BackFromAGameTheLobbyConnectsAgainKeepingTheRoom) {
+TEST(LobbyPageState, BackFromAGameTheLobbyConnectsAgainOfferingTheRoomUnlessItsGameEnded) {
+  for (bool finished : {false, true}) {
+    LobbyFixture f;
+    FakeLobbyConnection& connection = f.connected();
+    connection.serverSends("room_created", {{"roomId", "R"}});
+    f.lobby.returnFromGame();  // shown for the first time: nothing was handed over
+    EXPECT_TRUE(f.lobby.isConnected());
+
+    connection.serverSends("game_started");
+    GameState dealt = twoPlayerGame();
+    connection.gameRepository.publish(finished ? dealt.copyWith({.status = GameStatus::finished})
+                                               : dealt);
+    f.lobby.returnFromGame();
+    EXPECT_FALSE(f.lobby.isConnected());
+    EXPECT_EQ(f.lobby.statusText(), "Disconnected");
+    EXPECT_FALSE(f.lobby.hasRoom());
+    EXPECT_FALSE(f.lobby.isHost());
+    EXPECT_EQ(f.lobby.keptRoomId(), finished ? "" : "R");
+
+    FakeLobbyConnection& again = f.connected("p1");
+    EXPECT_NE(&again, &connection);
+    EXPECT_EQ(f.connections.size(), 2u);
+    EXPECT_EQ(f.lobby.statusText(), "Connected as p1");
+  }
+}
+
+TEST(LobbyPageState, ARejoinedRoomWhoseGameHasEndedOpensNoGame) {
   LobbyFixture f;
-  FakeLobbyConnection& connection = f.connected();
-  connection.serverSends("room_created", {{"roomId", "R"}});
-  f.lobby.returnFromGame();  // shown for the first time: nothing was handed over
-  EXPECT_TRUE(f.lobby.isConnected());
-
-  connection.serverSends("game_started");
-  f.lobby.returnFromGame();
-  EXPECT_FALSE(f.lobby.isConnected());
-  EXPECT_EQ(f.lobby.statusText(), "Disconnected");
-  EXPECT_EQ(f.lobby.roomId(), "R");
-  EXPECT_TRUE(f.lobby.isHost());
-
-  FakeLobbyConnection& again = f.connected("p1");
-  EXPECT_NE(&again, &connection);
-  EXPECT_EQ(f.connections.size(), 2u);
-  EXPECT_EQ(f.lobby.statusText(), "Connected as p1");
+  f.connected().serverSends("joined_room", {{"roomId", "R"}});
+  Json over = twoPlayerGame().toJson();
+  over["status"] = "finished";
+  f.last().serverSends("game_started", {{"initialState", over}});
+  EXPECT_EQ(f.gameRequests.count(), 0);
+  EXPECT_FALSE(f.lobby.hasRoom());
+  EXPECT_EQ(f.lobby.keptRoomId(), "");
+  EXPECT_EQ(f.lobby.statusText(), "The game in room R has finished");
 }
 
 TEST(LobbyPageState, AConnectionHandedToAGameOutlivesItsFailure) {

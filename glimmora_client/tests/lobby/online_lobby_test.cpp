@@ -1,12 +1,17 @@
 // End to end: the real game server on loopback and two client windows in this process. Each
 // player goes through the lobby by clicking (connect, create or join, start), then both play a
-// whole game against each other by clicking simple legal moves.
+// whole game against each other by clicking simple legal moves, one of them across a connection
+// the server closes mid-game.
 #include <gtest/gtest.h>
 
 #include <QPointer>
 #include <QQmlProperty>
 #include <QTest>
 #include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "game_window.h"
 #include "glimmora_client/core/providers/identity_cell.h"
@@ -58,8 +63,38 @@ class OnlinePlayer {
   // Clicks one move: buy what it can pay, else take tokens, else reserve.
   bool playTurn() { return ScriptedPlayer(window).playTurn(); }
 
+  // Every state the game screen has shown, in order, across the connections it has used.
+  void recordStates() {
+    GamePageState* page = &window.pageState();
+    auto follow = [this, page] {
+      IGameRepository* repository = page->repository();
+      if (repository == followed_) {
+        return;
+      }
+      followed_ = repository;
+      // A new connection's first state came before the page took it over.
+      note(page->state());
+      QObject::connect(repository, &IGameRepository::stateReceived, page,
+                       [this](const GameState& state) { note(state); });
+    };
+    follow();
+    QObject::connect(page, &GamePageState::connectionLostChanged, page, follow);
+  }
+
+  // The states seen, a state seen again on rejoining counted once.
+  std::vector<GameState> states;
+
   GameWindow window;
   QPointer<LobbyPageState> lobby;
+
+ private:
+  void note(const std::optional<GameState>& state) {
+    if (state && (states.empty() || states.back() != *state)) {
+      states.push_back(*state);
+    }
+  }
+
+  QPointer<IGameRepository> followed_;
 };
 
 QString textOf(GameWindow& window, const char* objectName) {
@@ -92,6 +127,15 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
   guest.window.find("waitingForHost");
   EXPECT_EQ(guest.window.tryFind("startGameButton"), nullptr);
   EXPECT_EQ(textOf(guest.window, "statusLine"), "Joined Room: " + roomId + ". Waiting for host...");
+  // Both see who is in the room, the host marked.
+  for (OnlinePlayer* player : {&host, &guest}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->lobby->members()->count() == 2; }, kPatienceMs));
+    const std::vector<RoomMemberRow>& rows = player->lobby->members()->rows();
+    EXPECT_EQ(rows[0].name, "Ada");
+    EXPECT_TRUE(rows[0].isHost);
+    EXPECT_EQ(rows[1].name, "Bo");
+    EXPECT_FALSE(rows[1].isHost);
+  }
 
   host.window.click(host.window.find("startGameButton"));
   for (OnlinePlayer* player : {&host, &guest}) {
@@ -99,6 +143,45 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return player->window.pageState().hasState(); }, kPatienceMs));
   }
+}
+
+// Plays until both windows show the victory screen; `beforeTurn` runs before each player's turn
+// and may end the test. Returns the turns played.
+int playToTheEnd(test::ServerProcess& server, OnlinePlayer& host, OnlinePlayer& guest,
+                 const std::function<void(OnlinePlayer& toMove, int turn)>& beforeTurn = {}) {
+  std::array<OnlinePlayer*, 2> players{&host, &guest};
+  int turns = 0;
+  while (!host.hasWon() || !guest.hasWon()) {
+    bool going = QTest::qWaitFor(
+        [&] { return (host.hasWon() && guest.hasWon()) || host.isToMove() || guest.isToMove(); },
+        kPatienceMs * 4);
+    EXPECT_TRUE(going) << "the game stalled after " << turns << " turns\n"
+                       << server.output().toStdString();
+    if (!going) {
+      return turns;
+    }
+    for (OnlinePlayer* player : players) {
+      if (!player->hasWon() && player->isToMove()) {
+        if (beforeTurn) {
+          beforeTurn(*player, turns);
+          if (::testing::Test::HasFatalFailure() || !player->isToMove()) {
+            return turns;
+          }
+        }
+        EXPECT_LT(++turns, kMaxMoves);
+        // With nothing to click, the server's turn timer passes the turn.
+        const bool moved = player->playTurn();
+        bool answered = QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); },
+                                        moved ? kPatienceMs : kTurnTimeoutMs);
+        EXPECT_TRUE(answered) << (moved ? "a move was not answered"
+                                        : "the turn timer never passed the turn");
+        if (!answered || turns >= kMaxMoves) {
+          return turns;
+        }
+      }
+    }
+  }
+  return turns;
 }
 
 TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheServer) {
@@ -110,25 +193,8 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   EXPECT_EQ(host.window.pageState().turnDuration(), 45);
   EXPECT_EQ(host.window.pageState().currentPlayerName(), "Ada");
 
-  std::array<OnlinePlayer*, 2> players{&host, &guest};
-  int moves = 0;
-  while (!host.hasWon() || !guest.hasWon()) {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (host.hasWon() && guest.hasWon()) || host.isToMove() || guest.isToMove(); },
-        kPatienceMs * 4))
-        << "the game stalled after " << moves << " moves\n"
-        << server.output().toStdString();
-    for (OnlinePlayer* player : players) {
-      if (!player->hasWon() && player->isToMove()) {
-        ASSERT_LT(++moves, kMaxMoves);
-        // With nothing to click, the server's turn timer passes the turn.
-        const bool moved = player->playTurn();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); },
-                                    moved ? kPatienceMs : kTurnTimeoutMs))
-            << (moved ? "a move was not answered" : "the turn timer never passed the turn");
-      }
-    }
-  }
+  int moves = playToTheEnd(server, host, guest);
+  ASSERT_FALSE(HasFailure());
 
   // The same final state on both sides, and the same winner on both victory screens.
   GameState hostFinal = host.lobby->connection()->repository()->currentState();
@@ -144,10 +210,12 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   // menu, which opens a new lobby.
   host.window.click(host.window.find("mainActionButton"));
   host.window.find("lobbyPage");
-  // The game screen ended its connection: the lobby offers to connect again, keeping the room.
+  // The game screen ended its connection: the lobby offers to connect again; the room's game is
+  // over, so there is no room to rejoin.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !host.lobby->isConnected(); }, kPatienceMs));
   EXPECT_EQ(host.lobby->statusText(), "Disconnected");
-  EXPECT_FALSE(host.lobby->roomId().isEmpty());
+  EXPECT_FALSE(host.lobby->hasRoom());
+  EXPECT_TRUE(host.lobby->keptRoomId().isEmpty());
   guest.window.click(guest.window.find("mainMenuButton"));
   QQuickItem* menuStart = guest.window.find("startGameButton");
   ASSERT_TRUE(QTest::qWaitFor([&] { return menuStart->opacity() == 1; }, kPatienceMs));
@@ -172,16 +240,105 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
       QTest::qWaitFor([&] { return host.window.tryFind("messageText") != nullptr; }, kPatienceMs));
   EXPECT_EQ(textOf(host.window, "messageText"), "Cannot take 2 gold");
 
+  // Both look for their seats for a short while here, then give up.
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.pageState().setReconnectPolicy(
+        {.giveUpAfter = std::chrono::seconds(3), .attemptTimeout = std::chrono::seconds(1)});
+  }
   server.stop();
 
   for (OnlinePlayer* player : {&host, &guest}) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !player->window.pageState().connectionLostReason().isEmpty(); }, kPatienceMs));
     player->window.find("connectionLostNotice");
+    EXPECT_TRUE(player->window.pageState().canRetry());
+    // The panel changes from the attempts to the lost connection: the click waits for the row
+    // that holds both buttons to be laid out.
+    QQuickItem* tryAgain = player->window.find("tryAgainButton");
+    QQuickItem* back = player->window.find("backToLobbyButton");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return back->mapToScene({0, 0}).x() >= tryAgain->mapToScene({tryAgain->width(), 0}).x();
+        },
+        kPatienceMs));
     EXPECT_FALSE(player->window.pageState().isMyTurn());
-    player->window.click(player->window.find("backToLobbyButton"));
+    player->window.click(back);
     player->window.find("connectButton");
     EXPECT_TRUE(textOf(player->window, "statusLine").startsWith("Connection Error: "))
         << textOf(player->window, "statusLine").toStdString();
   }
+}
+
+TEST(OnlineLobby, WhenTheHostLeavesTheRoomTheGuestBecomesHostAndMayStart) {
+  test::ServerProcess server;
+  ASSERT_NE(server.port(), 0) << server.output().toStdString();
+  OnlinePlayer host("Ada", server.url());
+  OnlinePlayer guest("Bo", server.url());
+  for (OnlinePlayer* player : {&host, &guest}) {
+    player->window.click(player->window.find("connectButton"));
+    player->window.find("createRoomButton");
+  }
+  host.window.click(host.window.find("createRoomButton"));
+  host.window.find("roomBox");
+  ASSERT_TRUE(guest.lobby->isConnected());
+  guest.lobby->joinRoom(host.lobby->roomId());
+  guest.window.find("waitingForHost");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return guest.lobby->members()->count() == 2; }, kPatienceMs));
+
+  // Leaving the lobby ends the host's connection; the server hands the room on.
+  host.window.click(host.window.find("backButton"));
+  guest.window.find("startGameButton");
+  EXPECT_TRUE(guest.lobby->isHost());
+  ASSERT_EQ(guest.lobby->members()->count(), 1);
+  EXPECT_TRUE(guest.lobby->members()->rows()[0].isMe);
+  EXPECT_TRUE(guest.lobby->members()->rows()[0].isHost);
+  EXPECT_EQ(textOf(guest.window, "statusLine"),
+            "You are now the host of room " + guest.lobby->roomId() +
+                ". Start when everyone is here.");
+}
+
+TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOnBothSides) {
+  test::ServerProcess server;
+  ASSERT_NE(server.port(), 0) << server.output().toStdString();
+  OnlinePlayer host("Ada", server.url());
+  OnlinePlayer guest("Bo", server.url());
+  ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
+  host.recordStates();
+  guest.recordStates();
+
+  // Some turns in, at the guest's turn, the server closes the guest's connection: a frame over
+  // its size limit is one it never takes. Nothing is in flight, so nothing may change meanwhile.
+  bool dropped = false;
+  int turns = playToTheEnd(server, host, guest, [&](OnlinePlayer& toMove, int turn) {
+    if (dropped || &toMove != &guest || turn < 6) {
+      return;
+    }
+    dropped = true;
+    GamePageState& page = guest.window.pageState();
+    IGameRepository* before = page.repository();
+    Json oversized{{"type", "pass"},
+                   {"playerId", guest.uuid().toStdString()},
+                   {"padding", std::string(32 * 1024, 'x')}};
+    before->applyAction(oversized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
+    guest.window.find("reconnectingNotice");
+    EXPECT_FALSE(page.isMyTurn());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
+        << server.output().toStdString();
+    EXPECT_TRUE(page.connectionLostReason().isEmpty()) << page.connectionLostReason().toStdString();
+    EXPECT_NE(page.repository(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guest.isToMove(); }, kPatienceMs));
+  });
+  ASSERT_FALSE(HasFailure()) << server.output().toStdString();
+  EXPECT_TRUE(dropped);
+
+  // The same states in the same order on both sides, one per turn: no move lost or applied twice.
+  ASSERT_FALSE(host.states.empty());
+  EXPECT_EQ(host.states.back().status(), GameStatus::finished);
+  EXPECT_EQ(host.states.size(), static_cast<std::size_t>(turns) + 1);
+  EXPECT_TRUE(host.states == guest.states)
+      << host.states.size() << " states against " << guest.states.size();
+  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ void LoopbackWsServer::sendText(const QString& frame) {
   }
 }
 
+void LoopbackWsServer::closeClient(int code) {
+  if (client_) {
+    client_->close(static_cast<QWebSocketProtocol::CloseCode>(code), QStringLiteral("closing"));
+  }
+}
+
 void LoopbackWsServer::dropClient() {
   if (client_) {
     client_->abort();

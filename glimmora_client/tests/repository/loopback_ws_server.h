@@ -29,6 +29,8 @@ class LoopbackWsServer : public QObject {
   void sendText(const QString& frame);
   // Ends the connection without a close handshake, as a crashed server or lost network would.
   void dropClient();
+  // Ends the connection with a close frame carrying `code`.
+  void closeClient(int code);
 
  private:
   QWebSocketServer server_{QStringLiteral("loopback"), QWebSocketServer::NonSecureMode};

@@ -79,7 +79,10 @@ class RemoteGameRepositoryTest : public ::testing::Test {
     QObject::connect(repository_.get(), &RemoteGameRepository::eventError, repository_.get(),
                      [this](const QString& error) { errors_.append(error); });
     QObject::connect(repository_.get(), &IGameRepository::connectionLost, repository_.get(),
-                     [this](const QString& reason) { losses_.append(reason); });
+                     [this](const QString& reason, int closeCode) {
+                       losses_.append(reason);
+                       closeCodes_.push_back(closeCode);
+                     });
   }
 
   // Sends the frames, then a marker, and waits for the marker's event: whatever the frames
@@ -103,6 +106,7 @@ class RemoteGameRepositoryTest : public ::testing::Test {
   std::vector<Json> events_;
   QStringList errors_;
   QStringList losses_;
+  std::vector<int> closeCodes_;
   QtMessageHandler previousHandler_ = nullptr;
 };
 
@@ -289,6 +293,28 @@ TEST_F(RemoteGameRepositoryTest, ADroppedConnectionIsLoggedAndReportedAsLostOnly
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(", ").toStdString();
   // Nothing can be sent any more, and trying does no harm.
   repository_->startGame();
+}
+
+TEST_F(RemoteGameRepositoryTest, KnowsItsSeatOnceAcknowledgedAndTellsTheCloseCodeOfALoss) {
+  open();
+  repository_->loginWithId("u-1", "Ann");
+  ASSERT_NO_FATAL_FAILURE(deliver({R"({"type":"joined_room","data":{"roomId":"EARLY"}})"}));
+  EXPECT_FALSE(repository_->seatAddress().has_value()) << "no login acknowledged yet";
+  ASSERT_NO_FATAL_FAILURE(deliver({R"({"type":"login_ack","data":{"playerId":"u-1"}})",
+                                   R"({"type":"joined_room","data":{"roomId":7}})"}));
+  std::optional<SeatAddress> seat = repository_->seatAddress();
+  ASSERT_TRUE(seat.has_value());
+  EXPECT_EQ(seat->serverUrl, server_.url());
+  EXPECT_EQ(seat->playerId, "u-1");
+  EXPECT_EQ(seat->name, "Ann");
+  // A room id that is no text is not taken.
+  EXPECT_EQ(seat->roomId, "EARLY");
+  ASSERT_NO_FATAL_FAILURE(deliver({R"({"type":"room_created","data":{"roomId":"R2"}})"}));
+  EXPECT_EQ(repository_->seatAddress()->roomId, "R2");
+
+  server_.closeClient(1012);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !closeCodes_.empty(); }, kPatienceMs));
+  EXPECT_EQ(closeCodes_, std::vector<int>{1012}) << losses_.join(",").toStdString();
 }
 
 TEST_F(RemoteGameRepositoryTest, AConnectionFailureGoesToTheLogAndTheEventStream) {

@@ -218,72 +218,10 @@ Page {
             }
         }
 
-        // An online game whose connection ended: the board stays visible but takes no move.
-        Rectangle {
-            objectName: "connectionLostNotice"
+        ConnectionOverlay {
             anchors.fill: parent
-            visible: pageState.connectionLostReason !== ""
-            color: Qt.rgba(0, 0, 0, 0.7)
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.AllButtons
-                onWheel: wheel => wheel.accepted = true
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: lostColumn.implicitWidth + 64
-                height: lostColumn.implicitHeight + 48
-                radius: 12
-                color: "#1E1E1E"
-                border.color: GlimmoraColors.failure
-                border.width: 2
-
-                Column {
-                    id: lostColumn
-                    anchors.centerIn: parent
-                    spacing: 16
-
-                    Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Connection to the server lost"
-                        color: GlimmoraColors.failure
-                        font.pixelSize: 28
-                        font.bold: true
-                    }
-                    Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: pageState.connectionLostReason
-                        color: Qt.rgba(1, 1, 1, 0.8)
-                        font.pixelSize: 16
-                    }
-                    Button {
-                        id: backToLobby
-                        objectName: "backToLobbyButton"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        implicitHeight: 48
-                        leftPadding: 24
-                        rightPadding: 24
-                        text: "BACK TO LOBBY"
-                        contentItem: Text {
-                            text: backToLobby.text
-                            color: "black"
-                            font.pixelSize: 16
-                            font.bold: true
-                            font.letterSpacing: 1
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        background: Rectangle {
-                            radius: 4
-                            color: backToLobby.hovered ? Qt.lighter(GlimmoraColors.amber, 1.1)
-                                                       : GlimmoraColors.amber
-                        }
-                        onClicked: page.StackView.view.pop()
-                    }
-                }
-            }
+            pageState: pageState
+            onBackToLobby: page.StackView.view.pop()
         }
 
         OpponentDetailOverlay {

@@ -9,6 +9,7 @@
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
 #include "glimmora_client/ui/game/selection_rules.h"
+#include "glimmora_client/ui/lobby/remote_lobby_connection.h"
 #include "glimmora_shared/logic/validators/action_validator.h"
 #include "glimmora_shared/util/errors.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kErrorMs = 1000;
 constexpr int kMessageMs = 4000;
+constexpr int kReconnectedMs = 2000;
+// Attempts a restarting server's players do not see: about three and a half seconds.
+constexpr int kQuietAttempts = 3;
 
 const QString kNotYourTurn = QStringLiteral("Not your turn!");
 const QString kGoldRefused = QStringLiteral("黄金筹码不能直接拿取，必须通过'预留卡牌'获得");
@@ -30,9 +34,11 @@ QString qText(const std::string& text) {
 }  // namespace
 
 GamePageState::GamePageState(QObject* parent)
-    : QObject(parent), repositoryFactory_([](int turnDuration) -> std::unique_ptr<IGameRepository> {
+    : QObject(parent),
+      repositoryFactory_([](int turnDuration) -> std::unique_ptr<IGameRepository> {
         return std::make_unique<LocalGameRepository>(turnDuration);
-      }) {
+      }),
+      connectionFactory_(&RemoteLobbyConnection::open) {
   connect(&turns_, &TurnDriver::botPlayingChanged, this, &GamePageState::processingChanged);
   connect(&turns_, &TurnDriver::gameEnded, this, &GamePageState::onGameEnded);
 }
@@ -96,10 +102,7 @@ void GamePageState::open(int turnDuration) {
     ownedRepository_ = repositoryFactory_(turnDuration);
     repository_ = ownedRepository_.get();
   }
-  stateSubscription_ =
-      connect(repository_, &IGameRepository::stateReceived, this, &GamePageState::onStateReceived);
-  connectionSubscription_ = connect(repository_, &IGameRepository::connectionLost, this,
-                                    &GamePageState::onConnectionLost);
+  subscribe(repository_);
   try {
     repository_->initialize(players_);
   } catch (const std::exception& error) {
@@ -119,6 +122,7 @@ void GamePageState::close() {
   }
   closed_ = true;
   turns_.stop();
+  reconnector_.reset();
   disconnect(stateSubscription_);
   disconnect(connectionSubscription_);
   if (repository_ != nullptr && opened_) {
@@ -134,16 +138,96 @@ void GamePageState::onStateReceived() {
   checkTurn();
 }
 
-void GamePageState::onConnectionLost(const QString& reason) {
-  if (closed_ || !connectionLostReason_.isEmpty()) {
+void GamePageState::subscribe(IGameRepository* repository) {
+  disconnect(stateSubscription_);
+  disconnect(connectionSubscription_);
+  stateSubscription_ =
+      connect(repository, &IGameRepository::stateReceived, this, &GamePageState::onStateReceived);
+  connectionSubscription_ =
+      connect(repository, &IGameRepository::connectionLost, this, &GamePageState::onConnectionLost);
+}
+
+void GamePageState::onConnectionLost(const QString& reason, int closeCode) {
+  if (closed_ || !connectionUp()) {
     return;
   }
-  connectionLostReason_ = reason.isEmpty() ? QStringLiteral("Connection closed") : reason;
-  emit connectionLostChanged();
   setSending(false);
+  QString why = reason.isEmpty() ? tr("Connection closed") : reason;
+  std::optional<SeatAddress> seat =
+      repository_ != nullptr ? repository_->seatAddress() : std::nullopt;
+  // A finished game has nothing left to come back to; its victory screen is on its way.
+  bool finished = state_ && state_->status() == GameStatus::finished;
+  if (!seat || finished) {
+    return showConnectionLost(why, false);
+  }
+  quietReconnect_ = closeCode == kServerRestartingCloseCode;
+  startReconnecting(*seat);
+}
+
+void GamePageState::startReconnecting(const SeatAddress& seat) {
+  reconnector_ = std::make_unique<GameReconnector>(seat, connectionFactory_, reconnectPolicy_);
+  connect(reconnector_.get(), &GameReconnector::attemptStarted, this, [this](int attempt) {
+    reconnectAttempt_ = attempt;
+    emit connectionLostChanged();
+  });
+  connect(reconnector_.get(), &GameReconnector::reconnected, this, &GamePageState::onReconnected);
+  connect(reconnector_.get(), &GameReconnector::failed, this,
+          [this](const QString& why, bool refused) { showConnectionLost(why, !refused); });
+  reconnectAttempt_ = 0;
+  connectionLostReason_.clear();
+  canRetry_ = false;
+  reconnector_->start();
+  emit connectionLostChanged();
   refresh();
-  emit message(QStringLiteral("Connection lost: ") + connectionLostReason_,
-               MessageBar::Kind::Failure, kMessageMs);
+}
+
+void GamePageState::onReconnected() {
+  std::unique_ptr<LobbyConnection> found = reconnector_->takeConnection();
+  if (closed_ || !found) {
+    return;
+  }
+  // The connection found before this one has ended; its repository is no longer listened to.
+  if (ownedConnection_) {
+    ownedConnection_.release()->deleteLater();
+  }
+  ownedConnection_ = std::move(found);
+  repository_ = ownedConnection_->repository();
+  subscribe(repository_);
+  turns_.start(repository_, players_, false);
+  // The reconnector has stopped; the attempts it took still tell whether the player was alarmed.
+  bool quiet = quietReconnect_ && reconnectAttempt_ <= kQuietAttempts;
+  reconnectAttempt_ = 0;
+  emit connectionLostChanged();
+  // The rows are merged with the server's state in place.
+  refresh();
+  checkTurn();
+  if (!quiet) {
+    emit message(tr("Reconnected"), MessageBar::Kind::Success, kReconnectedMs);
+  }
+}
+
+void GamePageState::showConnectionLost(const QString& reason, bool canRetry) {
+  connectionLostReason_ = reason;
+  canRetry_ = canRetry;
+  reconnectAttempt_ = 0;
+  emit connectionLostChanged();
+  refresh();
+  emit message(tr("Connection lost: %1").arg(connectionLostReason_), MessageBar::Kind::Failure,
+               kMessageMs);
+}
+
+void GamePageState::retryConnection() {
+  if (closed_ || connectionLostReason_.isEmpty() || !canRetry_ || repository_ == nullptr) {
+    return;
+  }
+  if (std::optional<SeatAddress> seat = repository_->seatAddress()) {
+    quietReconnect_ = false;
+    startReconnecting(*seat);
+  }
+}
+
+bool GamePageState::isQuietReconnect() const {
+  return isReconnecting() && quietReconnect_ && reconnectAttempt_ <= kQuietAttempts;
 }
 
 void GamePageState::onGameEnded(const GameState& state) {
@@ -178,7 +262,7 @@ void GamePageState::onGameEnded(const GameState& state) {
 
 bool GamePageState::isCurrentTurn() const {
   std::optional<PlayerIdentity> me = localIdentity();
-  if (!me || repository_ == nullptr) {
+  if (!me || repository_ == nullptr || !connectionUp()) {
     return false;
   }
   try {
@@ -200,7 +284,7 @@ void GamePageState::onUndo() {
 }
 
 void GamePageState::onConfirm() {
-  if (isProcessing() || repository_ == nullptr || !connectionLostReason_.isEmpty()) {
+  if (isProcessing() || repository_ == nullptr || !connectionUp()) {
     return;
   }
   std::optional<PlayerIdentity> me = localIdentity();
@@ -443,9 +527,9 @@ void GamePageState::refresh() {
       // No state yet: the page shows its progress indicator.
     }
   }
-  GameViewModels::Changes changes = views_.update(
-      state_ ? &*state_ : nullptr, seats(), localIdentity(), connectionLostReason_.isEmpty(),
-      [this](const GlimmoraCard& card) { return canBuy(card); });
+  GameViewModels::Changes changes =
+      views_.update(state_ ? &*state_ : nullptr, seats(), localIdentity(), connectionUp(),
+                    [this](const GlimmoraCard& card) { return canBuy(card); });
   // A card that left the board (bought, reserved or gone with its tier) is no longer enlarged.
   if (!hoveredCardId_.isEmpty() && !findCard(hoveredCardId_.toStdString())) {
     clearHover();

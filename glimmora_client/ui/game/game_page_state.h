@@ -17,6 +17,8 @@
 
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/repository/game_repository.h"
+#include "glimmora_client/repository/reconnect_schedule.h"
+#include "glimmora_client/ui/game/game_reconnector.h"
 #include "glimmora_client/ui/game/game_view_models.h"
 #include "glimmora_client/ui/game/local_move.h"
 #include "glimmora_client/ui/game/turn_driver.h"
@@ -64,8 +66,16 @@ class GamePageState : public QObject {
   Q_PROPERTY(QVariant opponentDetail READ opponentDetail NOTIFY opponentHoverChanged)
   // The board card drawn enlarged; empty when none.
   Q_PROPERTY(QString hoveredCardId READ hoveredCardId NOTIFY cardHoverChanged)
-  // Why an online game's connection ended; empty while it lives.
+  // Why an online game's connection ended for good; empty while it lives or is being found again.
   Q_PROPERTY(QString connectionLostReason READ connectionLostReason NOTIFY connectionLostChanged)
+  // "Try again" is offered beside the lost connection: it was not the server's refusal.
+  Q_PROPERTY(bool canRetry READ canRetry NOTIFY connectionLostChanged)
+  // An online game whose connection dropped looks for its seat again; moves wait meanwhile.
+  Q_PROPERTY(bool isReconnecting READ isReconnecting NOTIFY connectionLostChanged)
+  // The attempt under way, from 1; 0 before the first.
+  Q_PROPERTY(int reconnectAttempt READ reconnectAttempt NOTIFY connectionLostChanged)
+  // A restarting server's players are not alarmed by the first few attempts.
+  Q_PROPERTY(bool isQuietReconnect READ isQuietReconnect NOTIFY connectionLostChanged)
 
  public:
   using RepositoryFactory = std::function<std::unique_ptr<IGameRepository>(int turnDuration)>;
@@ -79,12 +89,19 @@ class GamePageState : public QObject {
   void setBotMover(BotMover mover) { turns_.setBotMover(std::move(mover)); }
   void setPause(TurnDriver::Pause pause) { turns_.setPause(std::move(pause)); }
   void setPlayers(std::vector<PlayerIdentity> players);
+  // The connections an online game reconnects with (default: to the real server) and the back-off.
+  void setConnectionFactory(LobbyConnectionFactory factory) {
+    connectionFactory_ = std::move(factory);
+  }
+  void setReconnectPolicy(ReconnectPolicy policy) { reconnectPolicy_ = policy; }
 
   // Takes the given repository or makes a local one with `turnDuration`, subscribes to its states
   // and starts the game. Once only.
   Q_INVOKABLE void open(int turnDuration);
   // Cancels the subscription and disposes the repository. Nothing reaches the page afterwards.
   Q_INVOKABLE void close();
+  // "Try again" on the lost-connection panel: a new round of attempts.
+  Q_INVOKABLE void retryConnection();
 
   // The page's steps.
   void setDraftCard(const GlimmoraCard& card, bool isReserve);
@@ -153,6 +170,10 @@ class GamePageState : public QObject {
   QVariant opponentDetail() const { return opponentDetail_; }
   QString hoveredCardId() const { return hoveredCardId_; }
   QString connectionLostReason() const { return connectionLostReason_; }
+  bool canRetry() const { return canRetry_; }
+  bool isReconnecting() const { return reconnector_ != nullptr && reconnector_->isRunning(); }
+  int reconnectAttempt() const { return reconnectAttempt_; }
+  bool isQuietReconnect() const;
 
  signals:
   void inputsChanged();
@@ -178,7 +199,14 @@ class GamePageState : public QObject {
 
  private:
   void onStateReceived();
-  void onConnectionLost(const QString& reason);
+  void onConnectionLost(const QString& reason, int closeCode);
+  void startReconnecting(const SeatAddress& seat);
+  void onReconnected();
+  void showConnectionLost(const QString& reason, bool canRetry);
+  // Follows the states and the end of the connection of `repository`.
+  void subscribe(IGameRepository* repository);
+  // The local player may move: the connection, if any, is up.
+  bool connectionUp() const { return connectionLostReason_.isEmpty() && !isReconnecting(); }
   void onGameEnded(const GameState& state);
   void refresh();
   void setSending(bool sending);
@@ -204,6 +232,14 @@ class GamePageState : public QObject {
   QMetaObject::Connection stateSubscription_;
   QMetaObject::Connection connectionSubscription_;
   QString connectionLostReason_;
+  bool canRetry_ = false;
+  LobbyConnectionFactory connectionFactory_;
+  ReconnectPolicy reconnectPolicy_;
+  std::unique_ptr<GameReconnector> reconnector_;
+  int reconnectAttempt_ = 0;
+  bool quietReconnect_ = false;
+  // The connection a reconnection found; the page's repository is its repository.
+  std::unique_ptr<LobbyConnection> ownedConnection_;
   bool opened_ = false;
   bool closed_ = false;
 

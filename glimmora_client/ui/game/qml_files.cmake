@@ -7,6 +7,7 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/CardBoard.qml
   ui/game/CardDialog.qml
   ui/game/CompactOpponentCard.qml
+  ui/game/ConnectionOverlay.qml
   ui/game/GamePage.qml
   ui/game/NoblesColumn.qml
   ui/game/OpponentColumn.qml

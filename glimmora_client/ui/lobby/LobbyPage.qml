@@ -1,5 +1,6 @@
-// The online lobby: the server address and the connection, then creating or joining a room, then
-// the room until the host starts the game, which opens the game screen on the same connection.
+// The online lobby: the server address and the connection, then creating, joining or rejoining a
+// room, then the room with its members until the host starts the game, which opens the game
+// screen on the same connection.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -125,11 +126,28 @@ Page {
                 spacing: 16
                 visible: !pageState.hasRoom
 
-                LobbyButton {
-                    objectName: "createRoomButton"
+                RowLayout {
                     Layout.fillWidth: true
-                    text: qsTr("Create Room")
-                    onClicked: pageState.createRoom()
+                    spacing: 12
+
+                    LobbyButton {
+                        objectName: "createRoomButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: qsTr("Create Room")
+                        onClicked: pageState.createRoom()
+                    }
+                    // The room this player was in when the connection ended.
+                    LobbyButton {
+                        objectName: "rejoinRoomButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        visible: pageState.keptRoomId !== ""
+                        text: qsTr("Rejoin room %1").arg(pageState.keptRoomId)
+                        fill: GlimmoraColors.amber
+                        ink: "black"
+                        onClicked: pageState.rejoinRoom()
+                    }
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -208,6 +226,70 @@ Page {
                                 roomIdText.copy()
                                 roomIdText.deselect()
                                 MessageBar.show(qsTr("Room ID copied"), MessageBar.Success, 2000)
+                            }
+                        }
+                    }
+                    // Who is here, as the server tells it; rows change in place.
+                    Column {
+                        objectName: "memberList"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.minimumWidth: 280
+                        spacing: 6
+
+                        Label {
+                            text: qsTr("Players (%1/4)").arg(pageState.members.count)
+                            color: page.theme.onBackground
+                            opacity: 0.7
+                            font.pixelSize: 14
+                        }
+                        Repeater {
+                            model: pageState.members
+
+                            Rectangle {
+                                required property string name
+                                required property bool isHost
+                                required property bool isMe
+
+                                objectName: "memberRow"
+                                width: parent.width
+                                height: 40
+                                radius: 6
+                                color: Qt.rgba(0.5, 0.5, 0.5, isMe ? 0.22 : 0.12)
+
+                                RowLayout {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 12
+                                    anchors.rightMargin: 12
+                                    spacing: 8
+
+                                    Label {
+                                        objectName: "memberName"
+                                        Layout.fillWidth: true
+                                        text: isMe ? qsTr("%1 (you)").arg(name) : name
+                                        elide: Text.ElideRight
+                                        color: page.theme.onBackground
+                                        font.pixelSize: 16
+                                        font.bold: isMe
+                                    }
+                                    Rectangle {
+                                        objectName: "hostMark"
+                                        visible: isHost
+                                        implicitWidth: hostLabel.implicitWidth + 16
+                                        implicitHeight: 22
+                                        radius: 11
+                                        color: GlimmoraColors.amber
+
+                                        Label {
+                                            id: hostLabel
+                                            anchors.centerIn: parent
+                                            text: qsTr("HOST")
+                                            color: "black"
+                                            font.pixelSize: 11
+                                            font.bold: true
+                                            font.letterSpacing: 1
+                                        }
+                                    }
+                                }
                             }
                         }
                     }

@@ -1,5 +1,6 @@
 // What the lobby needs of a connection to the game server: the requests before a game, the event
-// stream, and the game repository it hands to the game screen once the game starts.
+// stream, and the game repository it hands to the game screen once the game starts. A game screen
+// whose connection dropped finds its seat again through new connections of the same kind.
 #pragma once
 
 #include <QObject>

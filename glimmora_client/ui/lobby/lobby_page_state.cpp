@@ -2,6 +2,8 @@
 // than trusted, and events of a connection the lobby has dropped are ignored.
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
 
+#include <utility>
+
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
 #include "glimmora_shared/util/errors.h"
 
@@ -27,7 +29,7 @@ QString textMember(const Json& data, const char* key) {
 }  // namespace
 
 LobbyPageState::LobbyPageState(QObject* parent)
-    : QObject(parent), factory_(&RemoteLobbyConnection::open) {}
+    : QObject(parent), factory_(&RemoteLobbyConnection::open), statusText_(tr("Disconnected")) {}
 
 LobbyPageState::~LobbyPageState() {
   close();
@@ -58,7 +60,7 @@ void LobbyPageState::connectToServer() {
   if (connection_ != nullptr || closed_) {
     return;
   }
-  setStatus(QStringLiteral("Connecting..."));
+  setStatus(tr("Connecting..."));
   try {
     std::unique_ptr<LobbyConnection> made = factory_(serverAddress_);
     if (!made) {
@@ -80,7 +82,7 @@ void LobbyPageState::connectToServer() {
   } catch (const std::exception& error) {
     // Nothing half-made is kept, so "Connect to Server" works again.
     forgetConnection();
-    setStatus(QStringLiteral("Invalid URL: ") + QString::fromStdString(errorText(error)));
+    setStatus(tr("Invalid URL: %1").arg(QString::fromStdString(errorText(error))));
   }
 }
 
@@ -94,6 +96,13 @@ void LobbyPageState::createRoom() {
 void LobbyPageState::joinRoom(const QString& roomId) {
   if (connection_ != nullptr) {
     connection_->joinRoom(roomId.toStdString());
+  }
+}
+
+void LobbyPageState::rejoinRoom() {
+  if (connection_ != nullptr && isConnected_ && !keptRoomId_.isEmpty()) {
+    rejoining_ = true;
+    connection_->joinRoom(keptRoomId_.toStdString());
   }
 }
 
@@ -117,9 +126,16 @@ void LobbyPageState::returnFromGame() {
   if (closed_ || connection_ == nullptr || !connectionHandedOver_) {
     return;
   }
+  bool finished = false;
+  try {
+    finished = connection_->repository()->currentState().status() == GameStatus::finished;
+  } catch (const std::exception&) {
+    // No state came: nothing says the game is over.
+  }
   forgetConnection();
   isConnected_ = false;
-  setStatus(QStringLiteral("Disconnected"));
+  leaveRoom(!finished);
+  setStatus(tr("Disconnected"));
 }
 
 void LobbyPageState::handleEvent(const Json& event) {
@@ -136,23 +152,73 @@ void LobbyPageState::handleEvent(const Json& event) {
 
   if (type == "login_ack") {
     isConnected_ = true;
-    setStatus(QStringLiteral("Connected as ") + textMember(data, "playerId"));
-  } else if (type == "room_created") {
+    playerId_ = textMember(data, "playerId");
+    setStatus(tr("Connected as %1").arg(playerId_));
+  } else if (type == "room_created" || type == "joined_room") {
     roomId_ = textMember(data, "roomId");
-    isHost_ = true;
-    setStatus(QStringLiteral("Room Created: %1. Waiting for players...").arg(roomId_));
-  } else if (type == "joined_room") {
-    roomId_ = textMember(data, "roomId");
-    isHost_ = false;
-    setStatus(QStringLiteral("Joined Room: %1. Waiting for host...").arg(roomId_));
+    isHost_ = type == "room_created";
+    keptRoomId_.clear();
+    rejoining_ = false;
+    members_.update({});
+    setStatus(isHost_ ? tr("Room Created: %1. Waiting for players...").arg(roomId_)
+                      : tr("Joined Room: %1. Waiting for host...").arg(roomId_));
+  } else if (type == "room_update") {
+    onRoomUpdate(data);
   } else if (type == "game_started") {
-    if (connection_ != nullptr) {
-      connectionHandedOver_ = true;
-      emit gameRequested(connection_->repository());
-    }
+    onGameStarted(data);
   } else if (type == "error") {
+    if (std::exchange(rejoining_, false)) {
+      // The kept room refused: it is gone, or its game went on without this player.
+      keptRoomId_.clear();
+      emit changed();
+    }
     emit message(textMember(data, "message"), MessageBar::Kind::Failure, kMessageMs);
   }
+}
+
+void LobbyPageState::onRoomUpdate(const Json& data) {
+  std::optional<RoomRoster> roster = readRoomRoster(data, playerId_);
+  if (!roster || !hasRoom() || roster->roomId != roomId_) {
+    return;
+  }
+  members_.update(std::move(roster->members));
+  bool host = !playerId_.isEmpty() && roster->hostId == playerId_;
+  if (host == isHost_) {
+    return;
+  }
+  isHost_ = host;
+  if (host) {
+    // The host before has left; the start is now this player's to give.
+    setStatus(tr("You are now the host of room %1. Start when everyone is here.").arg(roomId_));
+    emit message(tr("You are now the host"), MessageBar::Kind::Success, kMessageMs);
+  } else {
+    emit changed();
+  }
+}
+
+void LobbyPageState::onGameStarted(const Json& data) {
+  if (connection_ == nullptr) {
+    return;
+  }
+  const Json* state = nullptr;
+  for (const char* key : {"initialState", "state"}) {
+    auto it = data.find(key);
+    if (it != data.end() && it->is_object()) {
+      state = &*it;
+      break;
+    }
+  }
+  auto status = state != nullptr ? state->find("status") : data.end();
+  if (state != nullptr && status != state->end() && status->is_string() &&
+      status->get_ref<const std::string&>() == "finished") {
+    // A rejoined room whose game ended meanwhile: there is nothing left to play.
+    QString room = roomId_;
+    leaveRoom(false);
+    setStatus(tr("The game in room %1 has finished").arg(room));
+    return;
+  }
+  connectionHandedOver_ = true;
+  emit gameRequested(connection_->repository());
 }
 
 void LobbyPageState::onConnectionFailed(LobbyConnection* connection, const QString& error) {
@@ -161,7 +227,20 @@ void LobbyPageState::onConnectionFailed(LobbyConnection* connection, const QStri
   }
   forgetConnection();
   isConnected_ = false;
-  setStatus(QStringLiteral("Connection Error: ") + error);
+  leaveRoom(true);
+  setStatus(tr("Connection Error: %1").arg(error));
+}
+
+void LobbyPageState::leaveRoom(bool keepToRejoin) {
+  if (!keepToRejoin) {
+    keptRoomId_.clear();
+  } else if (hasRoom()) {
+    keptRoomId_ = roomId_;
+  }
+  roomId_ = QString();
+  isHost_ = false;
+  rejoining_ = false;
+  members_.update({});
 }
 
 void LobbyPageState::forgetConnection() {

@@ -11,7 +11,9 @@
 #include "glimmora_client/core/providers/gameplay_settings_notifier.h"
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/repository/game_repository.h"
+#include "glimmora_client/ui/game/models/keyed_list_model.h"
 #include "glimmora_client/ui/lobby/lobby_connection.h"
+#include "glimmora_client/ui/lobby/room_roster.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 
 namespace glimmora {
@@ -30,6 +32,10 @@ class LobbyPageState : public QObject {
   Q_PROPERTY(bool hasRoom READ hasRoom NOTIFY changed)
   Q_PROPERTY(bool isHost READ isHost NOTIFY changed)
   Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
+  // The room this client was in before its connection ended, offered to rejoin; empty when none.
+  Q_PROPERTY(QString keptRoomId READ keptRoomId NOTIFY changed)
+  // The room's members from the server's "room_update", in seat order.
+  Q_PROPERTY(glimmora::KeyedListModelBase* members READ members CONSTANT)
 
  public:
   static constexpr const char* kDefaultServerAddress = "ws://localhost:8080";
@@ -45,12 +51,14 @@ class LobbyPageState : public QObject {
   Q_INVOKABLE void createRoom();
   // Sends the text as it is, even when empty: the server judges room ids.
   Q_INVOKABLE void joinRoom(const QString& roomId);
+  // "Rejoin room {id}": asks for the kept room again.
+  Q_INVOKABLE void rejoinRoom();
   Q_INVOKABLE void startGame();
   // Stops reacting to the connection's events; the page is closing.
   Q_INVOKABLE void close();
   // The lobby is shown again after a game screen. That screen ended the connection it was handed,
-  // so the lobby goes back to its connect view, keeping the room, and "Connect to Server" works
-  // again; a room box over a closed connection would offer buttons that send nothing.
+  // so the lobby goes back to its connect view, keeping the room to rejoin unless its game has
+  // finished, and "Connect to Server" works again.
   Q_INVOKABLE void returnFromGame();
 
   void handleEvent(const Json& event);
@@ -67,6 +75,8 @@ class LobbyPageState : public QObject {
   bool hasRoom() const { return !roomId_.isNull(); }
   bool isHost() const { return isHost_; }
   bool isConnected() const { return isConnected_; }
+  QString keptRoomId() const { return keptRoomId_; }
+  KeyedListModel<RoomMemberRow>* members() { return &members_; }
   // The live connection, if any.
   LobbyConnection* connection() const { return connection_; }
 
@@ -80,6 +90,11 @@ class LobbyPageState : public QObject {
 
  private:
   void onConnectionFailed(LobbyConnection* connection, const QString& error);
+  // The connection has ended: the room, if any, is kept to rejoin on the next one.
+  void leaveRoom(bool keepToRejoin);
+  void onRoomUpdate(const Json& data);
+  // Opens the game screen, unless the game it was started with has already finished.
+  void onGameStarted(const Json& data);
   // Drops the live connection. One a game screen was given stays alive for that screen, which
   // disposes it; the others are deleted.
   void forgetConnection();
@@ -90,10 +105,16 @@ class LobbyPageState : public QObject {
   QPointer<GameplaySettingsNotifier> gameplaySettings_;
 
   QString serverAddress_ = QString::fromLatin1(kDefaultServerAddress);
-  QString statusText_ = QStringLiteral("Disconnected");
+  QString statusText_;
   QString roomId_;
   bool isHost_ = false;
   bool isConnected_ = false;
+  // The id the server acknowledged at login.
+  QString playerId_;
+  QString keptRoomId_;
+  // A rejoin was asked for and not answered yet: a refusal means the kept room is gone.
+  bool rejoining_ = false;
+  KeyedListModel<RoomMemberRow> members_;
   bool closed_ = false;
 
   // A child of this state.

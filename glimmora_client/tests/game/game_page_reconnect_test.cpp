@@ -1,0 +1,271 @@
+// An online game page whose connection drops: it finds its seat again on new connections (fakes
+// here, with a fast back-off), takes no move meanwhile, carries on with the server's state in the
+// same rows, and ends on the lost-connection panel after a refusal or the give-up time.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "fake_lobby_connection.h"
+#include "game_page_fixture.h"
+#include "glimmora_client/repository/reconnect_schedule.h"
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr int kWaitMs = 5000;
+
+TEST(ReconnectSchedule, BacksOffFromHalfASecondDoublingToEightAndStopsAfterAMinute) {
+  const ReconnectPolicy policy;
+  struct Case {
+    int attemptsMade;
+    int sinceDropMs;
+    std::optional<int> delayMs;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 500},
+      {1, 500, 1000},
+      {2, 1500, 2000},
+      {3, 3500, 4000},
+      {4, 7500, 8000},
+      {5, 15500, 8000},
+      {9, 47500, 8000},
+      {40, 50000, 8000},
+      {10, 52000, 8000},
+      {10, 55500, std::nullopt},
+      {10, 60000, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<milliseconds> delay =
+        reconnectDelay(policy, c.attemptsMade, milliseconds(c.sinceDropMs));
+    std::optional<int> got =
+        delay ? std::optional<int>(static_cast<int>(delay->count())) : std::nullopt;
+    EXPECT_EQ(got, c.delayMs) << c.attemptsMade << " attempts, " << c.sinceDropMs << " ms";
+  }
+}
+
+const SeatAddress kSeat{"ws://127.0.0.1:9", kHuman.uuid(), "Ada", "R1"};
+
+// An online page at the local player's turn whose reconnections go to fake connections.
+class ReconnectFixture {
+ public:
+  explicit ReconnectFixture(ReconnectPolicy policy = fastPolicy())
+      : fixture({}, dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")}), true) {
+    fixture.givenRepository->seat = kSeat;
+    fixture.page.setReconnectPolicy(policy);
+    fixture.page.setConnectionFactory([this](const QString& url) {
+      urls.push_back(url);
+      if (refuseToConnect) {
+        throw GameException("Connection refused");
+      }
+      auto made = std::make_unique<FakeLobbyConnection>();
+      connections.push_back(made.get());
+      return made;
+    });
+  }
+
+  static ReconnectPolicy fastPolicy() {
+    return {.firstDelay = milliseconds(1),
+            .longestDelay = milliseconds(4),
+            .giveUpAfter = milliseconds(300),
+            .attemptTimeout = milliseconds(200)};
+  }
+
+  void drop(int closeCode = 1006) {
+    emit fixture.repository->connectionLost("The server closed the connection", closeCode);
+  }
+
+  FakeLobbyConnection& waitForAttempt(std::size_t count) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connections.size() >= count; }, kWaitMs));
+    return *connections.at(count - 1);
+  }
+
+  // The attempt logs in, joins and receives `state` from the server.
+  void seat(FakeLobbyConnection& connection, const GameState& state) {
+    connection.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
+    connection.serverSends("joined_room", {{"roomId", "R1"}});
+    connection.gameRepository.publish(state);
+    connection.serverSends("game_started", {{"initialState", state.toJson()}});
+    fixture.settle();
+  }
+
+  GamePageFixture fixture;
+  std::vector<QString> urls;
+  std::vector<FakeLobbyConnection*> connections;
+  bool refuseToConnect = false;
+};
+
+TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSameRows) {
+  ReconnectFixture f;
+  GamePageState& page = f.fixture.page;
+  ASSERT_TRUE(page.isMyTurn());
+  KeyedListModelBase* tier1 = page.tier1Cards();
+  QSignalSpy removed(tier1, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy reset(tier1, &QAbstractItemModel::modelReset);
+
+  f.drop();
+  EXPECT_TRUE(page.isReconnecting());
+  EXPECT_TRUE(page.connectionLostReason().isEmpty());
+  EXPECT_FALSE(page.isQuietReconnect());
+  // No move while the connection is down.
+  EXPECT_FALSE(page.isMyTurn());
+  page.onTakeGem(Gem::red);
+  EXPECT_TRUE(page.selectedGems().empty());
+
+  FakeLobbyConnection& attempt = f.waitForAttempt(1);
+  EXPECT_EQ(page.reconnectAttempt(), 1);
+  EXPECT_EQ(f.urls.front(), kSeat.serverUrl);
+  EXPECT_EQ(attempt.requests, std::vector<std::string>{"login human-uuid Ada"});
+  attempt.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
+  EXPECT_EQ(attempt.requests.back(), "join_room [R1]");
+
+  // Meanwhile the other player moved: the server's state is the one carried on with.
+  GameState moved = passTurn(passTurn(f.fixture.repository->currentState(), {}), {});
+  attempt.serverSends("joined_room", {{"roomId", "R1"}});
+  attempt.gameRepository.publish(moved);
+  attempt.serverSends("game_started", {{"initialState", moved.toJson()}});
+  f.fixture.settle();
+  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_EQ(page.repository(), &attempt.gameRepository);
+  EXPECT_EQ(*page.state(), moved);
+  EXPECT_TRUE(page.isMyTurn());
+  EXPECT_EQ(f.fixture.lastMessage(), "Reconnected");
+  EXPECT_EQ(removed.size(), 0);
+  EXPECT_EQ(reset.size(), 0);
+
+  // Moves go to the new connection.
+  page.onTakeGem(Gem::red);
+  page.onConfirm();
+  ASSERT_EQ(attempt.gameRepository.applied().size(), 1u);
+  EXPECT_EQ(attempt.gameRepository.applied()[0]["type"], "take_gems");
+  EXPECT_TRUE(f.fixture.repository->applied().empty());
+
+  // A second drop is found again from the new connection's seat.
+  attempt.gameRepository.seat = kSeat;
+  emit attempt.gameRepository.connectionLost("gone again", 1006);
+  EXPECT_TRUE(page.isReconnecting());
+  f.seat(f.waitForAttempt(2), moved);
+  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_EQ(page.repository(), &f.connections[1]->gameRepository);
+}
+
+TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTriesAgain) {
+  struct Case {
+    std::string loginError;
+    std::string joinError;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"", "Room R1 not found", true},
+      {"Player \"human-uuid\" holds a seat in a room; only the player who took it can log in "
+       "again, with the resume token the server gave at login",
+       "", true},
+      {"Player \"human-uuid\" is already connected", "", false},
+      {"", "The server is shutting down; try again in a moment", false},
+  };
+  for (const Case& c : cases) {
+    ReconnectFixture f;
+    GamePageState& page = f.fixture.page;
+    f.drop();
+    FakeLobbyConnection& first = f.waitForAttempt(1);
+    if (!c.loginError.empty()) {
+      first.serverSends("error", {{"message", c.loginError}});
+    } else {
+      first.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
+      first.serverSends("error", {{"message", c.joinError}});
+    }
+    const std::string& message = c.loginError.empty() ? c.joinError : c.loginError;
+    // The refused connection is closed (and deleted later, so it is looked at now).
+    EXPECT_TRUE(first.gameRepository.disposed()) << message;
+    if (c.refused) {
+      EXPECT_FALSE(page.isReconnecting()) << message;
+      EXPECT_EQ(page.connectionLostReason().toStdString(), message);
+      EXPECT_FALSE(page.canRetry());
+      EXPECT_EQ(f.fixture.lastMessage().toStdString(), "Connection lost: " + message);
+      f.fixture.settle();
+      EXPECT_EQ(f.connections.size(), 1u) << message;
+    } else {
+      f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
+      EXPECT_FALSE(page.isReconnecting()) << message;
+      EXPECT_TRUE(page.connectionLostReason().isEmpty());
+    }
+  }
+}
+
+TEST(GamePageReconnect, AfterTheGiveUpTimeThePanelOffersTryAgainWhichStartsOver) {
+  ReconnectFixture f;
+  GamePageState& page = f.fixture.page;
+  f.refuseToConnect = true;
+  f.drop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kWaitMs));
+  EXPECT_GE(f.urls.size(), 3u);
+  EXPECT_EQ(page.connectionLostReason(), "Exception: Connection refused");
+  EXPECT_TRUE(page.canRetry());
+  EXPECT_FALSE(page.isMyTurn());
+  EXPECT_EQ(f.fixture.lastMessage(), "Connection lost: Exception: Connection refused");
+
+  // A hanging attempt is dropped after its time-out; the next one gets through.
+  f.refuseToConnect = false;
+  page.retryConnection();
+  EXPECT_TRUE(page.isReconnecting());
+  EXPECT_TRUE(page.connectionLostReason().isEmpty());
+  QPointer<FakeLobbyConnection> hanging(&f.waitForAttempt(1));
+  // Dropped: closed, then deleted.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return hanging.isNull() || hanging->gameRepository.disposed(); }, kWaitMs));
+  f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
+  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_TRUE(page.isMyTurn());
+}
+
+TEST(GamePageReconnect, ARestartingServerIsWaitedForQuietlyAtFirst) {
+  ReconnectFixture f;
+  GamePageState& page = f.fixture.page;
+  f.drop(1012);
+  EXPECT_TRUE(page.isQuietReconnect());
+  f.seat(f.waitForAttempt(1), f.fixture.repository->currentState());
+  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_TRUE(f.fixture.messages.isEmpty());
+
+  // A restart that takes long is shown like any drop.
+  f.fixture.repository->seat.reset();
+  f.connections[0]->gameRepository.seat = kSeat;
+  f.refuseToConnect = true;
+  emit f.connections[0]->gameRepository.connectionLost("Server restarting", 1012);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.reconnectAttempt() > 3; }, kWaitMs));
+  EXPECT_TRUE(page.isReconnecting());
+  EXPECT_FALSE(page.isQuietReconnect());
+}
+
+TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconnected) {
+  {
+    ReconnectFixture f;
+    f.drop();
+    FakeLobbyConnection& attempt = f.waitForAttempt(1);
+    f.fixture.page.close();
+    EXPECT_TRUE(attempt.gameRepository.disposed());
+    f.fixture.settle();
+    EXPECT_EQ(f.connections.size(), 1u);
+  }
+  {
+    ReconnectFixture f;
+    GameState finished =
+        f.fixture.repository->currentState().copyWith({.status = GameStatus::finished});
+    f.fixture.repository->publish(finished);
+    f.fixture.settle();
+    f.drop();
+    EXPECT_FALSE(f.fixture.page.isReconnecting());
+    f.fixture.settle();
+    EXPECT_TRUE(f.urls.empty());
+  }
+}
+
+}  // namespace
+}  // namespace glimmora

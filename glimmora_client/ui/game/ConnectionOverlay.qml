@@ -1,0 +1,157 @@
+// Over the board of an online game whose connection dropped. While the seat is being found again
+// the board stays in view and takes no move: a restarting server's players see only a small note
+// at first, the others the attempt under way. Once there is no way back, the lost-connection
+// panel says why and offers "Try again" (unless the server refused) and the way to the lobby.
+import QtQuick
+import QtQuick.Controls
+import Glimmora
+
+Item {
+    id: overlay
+
+    required property var pageState
+    signal backToLobby()
+
+    readonly property bool lost: pageState.connectionLostReason !== ""
+    readonly property bool reconnecting: pageState.isReconnecting
+
+    visible: lost || reconnecting
+
+    // Nothing below takes a tap or a hover meanwhile.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !overlay.reconnecting || !overlay.pageState.isQuietReconnect
+        color: Qt.rgba(0, 0, 0, overlay.lost ? 0.7 : 0.45)
+    }
+
+    // A restarting server: a note under the turn header, the board undimmed.
+    Rectangle {
+        objectName: "quietReconnectNote"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 96
+        visible: overlay.reconnecting && overlay.pageState.isQuietReconnect
+        width: quietRow.implicitWidth + 32
+        height: quietRow.implicitHeight + 12
+        radius: height / 2
+        color: Qt.rgba(0.12, 0.12, 0.12, 0.9)
+
+        Row {
+            id: quietRow
+            anchors.centerIn: parent
+            spacing: 10
+
+            BusyIndicator {
+                width: 24
+                height: 24
+                running: parent.parent.visible
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Server restarting, reconnecting…")
+                color: "white"
+                font.pixelSize: 14
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: overlay.lost ? "connectionLostNotice" : "reconnectingNotice"
+        anchors.centerIn: parent
+        visible: overlay.lost || !overlay.pageState.isQuietReconnect
+        width: panelColumn.implicitWidth + 64
+        height: panelColumn.implicitHeight + 48
+        radius: 12
+        color: GlimmoraColors.darkSurface
+        border.color: overlay.lost ? GlimmoraColors.failure : GlimmoraColors.amber
+        border.width: 2
+
+        Column {
+            id: panelColumn
+            anchors.centerIn: parent
+            spacing: 16
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !overlay.lost
+                running: visible
+            }
+            Label {
+                objectName: "connectionTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: overlay.lost ? qsTr("Connection to the server lost")
+                     : overlay.pageState.reconnectAttempt > 0
+                       ? qsTr("Reconnecting… (attempt %1)").arg(overlay.pageState.reconnectAttempt)
+                       : qsTr("Reconnecting…")
+                color: overlay.lost ? GlimmoraColors.failure : GlimmoraColors.amber
+                font.pixelSize: 28
+                font.bold: true
+            }
+            Label {
+                objectName: "connectionDetail"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, overlay.width * 0.6)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: overlay.lost ? overlay.pageState.connectionLostReason
+                                   : qsTr("Your seat is kept; the game goes on when you are back.")
+                color: Qt.rgba(1, 1, 1, 0.8)
+                font.pixelSize: 16
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                visible: overlay.lost
+
+                PanelButton {
+                    objectName: "tryAgainButton"
+                    visible: overlay.pageState.canRetry
+                    text: qsTr("Try again")
+                    fill: "transparent"
+                    ink: GlimmoraColors.amber
+                    onClicked: overlay.pageState.retryConnection()
+                }
+                PanelButton {
+                    objectName: "backToLobbyButton"
+                    text: qsTr("BACK TO LOBBY")
+                    fill: GlimmoraColors.amber
+                    ink: "black"
+                    onClicked: overlay.backToLobby()
+                }
+            }
+        }
+    }
+
+    component PanelButton: Button {
+        id: button
+
+        property color fill
+        property color ink
+
+        implicitHeight: 48
+        leftPadding: 24
+        rightPadding: 24
+        contentItem: Text {
+            text: button.text
+            color: button.ink
+            font.pixelSize: 16
+            font.bold: true
+            font.letterSpacing: 1
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 4
+            color: button.hovered ? Qt.lighter(button.fill, 1.1) : button.fill
+            border.color: GlimmoraColors.amber
+            border.width: 1
+        }
+    }
+}

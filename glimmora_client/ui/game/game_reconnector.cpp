@@ -1,0 +1,162 @@
+// Everything runs on the user-interface thread. A connection given up is disconnected before it
+// is released, so nothing it still reports reaches a later attempt.
+#include "glimmora_client/ui/game/game_reconnector.h"
+
+#include "glimmora_shared/util/errors.h"
+
+namespace glimmora {
+
+namespace {
+
+// Refusals a later attempt can get past: the player id still held by the connection that dropped
+// (the server has not seen it go yet), and a server on its way down or not ready.
+bool isPassingRefusal(const QString& message) {
+  return message.contains(QStringLiteral("is already connected")) ||
+         message.contains(QStringLiteral("try again"));
+}
+
+QString errorMessage(const Json& data) {
+  auto message = data.find("message");
+  if (message == data.end()) {
+    return QStringLiteral("The server refused without a reason");
+  }
+  return QString::fromStdString(message->is_string() ? message->get<std::string>()
+                                                     : message->dump());
+}
+
+}  // namespace
+
+GameReconnector::GameReconnector(SeatAddress seat, LobbyConnectionFactory factory,
+                                 ReconnectPolicy policy, QObject* parent)
+    : QObject(parent), seat_(std::move(seat)), factory_(std::move(factory)), policy_(policy) {
+  for (QTimer* timer : {&nextAttempt_, &attemptTimeout_, &giveUpTimer_}) {
+    timer->setSingleShot(true);
+  }
+  connect(&nextAttempt_, &QTimer::timeout, this, &GameReconnector::beginAttempt);
+  connect(&attemptTimeout_, &QTimer::timeout, this,
+          [this] { attemptFailed(QStringLiteral("The server did not answer in time")); });
+  connect(&giveUpTimer_, &QTimer::timeout, this, [this] {
+    giveUp(lastError_.isEmpty() ? QStringLiteral("The server could not be reached") : lastError_,
+           false);
+  });
+}
+
+GameReconnector::~GameReconnector() {
+  stop();
+}
+
+void GameReconnector::start() {
+  stop();
+  running_ = true;
+  attempts_ = 0;
+  lastError_.clear();
+  sinceStart_.start();
+  giveUpTimer_.start(policy_.giveUpAfter);
+  scheduleNext();
+}
+
+void GameReconnector::stop() {
+  running_ = false;
+  nextAttempt_.stop();
+  attemptTimeout_.stop();
+  giveUpTimer_.stop();
+  dropAttempt();
+}
+
+void GameReconnector::scheduleNext() {
+  std::optional<std::chrono::milliseconds> delay =
+      reconnectDelay(policy_, attempts_, std::chrono::milliseconds(sinceStart_.elapsed()));
+  // Without another attempt the give-up timer ends the round.
+  if (delay) {
+    nextAttempt_.start(*delay);
+  }
+}
+
+void GameReconnector::beginAttempt() {
+  if (!running_) {
+    return;
+  }
+  emit attemptStarted(++attempts_);
+  loggedIn_ = false;
+  try {
+    attempt_ = factory_(seat_.serverUrl);
+    if (!attempt_) {
+      throw GameException("No connection could be made");
+    }
+  } catch (const std::exception& error) {
+    attempt_.reset();
+    return attemptFailed(QString::fromStdString(errorText(error)));
+  }
+  LobbyConnection* connection = attempt_.get();
+  connect(connection, &LobbyConnection::eventReceived, this, &GameReconnector::onEvent);
+  connect(connection, &LobbyConnection::connectionFailed, this, &GameReconnector::attemptFailed);
+  attemptTimeout_.start(policy_.attemptTimeout);
+  connection->loginWithId(seat_.playerId, seat_.name);
+}
+
+void GameReconnector::onEvent(const Json& event) {
+  if (!attempt_ || !event.is_object()) {
+    return;
+  }
+  auto typeIt = event.find("type");
+  auto dataIt = event.find("data");
+  if (typeIt == event.end() || !typeIt->is_string()) {
+    return;
+  }
+  const std::string& type = typeIt->get_ref<const std::string&>();
+  const Json data = dataIt != event.end() && dataIt->is_object() ? *dataIt : Json::object();
+  if (type == "login_ack") {
+    loggedIn_ = true;
+    attempt_->joinRoom(seat_.roomId);
+  } else if (type == "error") {
+    QString message = errorMessage(data);
+    if (isPassingRefusal(message)) {
+      attemptFailed(message);
+    } else {
+      giveUp(message, true);
+    }
+  } else if (loggedIn_ && (type == "game_started" || type == "game_update")) {
+    try {
+      attempt_->repository()->currentState();
+    } catch (const std::exception&) {
+      // A state the repository could not read: the game goes on without this one.
+      return;
+    }
+    attemptTimeout_.stop();
+    giveUpTimer_.stop();
+    disconnect(attempt_.get(), nullptr, this, nullptr);
+    found_ = std::move(attempt_);
+    running_ = false;
+    emit reconnected();
+  }
+}
+
+void GameReconnector::attemptFailed(const QString& why) {
+  if (!running_) {
+    return;
+  }
+  lastError_ = why;
+  attemptTimeout_.stop();
+  dropAttempt();
+  scheduleNext();
+}
+
+void GameReconnector::giveUp(const QString& message, bool refused) {
+  if (!running_) {
+    return;
+  }
+  stop();
+  emit failed(message, refused);
+}
+
+void GameReconnector::dropAttempt() {
+  if (!attempt_) {
+    return;
+  }
+  disconnect(attempt_.get(), nullptr, this, nullptr);
+  attempt_->repository()->dispose();
+  // Possibly inside one of its own signals.
+  attempt_.release()->deleteLater();
+}
+
+}  // namespace glimmora
