@@ -56,9 +56,10 @@ class OnlinePlayer {
   }
 
   // Clicks one move: buy what it can pay, else take tokens, else reserve.
-  bool playTurn() { return ScriptedPlayer(window).playTurn(); }
+  bool playTurn() { return scripted.playTurn(); }
 
   GameWindow window;
+  ScriptedPlayer scripted{window};
   QPointer<LobbyPageState> lobby;
 };
 
@@ -95,7 +96,11 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
 
   host.window.click(host.window.find("startGameButton"));
   for (OnlinePlayer* player : {&host, &guest}) {
-    player->window.find("gamePage");
+    // The game page is made for both only once the server's answer has come: a busy machine
+    // takes longer than the driver's usual wait for an item.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->window.tryFind("gamePage") != nullptr; }, kPatienceMs))
+        << "no game page; the lobby says: " << textOf(player->window, "statusLine").toStdString();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return player->window.pageState().hasState(); }, kPatienceMs));
   }
@@ -125,7 +130,8 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
         const bool moved = player->playTurn();
         ASSERT_TRUE(QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); },
                                     moved ? kPatienceMs : kTurnTimeoutMs))
-            << (moved ? "a move was not answered" : "the turn timer never passed the turn");
+            << (moved ? "a move was not answered: " + player->scripted.lastTurn().toStdString()
+                      : "the turn timer never passed the turn");
       }
     }
   }
