@@ -93,6 +93,14 @@ Page {
             onClicked: page.StackView.view.push(leaderboardPage)
         }
         MenuButton {
+            objectName: "rulesButton"
+            Layout.alignment: Qt.AlignHCenter
+            glyph: Glyphs.menuBook
+            text: qsTr("玩法说明")
+            delay: 750
+            onClicked: page.StackView.view.push(rulesPage)
+        }
+        MenuButton {
             objectName: "settingsButton"
             Layout.alignment: Qt.AlignHCenter
             glyph: Glyphs.settings
@@ -157,5 +165,9 @@ Page {
     Component {
         id: settingsPage
         SettingsPage {}
+    }
+    Component {
+        id: rulesPage
+        RulesPage {}
     }
 }
