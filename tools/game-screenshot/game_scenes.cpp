@@ -65,9 +65,9 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 QImage captureScene(const SceneRequest& request) {
   const QString& scene = request.scene;
   static const QStringList kScenes = {
-      "board",           "selection",   "hover-card",       "noble-preview",
-      "opponent-detail", "card-dialog", "dialog-title-bar", "veil",
-      "victory",         "log",         "last-move",        "log-folded"};
+      "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
+      "card-dialog", "dialog-title-bar", "veil",       "victory",       "log",
+      "last-move",   "log-folded",       "bot-move"};
   if (!kScenes.contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
