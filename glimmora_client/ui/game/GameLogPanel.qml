@@ -52,6 +52,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 36
             height: 36
+            // The page keeps the keys (Enter, Escape, L) after a click on the button.
+            focusPolicy: Qt.NoFocus
             contentItem: MaterialIcon {
                 glyph: panel.expanded ? Glyphs.chevronRight : Glyphs.history
                 size: 20
