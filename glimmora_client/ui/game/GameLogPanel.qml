@@ -76,6 +76,19 @@ Rectangle {
         font.pixelSize: 11
     }
 
+    // Where the view stands in the whole log: a plain bar that moves only with the list (a
+    // ScrollBar fades in and out on its own and made every frame of a move repaint the panel).
+    Rectangle {
+        anchors.right: logView.right
+        anchors.rightMargin: -6
+        y: logView.y + logView.visibleArea.yPosition * logView.height
+        width: 3
+        height: logView.visibleArea.heightRatio * logView.height
+        radius: 1.5
+        color: Qt.rgba(1, 1, 1, 0.3)
+        visible: logView.visible && logView.visibleArea.heightRatio < 1
+    }
+
     ListView {
         id: logView
         objectName: "logView"
@@ -90,7 +103,6 @@ Rectangle {
         spacing: 6
         model: panel.pageState ? panel.pageState.log : null
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         delegate: LogEntry {
             objectName: "logEntry"
