@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BankBar</name>
+    <message>
+        <source>拿取: %1</source>
+        <translation>Take: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BotName</name>
+    <message>
+        <source>EASY</source>
+        <translation>EASY</translation>
+    </message>
+    <message>
+        <source>STD</source>
+        <translation>STD</translation>
+    </message>
+    <message>
+        <source>HARD</source>
+        <translation>HARD</translation>
+    </message>
+    <message>
+        <source>EXPERT</source>
+        <translation>EXPERT</translation>
+    </message>
+    <message>
+        <source>%1 BOT %2</source>
+        <extracomment>A bot&apos;s name: its difficulty and its number among the bots.</extracomment>
+        <translation>%1 BOT %2</translation>
+    </message>
+</context>
+<context>
     <name>BotSetupDialog</name>
     <message>
         <source>单人游戏设置</source>
@@ -41,6 +72,24 @@
     </message>
 </context>
 <context>
+    <name>CardDialog</name>
+    <message>
+        <source>购买</source>
+        <translation>Buy</translation>
+    </message>
+    <message>
+        <source>预留</source>
+        <translation>Reserve</translation>
+    </message>
+</context>
+<context>
+    <name>CompactOpponentCard</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 pts</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionOverlay</name>
     <message>
         <source>Server restarting, reconnecting…</source>
@@ -69,6 +118,32 @@
     <message>
         <source>BACK TO LOBBY</source>
         <translation>BACK TO LOBBY</translation>
+    </message>
+</context>
+<context>
+    <name>GameHUD</name>
+    <message>
+        <source>ROUND %1</source>
+        <translation>ROUND %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogPanel</name>
+    <message>
+        <source>GAME LOG</source>
+        <translation>GAME LOG</translation>
+    </message>
+    <message>
+        <source>Hide the game log (L)</source>
+        <translation>Hide the game log (L)</translation>
+    </message>
+    <message>
+        <source>Show the game log (L)</source>
+        <translation>Show the game log (L)</translation>
+    </message>
+    <message>
+        <source>Every move of the game will be told here.</source>
+        <translation>Every move of the game will be told here.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +191,10 @@
     <message>
         <source>VELLICOR EDITION</source>
         <translation>VELLICOR EDITION</translation>
+    </message>
+    <message>
+        <source>GLIMMORA VELLICOR</source>
+        <translation>GLIMMORA VELLICOR</translation>
     </message>
 </context>
 <context>
@@ -200,6 +279,55 @@
     </message>
 </context>
 <context>
+    <name>LogEntry</name>
+    <message>
+        <source>R%1</source>
+        <extracomment>The round a move was played in, in the game log.</extracomment>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>The game resumed</source>
+        <translation>The game resumed</translation>
+    </message>
+    <message>
+        <source>took</source>
+        <translation>took</translation>
+    </message>
+    <message>
+        <source>bought</source>
+        <translation>bought</translation>
+    </message>
+    <message>
+        <source>reserved from pile %1</source>
+        <translation>reserved from pile %1</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>reserved</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>for free</source>
+        <translation>for free</translation>
+    </message>
+    <message>
+        <source>+ noble</source>
+        <extracomment>A noble came to the player in the same turn.</extracomment>
+        <translation>+ noble</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>The game is over</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>开始游戏</source>
@@ -212,6 +340,127 @@
     <message>
         <source>设置</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>玩法说明</source>
+        <translation>How to Play</translation>
+    </message>
+</context>
+<context>
+    <name>NoblesColumn</name>
+    <message>
+        <source>NOBLES</source>
+        <translation>NOBLES</translation>
+    </message>
+    <message>
+        <source>Went to %1</source>
+        <extracomment>A noble has just left the board for this player.</extracomment>
+        <translation>Went to %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpponentDetailOverlay</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Nobles:</source>
+        <translation>Nobles:</translation>
+    </message>
+    <message>
+        <source>Reserved Cards:</source>
+        <translation>Reserved Cards:</translation>
+    </message>
+    <message>
+        <source>No Reserved Cards</source>
+        <translation>No Reserved Cards</translation>
+    </message>
+    <message>
+        <source>Resources:</source>
+        <translation>Resources:</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>分数</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>红利</source>
+        <translation>Bonuses</translation>
+    </message>
+    <message>
+        <source>筹码</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>预留 (%1/3)</source>
+        <translation>Reserved (%1/3)</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>How to Play</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>The goal</translation>
+    </message>
+    <message>
+        <source>Collect gem tokens, use them to buy development cards, and win the favour of nobles. Cards and nobles bring prestige points: the first to reach &lt;b&gt;15 points&lt;/b&gt; ends the game.</source>
+        <translation>Collect gem tokens, use them to buy development cards, and win the favour of nobles. Cards and nobles bring prestige points: the first to reach &lt;b&gt;15 points&lt;/b&gt; ends the game.</translation>
+    </message>
+    <message>
+        <source>Your turn: one of four things</source>
+        <translation>Your turn: one of four things</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;1.&lt;/b&gt; Take three tokens of three different colours.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Take two tokens of one colour, only from a pile that holds four or more.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Reserve a card from the board and take a gold token.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Buy a card from the board or from your reserved cards.&lt;br&gt;Choose tokens in the bank and confirm with ✓; click a card to buy or reserve it.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Take three tokens of three different colours.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Take two tokens of one colour, only from a pile that holds four or more.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Reserve a card from the board and take a gold token.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Buy a card from the board or from your reserved cards.&lt;br&gt;Choose tokens in the bank and confirm with ✓; click a card to buy or reserve it.</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</source>
+        <translation>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</translation>
+    </message>
+    <message>
+        <source>Gold and reserving</source>
+        <translation>Gold and reserving</translation>
+    </message>
+    <message>
+        <source>Gold is a wildcard: it pays for a token of any colour. The only way to get gold is to reserve a card: it goes to your hand, where only you can buy it later, and a gold token comes with it while the bank has one. You may hold at most &lt;b&gt;three reserved cards&lt;/b&gt;.</source>
+        <translation>Gold is a wildcard: it pays for a token of any colour. The only way to get gold is to reserve a card: it goes to your hand, where only you can buy it later, and a gold token comes with it while the bank has one. You may hold at most &lt;b&gt;three reserved cards&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Bonuses are discounts</source>
+        <translation>Bonuses are discounts</translation>
+    </message>
+    <message>
+        <source>Every card you own gives a permanent bonus of the colour in its corner: each bonus pays one token of that colour for every later purchase. Cards bought with bonuses can cost no tokens at all. A card you can pay for now has a green frame.</source>
+        <translation>Every card you own gives a permanent bonus of the colour in its corner: each bonus pays one token of that colour for every later purchase. Cards bought with bonuses can cost no tokens at all. A card you can pay for now has a green frame.</translation>
+    </message>
+    <message>
+        <source>Nobles</source>
+        <translation>Nobles</translation>
+    </message>
+    <message>
+        <source>A noble asks for bonuses, not tokens. At the end of your turn, when your bonuses meet a noble&apos;s demand, the noble visits you and brings its points; at most one noble visits in one turn.</source>
+        <translation>A noble asks for bonuses, not tokens. At the end of your turn, when your bonuses meet a noble&apos;s demand, the noble visits you and brings its points; at most one noble visits in one turn.</translation>
+    </message>
+    <message>
+        <source>The end and the winner</source>
+        <translation>The end and the winner</translation>
+    </message>
+    <message>
+        <source>When a player reaches 15 points the round is played to its end, so that everyone has had the same number of turns. Then the player with the most points wins; on a tie, the one who bought fewer cards. A turn that runs out of time passes.</source>
+        <translation>When a player reaches 15 points the round is played to its end, so that everyone has had the same number of turns. Then the player with the most points wins; on a tie, the one who bought fewer cards. A turn that runs out of time passes.</translation>
     </message>
 </context>
 <context>
@@ -312,6 +561,60 @@
         <source>Version 3.2.0 (Alpha)</source>
         <translation>Version 3.2.0 (Alpha)</translation>
     </message>
+    <message>
+        <source>Turn Alert</source>
+        <translation>Turn Alert</translation>
+    </message>
+    <message>
+        <source>Flash the taskbar when your turn comes while the window is in the background</source>
+        <translation>Flash the taskbar when your turn comes while the window is in the background</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsTable</name>
+    <message>
+        <source>RANK</source>
+        <translation>RANK</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>PLAYER</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>CARDS</source>
+        <translation>CARDS</translation>
+    </message>
+    <message>
+        <source>NOBLES</source>
+        <translation>NOBLES</translation>
+    </message>
+</context>
+<context>
+    <name>VictoryPage</name>
+    <message>
+        <source>VICTORY!</source>
+        <translation>VICTORY!</translation>
+    </message>
+    <message>
+        <source>%1 Points</source>
+        <translation>%1 Points</translation>
+    </message>
+    <message>
+        <source>PLAY AGAIN</source>
+        <translation>PLAY AGAIN</translation>
+    </message>
+    <message>
+        <source>RETURN TO ROOM</source>
+        <translation>RETURN TO ROOM</translation>
+    </message>
+    <message>
+        <source>MAIN MENU</source>
+        <translation>MAIN MENU</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
@@ -327,9 +630,37 @@
         <source>多人大厅</source>
         <translation>Multiplayer Lobby</translation>
     </message>
+    <message>
+        <source>玩法说明</source>
+        <translation>How to Play</translation>
+    </message>
 </context>
 <context>
     <name>glimmora::GamePageState</name>
+    <message>
+        <source>请先选择筹码或卡牌</source>
+        <translation>Choose tokens or a card first</translation>
+    </message>
+    <message>
+        <source>Action Failed: %1</source>
+        <translation>Action Failed: %1</translation>
+    </message>
+    <message>
+        <source>Not your turn!</source>
+        <translation>Not your turn!</translation>
+    </message>
+    <message>
+        <source>黄金筹码不能直接拿取，必须通过&apos;预留卡牌&apos;获得</source>
+        <translation>Gold cannot be taken directly: it comes only with a reserved card</translation>
+    </message>
+    <message>
+        <source>该筹码已无剩余</source>
+        <translation>No tokens of that colour are left</translation>
+    </message>
+    <message>
+        <source>最多只能拿3枚不同筹码，或2枚同色筹码</source>
+        <translation>Take at most 3 tokens of different colours, or 2 of one colour</translation>
+    </message>
     <message>
         <source>Connection closed</source>
         <translation>Connection closed</translation>

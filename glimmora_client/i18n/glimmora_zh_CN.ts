@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BankBar</name>
+    <message>
+        <source>拿取: %1</source>
+        <translation>拿取: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BotName</name>
+    <message>
+        <source>EASY</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>STD</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>HARD</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>EXPERT</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>%1 BOT %2</source>
+        <extracomment>A bot&apos;s name: its difficulty and its number among the bots.</extracomment>
+        <translation>%1电脑 %2</translation>
+    </message>
+</context>
+<context>
     <name>BotSetupDialog</name>
     <message>
         <source>单人游戏设置</source>
@@ -41,6 +72,24 @@
     </message>
 </context>
 <context>
+    <name>CardDialog</name>
+    <message>
+        <source>购买</source>
+        <translation>购买</translation>
+    </message>
+    <message>
+        <source>预留</source>
+        <translation>预留</translation>
+    </message>
+</context>
+<context>
+    <name>CompactOpponentCard</name>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 分</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionOverlay</name>
     <message>
         <source>Server restarting, reconnecting…</source>
@@ -69,6 +118,32 @@
     <message>
         <source>BACK TO LOBBY</source>
         <translation>返回大厅</translation>
+    </message>
+</context>
+<context>
+    <name>GameHUD</name>
+    <message>
+        <source>ROUND %1</source>
+        <translation>第 %1 轮</translation>
+    </message>
+</context>
+<context>
+    <name>GameLogPanel</name>
+    <message>
+        <source>GAME LOG</source>
+        <translation>对局记录</translation>
+    </message>
+    <message>
+        <source>Hide the game log (L)</source>
+        <translation>收起对局记录（L 键）</translation>
+    </message>
+    <message>
+        <source>Show the game log (L)</source>
+        <translation>展开对局记录（L 键）</translation>
+    </message>
+    <message>
+        <source>Every move of the game will be told here.</source>
+        <translation>对局中的每一步都会记录在这里。</translation>
     </message>
 </context>
 <context>
@@ -116,6 +191,10 @@
     <message>
         <source>VELLICOR EDITION</source>
         <translation>VELLICOR EDITION</translation>
+    </message>
+    <message>
+        <source>GLIMMORA VELLICOR</source>
+        <translation>GLIMMORA VELLICOR</translation>
     </message>
 </context>
 <context>
@@ -200,6 +279,55 @@
     </message>
 </context>
 <context>
+    <name>LogEntry</name>
+    <message>
+        <source>R%1</source>
+        <extracomment>The round a move was played in, in the game log.</extracomment>
+        <translation>第%1轮</translation>
+    </message>
+    <message>
+        <source>The game resumed</source>
+        <translation>对局已恢复</translation>
+    </message>
+    <message>
+        <source>took</source>
+        <translation>拿取</translation>
+    </message>
+    <message>
+        <source>bought</source>
+        <translation>购买</translation>
+    </message>
+    <message>
+        <source>reserved from pile %1</source>
+        <translation>从第 %1 级牌堆预留</translation>
+    </message>
+    <message>
+        <source>reserved</source>
+        <translation>预留</translation>
+    </message>
+    <message>
+        <source>passed</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>支付</translation>
+    </message>
+    <message>
+        <source>for free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>+ noble</source>
+        <extracomment>A noble came to the player in the same turn.</extracomment>
+        <translation>+ 贵族</translation>
+    </message>
+    <message>
+        <source>The game is over</source>
+        <translation>游戏结束</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuPage</name>
     <message>
         <source>开始游戏</source>
@@ -212,6 +340,127 @@
     <message>
         <source>设置</source>
         <translation>设置</translation>
+    </message>
+    <message>
+        <source>玩法说明</source>
+        <translation>玩法说明</translation>
+    </message>
+</context>
+<context>
+    <name>NoblesColumn</name>
+    <message>
+        <source>NOBLES</source>
+        <translation>贵族</translation>
+    </message>
+    <message>
+        <source>Went to %1</source>
+        <extracomment>A noble has just left the board for this player.</extracomment>
+        <translation>拜访了 %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpponentDetailOverlay</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>分数：%1</translation>
+    </message>
+    <message>
+        <source>Nobles:</source>
+        <translation>贵族：</translation>
+    </message>
+    <message>
+        <source>Reserved Cards:</source>
+        <translation>预留卡牌：</translation>
+    </message>
+    <message>
+        <source>No Reserved Cards</source>
+        <translation>没有预留卡牌</translation>
+    </message>
+    <message>
+        <source>Resources:</source>
+        <translation>资源：</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>分数</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>红利</source>
+        <translation>红利</translation>
+    </message>
+    <message>
+        <source>筹码</source>
+        <translation>筹码</translation>
+    </message>
+    <message>
+        <source>预留 (%1/3)</source>
+        <translation>预留 (%1/3)</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Collect gem tokens, use them to buy development cards, and win the favour of nobles. Cards and nobles bring prestige points: the first to reach &lt;b&gt;15 points&lt;/b&gt; ends the game.</source>
+        <translation>收集宝石筹码，用它们购买发展卡，并赢得贵族的青睐。卡牌和贵族带来声望分：最先达到&lt;b&gt;15 分&lt;/b&gt;的玩家让游戏进入终局。</translation>
+    </message>
+    <message>
+        <source>Your turn: one of four things</source>
+        <translation>你的回合：四选一</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;1.&lt;/b&gt; Take three tokens of three different colours.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Take two tokens of one colour, only from a pile that holds four or more.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Reserve a card from the board and take a gold token.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Buy a card from the board or from your reserved cards.&lt;br&gt;Choose tokens in the bank and confirm with ✓; click a card to buy or reserve it.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; 拿取三枚不同颜色的筹码。&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; 拿取两枚同色筹码，只能从剩余四枚或更多的那一堆中拿。&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; 从桌面预留一张卡牌，并拿取一枚黄金筹码。&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; 购买桌面上或你预留的一张卡牌。&lt;br&gt;在筹码区选择筹码后点 ✓ 确认；点击卡牌即可购买或预留。</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>筹码</translation>
+    </message>
+    <message>
+        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</source>
+        <translation>两枚同色筹码只能从四枚或更多的一堆中拿，黄金永远不能直接拿。你最多持有&lt;b&gt;十枚筹码&lt;/b&gt;：超过十枚的拿取不被允许，请规划好你的购买。</translation>
+    </message>
+    <message>
+        <source>Gold and reserving</source>
+        <translation>黄金与预留</translation>
+    </message>
+    <message>
+        <source>Gold is a wildcard: it pays for a token of any colour. The only way to get gold is to reserve a card: it goes to your hand, where only you can buy it later, and a gold token comes with it while the bank has one. You may hold at most &lt;b&gt;three reserved cards&lt;/b&gt;.</source>
+        <translation>黄金是万能筹码：可以当作任何颜色支付。得到黄金的唯一方法是预留卡牌：卡牌进入你的手中，之后只有你能购买它；只要银行还有黄金，就会随之得到一枚。你最多持有&lt;b&gt;三张预留卡牌&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Bonuses are discounts</source>
+        <translation>红利就是折扣</translation>
+    </message>
+    <message>
+        <source>Every card you own gives a permanent bonus of the colour in its corner: each bonus pays one token of that colour for every later purchase. Cards bought with bonuses can cost no tokens at all. A card you can pay for now has a green frame.</source>
+        <translation>你拥有的每张卡牌都会给出角上颜色的永久红利：每个红利在之后的每次购买中抵付一枚该颜色的筹码。靠红利购买的卡牌甚至可以不花一枚筹码。你现在买得起的卡牌带有绿色边框。</translation>
+    </message>
+    <message>
+        <source>Nobles</source>
+        <translation>贵族</translation>
+    </message>
+    <message>
+        <source>A noble asks for bonuses, not tokens. At the end of your turn, when your bonuses meet a noble&apos;s demand, the noble visits you and brings its points; at most one noble visits in one turn.</source>
+        <translation>贵族看的是红利，而不是筹码。在你的回合结束时，若你的红利满足某位贵族的要求，这位贵族就会拜访你并带来分数；一个回合最多只有一位贵族拜访。</translation>
+    </message>
+    <message>
+        <source>The end and the winner</source>
+        <translation>终局与胜者</translation>
+    </message>
+    <message>
+        <source>When a player reaches 15 points the round is played to its end, so that everyone has had the same number of turns. Then the player with the most points wins; on a tie, the one who bought fewer cards. A turn that runs out of time passes.</source>
+        <translation>当有玩家达到 15 分时，本轮会继续进行到结束，让每位玩家的回合数相同。然后分数最高的玩家获胜；若平分，则购买卡牌较少的玩家获胜。超时的回合视为跳过。</translation>
     </message>
 </context>
 <context>
@@ -312,6 +561,60 @@
         <source>Version 3.2.0 (Alpha)</source>
         <translation>版本 3.2.0（测试版）</translation>
     </message>
+    <message>
+        <source>Turn Alert</source>
+        <translation>回合提醒</translation>
+    </message>
+    <message>
+        <source>Flash the taskbar when your turn comes while the window is in the background</source>
+        <translation>窗口在后台时轮到你，任务栏会闪烁提醒</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsTable</name>
+    <message>
+        <source>RANK</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>CARDS</source>
+        <translation>卡牌</translation>
+    </message>
+    <message>
+        <source>NOBLES</source>
+        <translation>贵族</translation>
+    </message>
+</context>
+<context>
+    <name>VictoryPage</name>
+    <message>
+        <source>VICTORY!</source>
+        <translation>胜利！</translation>
+    </message>
+    <message>
+        <source>%1 Points</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>PLAY AGAIN</source>
+        <translation>再来一局</translation>
+    </message>
+    <message>
+        <source>RETURN TO ROOM</source>
+        <translation>返回房间</translation>
+    </message>
+    <message>
+        <source>MAIN MENU</source>
+        <translation>主菜单</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
@@ -327,9 +630,37 @@
         <source>多人大厅</source>
         <translation>多人大厅</translation>
     </message>
+    <message>
+        <source>玩法说明</source>
+        <translation>玩法说明</translation>
+    </message>
 </context>
 <context>
     <name>glimmora::GamePageState</name>
+    <message>
+        <source>请先选择筹码或卡牌</source>
+        <translation>请先选择筹码或卡牌</translation>
+    </message>
+    <message>
+        <source>Action Failed: %1</source>
+        <translation>操作失败：%1</translation>
+    </message>
+    <message>
+        <source>Not your turn!</source>
+        <translation>还没轮到你！</translation>
+    </message>
+    <message>
+        <source>黄金筹码不能直接拿取，必须通过&apos;预留卡牌&apos;获得</source>
+        <translation>黄金筹码不能直接拿取，必须通过&apos;预留卡牌&apos;获得</translation>
+    </message>
+    <message>
+        <source>该筹码已无剩余</source>
+        <translation>该筹码已无剩余</translation>
+    </message>
+    <message>
+        <source>最多只能拿3枚不同筹码，或2枚同色筹码</source>
+        <translation>最多只能拿3枚不同筹码，或2枚同色筹码</translation>
+    </message>
     <message>
         <source>Connection closed</source>
         <translation>连接已关闭</translation>

@@ -1,7 +1,9 @@
 // The language of the screens: which one is loaded and stored, that a change applies at once to
-// an open screen, and a walk through the screens around the game in English and in Simplified
-// Chinese that looks for texts left in the other language.
+// an open screen, and a walk through every screen in English and in Simplified Chinese, the game
+// screen with its log, dialog and rules page and the victory screen included, that looks for texts
+// left in the other language.
 #include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
@@ -13,10 +15,12 @@
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/language_notifier.h"
 #include "glimmora_client/core/providers/provider_container.h"
+#include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "memory_preferences_store.h"
 
@@ -100,14 +104,15 @@ struct ShownText {
   QString objectName;
 };
 
-// Every text drawn by a visible label under the item; what the player typed into a field is not
-// the screen's text.
+// Every text drawn by a visible label under the item, without the markup of a styled text; what
+// the player typed into a field is not the screen's text.
 void collectTexts(QQuickItem& item, std::vector<ShownText>& texts) {
   if (!item.isVisible() || item.opacity() == 0) {
     return;
   }
   if (item.inherits("QQuickText")) {
-    const QString text = item.property("text").toString();
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    const QString text = item.property("text").toString().remove(markup);
     if (!text.isEmpty()) {
       texts.push_back({text, item.objectName()});
     }
@@ -159,6 +164,22 @@ class ScreenLanguagesTest : public testing::Test {
     return texts;
   }
 
+  // The texts of the dialog once it has opened; `dismiss` closes it again.
+  std::vector<ShownText> dialogTexts(const char* name, const std::function<void()>& dismiss) {
+    std::vector<ShownText> texts;
+    QPointer<QObject> dialog;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (dialog = find(name)) && dialog->property("opened").toBool(); }, kWaitMs))
+        << name;
+    if (dialog) {
+      collectTexts(*dialog->property("contentItem").value<QQuickItem*>()->parentItem(), texts);
+      dismiss();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); },
+                                  kWaitMs));
+    }
+    return texts;
+  }
+
   // Each screen around the game, opened the way a player opens it, with the texts it shows.
   std::map<QString, std::vector<ShownText>> walkScreens(const QString& playerName) {
     std::map<QString, std::vector<ShownText>> screens;
@@ -166,17 +187,7 @@ class ScreenLanguagesTest : public testing::Test {
 
     click("singlePlayerButton");
     // The dialog is made for each opening and destroyed when it closes.
-    QPointer<QObject> dialog;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (dialog = find("botSetupDialog")) && dialog->property("opened").toBool(); },
-        kWaitMs));
-    if (dialog) {
-      auto* popupItem = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
-      collectTexts(*popupItem, screens["bot setup"]);
-      click("cancelButton");
-      EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); },
-                                  kWaitMs));
-    }
+    screens["bot setup"] = dialogTexts("botSetupDialog", [&] { click("cancelButton"); });
 
     const QString module = "qrc:/qt/qml/Glimmora/ui/";
     stackCall("push(\"" + module + "lobby/LobbyPage.qml\")");
@@ -201,7 +212,52 @@ class ScreenLanguagesTest : public testing::Test {
     screens["menu"] = currentTexts();
     stackCall("push(\"" + module + "leaderboard/LeaderboardPage.qml\")");
     screens["leaderboard"] = currentTexts();
+    walkGame(module, playerName, screens);
     return screens;
+  }
+
+  // A local game against a bot, one move of each side in: the board with its log, an opponent's
+  // detail, the card dialog; the rules page over it (F1); then the victory screen.
+  void walkGame(const QString& module, const QString& playerName,
+                std::map<QString, std::vector<ShownText>>& screens) {
+    const QString uuid = container_.identityProvider()->uuid();
+    stackCall("replace(null, \"" + module + "game/GamePage.qml\", {botPauseMs: 1, players: [" +
+              "{uuid: \"" + uuid + "\", name: \"" + playerName +
+              "\", avatarId: \"1\", isBot: false}," +
+              "{uuid: \"bot_0\", name: \"EASY BOT 1\", avatarId: \"2\", isBot: true}]})");
+    auto* page = stack_->property("currentItem").value<QQuickItem*>();
+    auto* game = page->property("pageState").value<GamePageState*>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->hasState() && game->isMyTurn(); }, kWaitMs));
+    for (const char* gem : {"red", "blue", "green"}) {
+      game->takeGem(gem);
+    }
+    game->onConfirm();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return game->log()->rowCount() == 2 && game->isMyTurn() && !game->isProcessing(); },
+        kWaitMs));
+    game->hoverOpponent("bot_0");
+    QTest::qWait(100);
+    screens["game"] = currentTexts();
+    game->leaveOpponent();
+
+    game->tapCard(game->tier1Cards()->data(game->tier1Cards()->index(0), Qt::UserRole).toString());
+    screens["card dialog"] =
+        dialogTexts("cardDialog", [&] { QTest::keyClick(window_, Qt::Key_Escape); });
+
+    page->forceActiveFocus();
+    QTest::keyClick(window_, Qt::Key_F1);
+    settle();
+    screens["rules"] = currentTexts();
+
+    stackCall("replace(null, \"" + module + "game/VictoryPage.qml\", {standings: [" +
+              "{rank: 1, playerId: \"" + uuid + "\", name: \"" + playerName +
+              "\", points: 16, cards: 12, nobles: 1, isLocal: true}," +
+              "{rank: 2, playerId: \"bot_0\", name: \"" + playerName +
+              "\", points: 9, cards: 8, nobles: 0}], replayPlayers: []})");
+    // Its parts fade in one after another.
+    QTest::qWait(1500);
+    screens["victory"] = currentTexts();
   }
 
   std::shared_ptr<MemoryPreferencesStore> store_ = std::make_shared<MemoryPreferencesStore>();

@@ -39,10 +39,11 @@ class SettingsHoldersTest : public testing::Test {
 TEST_F(SettingsHoldersTest, HoldersStartFromTheStoredValues) {
   store_->values = {{"theme_mode", "light"}, {"enable_effects", "false"},
                     {"bgm_volume", "0.1"},   {"sfx_volume", "0.2"},
-                    {"turn_duration", "90"}, {"server_url", "wss://example.org"}};
+                    {"turn_duration", "90"}, {"server_url", "wss://example.org"},
+                    {"turn_alert", "false"}};
   EXPECT_EQ(container_.themeProvider()->state(), Mode::Light);
   EXPECT_EQ(container_.visualSettingsProvider()->state(), VisualSettings(false, 0.1, 0.2));
-  EXPECT_EQ(container_.gameplaySettingsProvider()->state().turnDuration(), 90);
+  EXPECT_EQ(container_.gameplaySettingsProvider()->state(), GameplaySettings(90, false));
   EXPECT_EQ(container_.serverConfigProvider()->state(), "wss://example.org");
 }
 
@@ -81,9 +82,17 @@ TEST_F(SettingsHoldersTest, UpdatesChangeTheStateBeforeTheyStore) {
                                    "state", "write server_url=ws://example.org:8080"));
 }
 
-TEST_F(SettingsHoldersTest, TurnDurationIsStoredBeforeTheStateChanges) {
+TEST_F(SettingsHoldersTest, GameplaySettingsAreStoredBeforeTheStateChanges) {
   watched(container_.gameplaySettingsProvider())->setTurnDuration(60);
-  EXPECT_THAT(events_, ElementsAre("write turn_duration=60", "state"));
+  container_.gameplaySettingsProvider()->setTurnAlert(false);
+  EXPECT_THAT(events_,
+              ElementsAre("write turn_duration=60", "state", "write turn_alert=false", "state"));
+  EXPECT_EQ(container_.gameplaySettingsProvider()->state(), GameplaySettings(60, false));
+}
+
+TEST_F(SettingsHoldersTest, AWrongTurnDurationKeepsTheStoredAlert) {
+  store_->values = {{"turn_duration", "forty"}, {"turn_alert", "false"}};
+  EXPECT_EQ(container_.gameplaySettingsProvider()->state(), GameplaySettings(45, false));
 }
 
 TEST_F(SettingsHoldersTest, AFailedSaveKeepsTheNewStateExceptForTheTurnDuration) {

@@ -52,6 +52,7 @@ TEST_F(SettingsServiceTest, FirstRunGivesEveryDefaultAndWritesNothing) {
   EXPECT_EQ(service.loadAudioSettings().sfx, 0.8);
   EXPECT_TRUE(service.loadVisualSettings());
   EXPECT_EQ(service.loadTurnDuration(), 45);
+  EXPECT_TRUE(service.loadTurnAlert());
   EXPECT_EQ(service.loadServerConfig(), "ws://localhost:8080");
   EXPECT_EQ(service.loadIdentity().name, std::nullopt);
   EXPECT_EQ(service.loadIdentity().avatar, std::nullopt);
@@ -66,6 +67,7 @@ TEST_F(SettingsServiceTest, EveryKeySurvivesARestartUnchecked) {
   service.saveAudioSettings(1.5, 0.0);
   service.saveVisualSettings(false);
   service.saveTurnDuration(-7);
+  service.saveTurnAlert(false);
   service.saveServerConfig("not a url, really");
 
   for (const SettingsService& reader : {service, nextRun()}) {
@@ -74,6 +76,7 @@ TEST_F(SettingsServiceTest, EveryKeySurvivesARestartUnchecked) {
     EXPECT_EQ(reader.loadAudioSettings().sfx, 0.0);
     EXPECT_FALSE(reader.loadVisualSettings());
     EXPECT_EQ(reader.loadTurnDuration(), -7);
+    EXPECT_FALSE(reader.loadTurnAlert());
     EXPECT_EQ(reader.loadServerConfig(), "not a url, really");
   }
 }
@@ -113,6 +116,7 @@ TEST_F(SettingsServiceTest, AValueOfTheWrongTypeFailsItsLoad) {
       {"sfx_volume=nan", [](const SettingsService& s) { s.loadAudioSettings(); }},
       {"enable_effects=1", [](const SettingsService& s) { s.loadVisualSettings(); }},
       {"enable_effects=yes", [](const SettingsService& s) { s.loadVisualSettings(); }},
+      {"turn_alert=0", [](const SettingsService& s) { s.loadTurnAlert(); }},
       {"theme_mode=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)",
        [](const SettingsService& s) { s.loadThemeMode(); }},
   };

@@ -420,4 +420,12 @@ sx -m -v 1 "$WORK/n_seq.wav" -v 0.3 "$WORK/n_sp_late.wav" "$WORK/n_mix.wav" pad 
   trim 0 2.2 fade q 0.005 2.2 0.6
 finish_sfx "$WORK/n_mix.wav" noble_fanfare -2
 
+# your_turn: a soft rising call of two bell tones, short enough not to talk over the music.
+sx "${NULL_IN[@]}" "${FLOAT[@]}" "$WORK/turn_a.wav" synth 0.9 sine %15 sine %27 fade l 0.004 0.9 0.9 trim 0 0.45 fade q 0 0.45 0.08
+sx "${NULL_IN[@]}" "${FLOAT[@]}" "$WORK/turn_b.wav" synth 1.2 sine %22 sine %34 fade l 0.004 1.2 1.2 trim 0 0.8 fade q 0 0.8 0.3
+sx "$WORK/turn_b.wav" "$WORK/turn_b_late.wav" pad 0.14
+sx -m -v 0.8 "$WORK/turn_a.wav" -v 0.7 "$WORK/turn_b_late.wav" "$WORK/turn_mix.wav" reverb 30 50 40 \
+  trim 0 1.0 fade q 0 1.0 0.3
+finish_sfx "$WORK/turn_mix.wav" your_turn -4
+
 echo "generate_audio: wrote $(find "$OUT" -name '*.mp3' | wc -l) files to $OUT"

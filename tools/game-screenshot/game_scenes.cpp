@@ -1,8 +1,9 @@
 // Most scenes show a game some rounds in, played by bots for every seat and then handed to the page
 // like an online game's repository, so nothing moves while the picture is taken. The veil needs
-// real bot turns, so it runs a local game.
+// real bot turns, so it runs a local game. The log's scenes open the page before the rounds.
 #include "game_scenes.h"
 
+#include <QTest>
 #include <stdexcept>
 
 #include "game_window.h"
@@ -65,7 +66,8 @@ QImage captureScene(const SceneRequest& request) {
   const QString& scene = request.scene;
   static const QStringList kScenes = {
       "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
-      "card-dialog", "dialog-title-bar", "veil",       "victory"};
+      "card-dialog", "dialog-title-bar", "veil",       "victory",       "log",
+      "last-move",   "log-folded",       "bot-move"};
   if (!kScenes.contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
@@ -75,6 +77,19 @@ QImage captureScene(const SceneRequest& request) {
   window.container().visualSettingsProvider()->toggle(request.effects);
 
   PlayedGameRepository prepared;
+  // A bot's move lit behind the veil, while the next bot waits for its turn.
+  if (scene == "bot-move") {
+    window.openGame(seats, nullptr, 1500);
+    window.click(window.find("bankToken_red"));
+    window.click(window.find("confirmButton"));
+    if (!QTest::qWaitFor(
+            [&] { return window.pageState().lastMove().value("playerId").toString() == "bot_0"; },
+            10000)) {
+      throw std::runtime_error("the first bot did not move");
+    }
+    window.settle(300);
+    return window.grab();
+  }
   if (scene == "veil") {
     window.openGame(seats, nullptr, 60000);
     window.click(window.find("bankToken_red"));
@@ -84,6 +99,22 @@ QImage captureScene(const SceneRequest& request) {
     return window.grab();
   }
   prepared.game().initialize(seats);
+  // The log tells only the moves the page saw: those scenes open the page first, then the
+  // rounds are played under it, each state drawn as it comes.
+  if (scene == "log" || scene == "last-move" || scene == "log-folded") {
+    window.openGame(seats, &prepared, 0);
+    window.find("boardCard");
+    for (int round = 0; round < request.rounds; ++round) {
+      playRounds(prepared.game(), 1);
+      window.settle(50);
+    }
+    if (scene == "log-folded") {
+      window.pressKey(Qt::Key_L);
+    }
+    // The last seat has just moved: its glow is at its brightest a moment later.
+    window.settle(scene == "last-move" ? 350 : 1500);
+    return window.grab();
+  }
   playRounds(prepared.game(), scene == "victory" ? -1 : request.rounds);
   window.openGame(seats, &prepared, 0);
   if (scene == "victory") {

@@ -17,7 +17,7 @@ constexpr const char* kUsage =
     "usage: glimmora-game-screenshot SCENE THEME OUTPUT.png [--size WxH] [--players N] "
     "[--rounds R] [--effects on|off]\n"
     "  SCENE   board, selection, hover-card, noble-preview, opponent-detail, card-dialog,\n"
-    "          dialog-title-bar, veil or victory\n"
+    "          dialog-title-bar, veil, victory, log, last-move, log-folded or bot-move\n"
     "  THEME   dark, light or system\n"
     "  N       2 to 4 seats (default 4)\n"
     "  R       rounds the bots play for every seat first (default 9)\n";

@@ -1,4 +1,4 @@
-// glimmora-game-timing [--moves N]
+// glimmora-game-timing [--moves N] [--log open|folded]
 // Measures the game screen headless: the time from pressing confirm to the first frame that shows
 // the new state, the work of each frame while the new states arrive (the local move's and the
 // bots'), and the frame times while a board card's hover enlargement animates.
@@ -194,12 +194,18 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   int moves = 20;
+  bool logFolded = false;
   const QStringList args = QGuiApplication::arguments().mid(1);
-  if (args.size() == 2 && args[0] == "--moves" && args[1].toInt() > 0) {
-    moves = args[1].toInt();
-  } else if (!args.isEmpty()) {
-    std::cerr << "usage: glimmora-game-timing [--moves N]\n";
-    return 2;
+  for (int i = 0; i < args.size(); i += 2) {
+    const QString value = args.value(i + 1);
+    if (args[i] == "--moves" && value.toInt() > 0) {
+      moves = value.toInt();
+    } else if (args[i] == "--log" && (value == "open" || value == "folded")) {
+      logFolded = value == "folded";
+    } else {
+      std::cerr << "usage: glimmora-game-timing [--moves N] [--log open|folded]\n";
+      return 2;
+    }
   }
   prepareQmlApplication();
   try {
@@ -211,12 +217,16 @@ int main(int argc, char** argv) {
                      PlayerIdentity("bot_1", "EASY BOT 2", "3", true),
                      PlayerIdentity("bot_2", "EASY BOT 3", "4", true)},
                     nullptr, 1);
+    if (logFolded) {
+      window.pressKey(Qt::Key_L);
+    }
     std::cout << "graphics: "
               << (window.window().rendererInterface()->graphicsApi() ==
                           QSGRendererInterface::Software
                       ? "software"
                       : "hardware interface (RHI)")
-              << ", window 1100 x 700, offscreen\n";
+              << ", window 1100 x 700, offscreen, game log " << (logFolded ? "folded" : "open")
+              << "\n";
     ConfirmFigures confirmed = confirmToRedraw(window, frames, moves);
     print("confirm to redrawn state", confirmed.toRedraw);
     print("frame work while new states arrive (sync to swap)", confirmed.frameWork);

@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "usage: glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y]"
     " [--language L]\n"
     "  SCREEN  loading, welcome, settings, botsetup, menu, menu-nologo, victory-local,\n"
-    "          victory-online, leaderboard or lobby\n"
+    "          victory-online, leaderboard, lobby or rules\n"
     "  THEME   dark, light or system\n"
     "  L       default (the texts as written), en or zh_CN\n";
 

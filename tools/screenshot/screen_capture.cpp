@@ -29,7 +29,7 @@ constexpr int kEntranceMs = 2000;
 
 const QStringList kScreens = {"loading",     "welcome",     "settings",      "botsetup",
                               "menu",        "menu-nologo", "victory-local", "victory-online",
-                              "leaderboard", "lobby"};
+                              "leaderboard", "lobby",       "rules"};
 
 // The screen stack's own call for each screen that is not reached from the welcome page by a
 // click: the menu replaces everything, as the victory screen makes it; the others go on top.
@@ -44,6 +44,9 @@ QString stackCall(const QString& screen) {
   }
   if (screen == "leaderboard") {
     return "push(\"" + module + "leaderboard/LeaderboardPage.qml\")";
+  }
+  if (screen == "rules") {
+    return "push(\"" + module + "rules/RulesPage.qml\")";
   }
   if (screen == "lobby") {
     return "push(\"" + module + "lobby/LobbyPage.qml\")";

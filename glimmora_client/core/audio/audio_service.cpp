@@ -52,6 +52,7 @@ QString AudioService::sfxPath(const QString& key) {
       {QStringLiteral("reserve"), QStringLiteral("audio/sfx/reserve.mp3")},
       {QStringLiteral("victory"), QStringLiteral("audio/sfx/victory.mp3")},
       {QStringLiteral("noble"), QStringLiteral("audio/sfx/noble_fanfare.mp3")},
+      {QStringLiteral("your_turn"), QStringLiteral("audio/sfx/your_turn.mp3")},
   };
   return kSounds.value(key);
 }

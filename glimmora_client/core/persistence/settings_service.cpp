@@ -13,6 +13,7 @@ constexpr const char* kBgmVolumeKey = "bgm_volume";
 constexpr const char* kSfxVolumeKey = "sfx_volume";
 constexpr const char* kEnableEffectsKey = "enable_effects";
 constexpr const char* kTurnDurationKey = "turn_duration";
+constexpr const char* kTurnAlertKey = "turn_alert";
 constexpr const char* kServerUrlKey = "server_url";
 constexpr const char* kPlayerNameKey = "player_name";
 constexpr const char* kPlayerAvatarKey = "player_avatar";
@@ -151,6 +152,14 @@ int SettingsService::loadTurnDuration() const {
 
 void SettingsService::saveTurnDuration(int seconds) {
   store_->setValue(kTurnDurationKey, static_cast<qint64>(seconds));
+}
+
+bool SettingsService::loadTurnAlert() const {
+  return readBoolean(*store_, kTurnAlertKey).value_or(kDefaultTurnAlert);
+}
+
+void SettingsService::saveTurnAlert(bool enabled) {
+  store_->setValue(kTurnAlertKey, enabled);
 }
 
 QString SettingsService::loadServerConfig() const {

@@ -28,6 +28,7 @@ class SettingsService {
   static constexpr double kDefaultSfxVolume = 0.8;
   static constexpr bool kDefaultEnableEffects = true;
   static constexpr int kDefaultTurnDuration = 45;
+  static constexpr bool kDefaultTurnAlert = true;
   static constexpr const char* kDefaultServerUrl = "ws://localhost:8080";
 
   explicit SettingsService(std::shared_ptr<PreferencesStore> store);
@@ -43,6 +44,9 @@ class SettingsService {
 
   int loadTurnDuration() const;
   void saveTurnDuration(int seconds);
+
+  bool loadTurnAlert() const;
+  void saveTurnAlert(bool enabled);
 
   QString loadServerConfig() const;
   void saveServerConfig(const QString& url);

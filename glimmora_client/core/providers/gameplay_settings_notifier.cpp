@@ -1,4 +1,5 @@
-// The turn duration is read when a game or room is created, so a change applies to the next one.
+// The turn duration is read when a game or room is created, so a change applies to the next one;
+// the alert is read each time the turn comes back.
 #include "glimmora_client/core/providers/gameplay_settings_notifier.h"
 
 #include "glimmora_client/core/providers/settings_failure_log.h"
@@ -12,18 +13,33 @@ GameplaySettingsNotifier::GameplaySettingsNotifier(SettingsService& settings, QO
 }
 
 void GameplaySettingsNotifier::setTurnDuration(int seconds) {
+  storeThenChange([&] { settings_.saveTurnDuration(seconds); }, {.turnDuration = seconds});
+}
+
+void GameplaySettingsNotifier::setTurnAlert(bool enabled) {
+  storeThenChange([&] { settings_.saveTurnAlert(enabled); }, {.turnAlert = enabled});
+}
+
+void GameplaySettingsNotifier::storeThenChange(const std::function<void()>& store,
+                                               const GameplaySettings::Changes& changes) {
   try {
-    settings_.saveTurnDuration(seconds);
+    store();
   } catch (const std::exception& error) {
     logSettingsFailure(error);
     return;
   }
-  changeState(state_.copyWith(seconds));
+  changeState(state_.copyWith(changes));
 }
 
 void GameplaySettingsNotifier::load() {
+  // Each value on its own: a bad turn duration does not lose the alert, nor the other way.
   try {
-    changeState(state_.copyWith(settings_.loadTurnDuration()));
+    changeState(state_.copyWith({.turnDuration = settings_.loadTurnDuration()}));
+  } catch (const std::exception& error) {
+    logSettingsFailure(error);
+  }
+  try {
+    changeState(state_.copyWith({.turnAlert = settings_.loadTurnAlert()}));
   } catch (const std::exception& error) {
     logSettingsFailure(error);
   }

@@ -1,8 +1,10 @@
-// The turn duration (gameplaySettingsProvider): loaded at creation, stored on every change.
+// The turn duration and the turn alert (gameplaySettingsProvider): loaded at creation, stored on
+// every change.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <functional>
 
 #include "glimmora_client/core/persistence/settings_service.h"
 #include "glimmora_client/core/providers/gameplay_settings.h"
@@ -23,6 +25,8 @@ class GameplaySettingsNotifier : public QObject {
   // Unlike the other holders this stores first and changes the state only once the store has
   // accepted the value, so a failed store leaves the old duration.
   Q_INVOKABLE void setTurnDuration(int seconds);
+  // Stored first, like the duration.
+  Q_INVOKABLE void setTurnAlert(bool enabled);
 
  signals:
   void stateChanged(const glimmora::GameplaySettings& previous,
@@ -30,6 +34,9 @@ class GameplaySettingsNotifier : public QObject {
 
  private:
   void load();
+  // Runs the store and changes the state only when it succeeded.
+  void storeThenChange(const std::function<void()>& store,
+                       const GameplaySettings::Changes& changes);
   void changeState(const GameplaySettings& next);
 
   SettingsService& settings_;

@@ -7,6 +7,7 @@
 #include <QQmlProperty>
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,7 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
       }
     } else if (!QTest::qWaitFor([&] { return won() || !window_.pageState().isMyTurn(); },
                                 kMoveWaitMs)) {
-      run.failure = QStringLiteral("a move of the local player was not applied");
+      run.failure = QStringLiteral("a move of the local player was not applied: ") + lastTurn_;
       return run;
     }
   }
@@ -75,6 +76,7 @@ bool ScriptedPlayer::playTurn() {
     return false;
   }
 
+  lastTurn_.clear();
   if (QQuickItem* card = affordableCard()) {
     return chooseInDialog(card, "buyButton");
   }
@@ -83,6 +85,8 @@ bool ScriptedPlayer::playTurn() {
     for (const QString& gem : colours) {
       window_.click(window_.find("bankToken_" + gem));
     }
+    lastTurn_ = QStringLiteral("took %1, chosen at confirm: %2")
+                    .arg(colours.join(','), state.selectedGemsData().keys().join(','));
     window_.click(window_.find("confirmButton"));
     return true;
   }
@@ -156,13 +160,47 @@ bool ScriptedPlayer::chooseInDialog(QQuickItem* card, const char* button) {
   if (card == nullptr) {
     return false;
   }
+  const QString cardId = QQmlProperty::read(card, "cardId").toString();
+  const QPoint cardAt = window_.centreOf(card);
   window_.click(card);
-  QQuickItem* choice = window_.find(button);
+  QQuickItem* choice = nullptr;
+  if (!QTest::qWaitFor([&] { return (choice = window_.tryFind(button)) != nullptr; },
+                       kMoveWaitMs)) {
+    GamePageState& state = window_.pageState();
+    QQuickItem* top = window_.window().contentItem();
+    QStringList path;
+    for (QQuickItem* child = top; child != nullptr;
+         child = child->childAt(child->mapFromScene(cardAt).x(), child->mapFromScene(cardAt).y())) {
+      if (!child->objectName().isEmpty()) {
+        path.append(child->objectName());
+      }
+    }
+    lastTurn_ = QStringLiteral(
+                    "the card %1 at %2,%3 opened no dialog; processing %4, my turn %5, "
+                    "enlarged card '%6', items there: %7")
+                    .arg(cardId)
+                    .arg(cardAt.x())
+                    .arg(cardAt.y())
+                    .arg(state.isProcessing())
+                    .arg(state.isCurrentTurn())
+                    .arg(state.hoveredCardId(), path.join('/'));
+    throw std::runtime_error(lastTurn_.toStdString());
+  }
   if (!choice->isEnabled()) {
     window_.pressKey(Qt::Key_Escape);
     return false;
   }
+  const QPoint at = window_.centreOf(choice);
   window_.click(choice);
+  QObject* dialog = window_.window().findChild<QObject*>("cardDialog");
+  lastTurn_ =
+      QStringLiteral("clicked %1 at %2,%3 (now at %4,%5); dialog %6")
+          .arg(QString::fromLatin1(button))
+          .arg(at.x())
+          .arg(at.y())
+          .arg(window_.centreOf(choice).x())
+          .arg(window_.centreOf(choice).y())
+          .arg(dialog != nullptr && dialog->property("visible").toBool() ? "still open" : "closed");
   return true;
 }
 

@@ -30,6 +30,8 @@ class ScriptedPlayer {
   Run playToVictory();
   // Plays one move of the local player by clicking; false when it found none.
   bool playTurn();
+  // What the last playTurn clicked and what the screen showed then.
+  const QString& lastTurn() const { return lastTurn_; }
 
  private:
   QQuickItem* affordableCard();
@@ -38,6 +40,9 @@ class ScriptedPlayer {
   bool chooseInDialog(QQuickItem* card, const char* button);
 
   GameWindow& window_;
+  // What the last turn clicked and what the screen showed at the end of it, for a failure's
+  // report.
+  QString lastTurn_;
 };
 
 }  // namespace glimmora

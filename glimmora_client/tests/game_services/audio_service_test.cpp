@@ -120,9 +120,10 @@ TEST_F(AudioServiceTest, OnceAGameHasStartedRandomGameTracksFollowEveryTrack) {
 
 TEST_F(AudioServiceTest, SoundKeysPlayTheirFilesOnTheEffectsPlayer) {
   const std::pair<const char*, const char*> kSounds[] = {
-      {"click", "audio/sfx/click.mp3"},        {"take_gem", "audio/sfx/gem_clink.mp3"},
-      {"buy_card", "audio/sfx/card_flip.mp3"}, {"reserve", "audio/sfx/reserve.mp3"},
-      {"victory", "audio/sfx/victory.mp3"},    {"noble", "audio/sfx/noble_fanfare.mp3"},
+      {"click", "audio/sfx/click.mp3"},         {"take_gem", "audio/sfx/gem_clink.mp3"},
+      {"buy_card", "audio/sfx/card_flip.mp3"},  {"reserve", "audio/sfx/reserve.mp3"},
+      {"victory", "audio/sfx/victory.mp3"},     {"noble", "audio/sfx/noble_fanfare.mp3"},
+      {"your_turn", "audio/sfx/your_turn.mp3"},
   };
   QStringList expected;
   for (const auto& [key, path] : kSounds) {

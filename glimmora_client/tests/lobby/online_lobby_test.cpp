@@ -61,7 +61,7 @@ class OnlinePlayer {
   }
 
   // Clicks one move: buy what it can pay, else take tokens, else reserve.
-  bool playTurn() { return ScriptedPlayer(window).playTurn(); }
+  bool playTurn() { return scripted.playTurn(); }
 
   // Every state the game screen has shown, in order, across the connections it has used.
   void recordStates() {
@@ -85,6 +85,7 @@ class OnlinePlayer {
   std::vector<GameState> states;
 
   GameWindow window;
+  ScriptedPlayer scripted{window};
   QPointer<LobbyPageState> lobby;
 
  private:
@@ -129,7 +130,8 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
   EXPECT_EQ(textOf(guest.window, "statusLine"), "Joined Room: " + roomId + ". Waiting for host...");
   // Both see who is in the room, the host marked.
   for (OnlinePlayer* player : {&host, &guest}) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->lobby->members()->count() == 2; }, kPatienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->lobby->members()->count() == 2; }, kPatienceMs));
     const std::vector<RoomMemberRow>& rows = player->lobby->members()->rows();
     EXPECT_EQ(rows[0].name, "Ada");
     EXPECT_TRUE(rows[0].isHost);
@@ -139,7 +141,11 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
 
   host.window.click(host.window.find("startGameButton"));
   for (OnlinePlayer* player : {&host, &guest}) {
-    player->window.find("gamePage");
+    // The game page is made for both only once the server's answer has come: a busy machine
+    // takes longer than the driver's usual wait for an item.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->window.tryFind("gamePage") != nullptr; }, kPatienceMs))
+        << "no game page; the lobby says: " << textOf(player->window, "statusLine").toStdString();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return player->window.pageState().hasState(); }, kPatienceMs));
   }
@@ -173,7 +179,8 @@ int playToTheEnd(test::ServerProcess& server, OnlinePlayer& host, OnlinePlayer& 
         const bool moved = player->playTurn();
         bool answered = QTest::qWaitFor([&] { return player->hasWon() || !player->isToMove(); },
                                         moved ? kPatienceMs : kTurnTimeoutMs);
-        EXPECT_TRUE(answered) << (moved ? "a move was not answered"
+        EXPECT_TRUE(answered) << (moved ? "a move was not answered: " +
+                                              player->scripted.lastTurn().toStdString()
                                         : "the turn timer never passed the turn");
         if (!answered || turns >= kMaxMoves) {
           return turns;
@@ -292,9 +299,9 @@ TEST(OnlineLobby, WhenTheHostLeavesTheRoomTheGuestBecomesHostAndMayStart) {
   ASSERT_EQ(guest.lobby->members()->count(), 1);
   EXPECT_TRUE(guest.lobby->members()->rows()[0].isMe);
   EXPECT_TRUE(guest.lobby->members()->rows()[0].isHost);
-  EXPECT_EQ(textOf(guest.window, "statusLine"),
-            "You are now the host of room " + guest.lobby->roomId() +
-                ". Start when everyone is here.");
+  EXPECT_EQ(
+      textOf(guest.window, "statusLine"),
+      "You are now the host of room " + guest.lobby->roomId() + ". Start when everyone is here.");
 }
 
 TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOnBothSides) {

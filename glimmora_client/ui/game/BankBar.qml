@@ -1,5 +1,5 @@
 // The bank under the board: each token with its count and, while chosen, "拿取: {n}"; then the
-// confirm and undo buttons.
+// confirm and undo buttons. The piles the last move changed glow.
 import QtQuick
 import QtQuick.Layouts
 import Glimmora
@@ -37,12 +37,19 @@ Item {
                         size: 50
                         isSelected: pile.chosen > 0
                         onTapped: bankBar.pageState.takeGem(pile.gem)
+
+                        MoveGlow {
+                            objectName: "bankGlow_" + pile.gem
+                            lit: (bankBar.pageState.lastMove.bankGems || []).indexOf(pile.gem) >= 0
+                            serial: bankBar.pageState.lastMove.serial || 0
+                            cornerRadius: width / 2
+                        }
                     }
                     Text {
                         objectName: "takeLabel_" + pile.gem
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: pile.chosen > 0
-                        text: "拿取: " + pile.chosen
+                        text: qsTr("拿取: %1").arg(pile.chosen)
                         color: GlimmoraColors.amber
                         font.pixelSize: 11
                         font.bold: true

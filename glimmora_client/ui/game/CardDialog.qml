@@ -53,7 +53,7 @@ ContentDialog {
             spacing: 16
             ActionButton {
                 objectName: "buyButton"
-                text: "购买"
+                text: qsTr("购买")
                 colour: "#43A047"
                 enabled: dialog.canBuy
                 onClicked: {
@@ -63,7 +63,7 @@ ContentDialog {
             }
             ActionButton {
                 objectName: "reserveButton"
-                text: "预留"
+                text: qsTr("预留")
                 colour: "#FFA000"
                 enabled: dialog.canReserve
                 onClicked: {

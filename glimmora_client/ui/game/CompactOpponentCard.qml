@@ -1,6 +1,6 @@
 // One opponent in the left column: person or robot mark, name and points, then what decides the
-// game at a glance: tokens held of ten, reserved cards and the bonuses. The pointer resting on it
-// opens the opponent's detail panel.
+// game at a glance: tokens held of ten, reserved cards and the bonuses. It glows when the last
+// move was the opponent's. The pointer resting on it opens the opponent's detail panel.
 import QtQuick
 import Glimmora
 
@@ -59,7 +59,7 @@ Rectangle {
             objectName: "opponentScore"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: entry.score + " pts"
+            text: qsTr("%1 pts").arg(entry.score)
             color: GlimmoraColors.amber
             font.pixelSize: 12
         }
@@ -108,6 +108,13 @@ Rectangle {
                 }
             }
         }
+    }
+
+    MoveGlow {
+        objectName: "opponentGlow"
+        lit: entry.pageState !== null && entry.pageState.lastMove.playerId === entry.uuid
+        serial: entry.pageState !== null ? entry.pageState.lastMove.serial || 0 : 0
+        cornerRadius: entry.radius
     }
 
     MouseArea {

@@ -1,7 +1,8 @@
 // The screen a game is played on: the turn header, the opponents, the board with the nobles and
-// the bank, the local player's panel, and above them the veil and the opponent detail. The board
-// is raised over the panels beside and below it, so a hovered card grows over them. Everything it
-// shows and does goes through its GamePageState.
+// the bank, the game log, the local player's panel, and above them the veil and the opponent
+// detail. L folds the log, F1 opens the rules. The board is raised over the panels beside and
+// below it, so a hovered card grows over them. Everything it shows and does goes through its
+// GamePageState.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -37,6 +38,7 @@ Page {
             cardDialog.showCard(card, canBuy, canReserve)
         }
         onGameOver: (standings, offersPlayAgain) => page.showVictory(standings, offersPlayAgain)
+        onTurnCameBack: page.callPlayer()
     }
 
     Component.onCompleted: {
@@ -48,6 +50,24 @@ Page {
     Keys.onReturnPressed: pageState.onConfirm()
     Keys.onEnterPressed: pageState.onConfirm()
     Keys.onEscapePressed: pageState.onUndo()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_L && !(event.modifiers & ~Qt.KeypadModifier)) {
+            gameLog.toggle()
+            event.accepted = true
+        } else if (event.key === Qt.Key_F1) {
+            page.StackView.view.push(rulesPage)
+            event.accepted = true
+        }
+    }
+
+    // The turn is back: a chime, and the taskbar's call when the player looks elsewhere.
+    function callPlayer() {
+        Providers.audioServiceProvider.playSfx("your_turn")
+        const window = page.Window.window
+        if (window && !window.active && Providers.gameplaySettingsProvider.state.turnAlert) {
+            window.alert(0)
+        }
+    }
 
     // By address, not by a component of this page: the victory screen outlives the page it
     // replaces, and handlers made in a destroyed page's context no longer run.
@@ -153,6 +173,13 @@ Page {
                     Layout.preferredWidth: 124
                     Layout.fillHeight: true
                     nobles: pageState.nobles
+                    pageState: pageState
+                }
+                GameLogPanel {
+                    id: gameLog
+                    Layout.preferredWidth: implicitWidth
+                    Layout.fillHeight: true
+                    pageState: pageState
                 }
             }
             Rectangle {
@@ -242,5 +269,9 @@ Page {
     Component {
         id: settingsPage
         SettingsPage {}
+    }
+    Component {
+        id: rulesPage
+        RulesPage {}
     }
 }

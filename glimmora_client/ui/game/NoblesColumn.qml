@@ -1,4 +1,6 @@
 // The nobles on the board, top to bottom under "NOBLES", shrunk together when they do not fit.
+// A noble that has just left the board for a player is shown a moment longer at the foot of the
+// column, lit, with the name of the player it went to.
 import QtQuick
 import Glimmora
 
@@ -7,12 +9,13 @@ Item {
 
     // Rows of nobleId, points, requirements and picture.
     property var nobles: null
+    property GamePageState pageState
 
     Text {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
-        text: "NOBLES"
+        text: qsTr("NOBLES")
         color: GlimmoraColors.amber
         font.pixelSize: 14
         font.bold: true
@@ -43,6 +46,55 @@ Item {
                     objectName: "nobleTile"
                 }
             }
+        }
+    }
+
+    Rectangle {
+        id: departed
+        objectName: "departedNoble"
+
+        readonly property var noble: column.pageState ? column.pageState.lastMove.noble : undefined
+        readonly property bool shown: noble !== undefined && noble.id !== undefined
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        width: parent.width - 12
+        height: departedRow.implicitHeight + 12
+        radius: 8
+        color: Qt.rgba(0.1, 0.06, 0.05, 0.95)
+        opacity: departedGlow.opacity
+        visible: opacity > 0
+
+        Column {
+            id: departedRow
+            anchors.centerIn: parent
+            width: parent.width - 12
+            spacing: 4
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 56
+                height: 56
+                source: departed.shown ? departed.noble.picture : ""
+                sourceSize: Qt.size(56, 56)
+                fillMode: Image.PreserveAspectCrop
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                //: A noble has just left the board for this player.
+                text: departed.shown ? qsTr("Went to %1").arg(departed.noble.visitor) : ""
+                color: "white"
+                font.pixelSize: 11
+            }
+        }
+        MoveGlow {
+            id: departedGlow
+            lit: departed.shown
+            serial: column.pageState ? column.pageState.lastMove.serial || 0 : 0
+            colour: "#CE93D8"
         }
     }
 }

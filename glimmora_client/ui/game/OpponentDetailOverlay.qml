@@ -31,7 +31,7 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 Layout.fillWidth: true
-                text: "Score: " + (detail.holdings.score || 0)
+                text: qsTr("Score: %1").arg(detail.holdings.score || 0)
                 color: GlimmoraColors.amber
                 font.pixelSize: 20
                 font.bold: true
@@ -61,7 +61,7 @@ Rectangle {
         Text {
             objectName: "detailNoblesHeading"
             visible: detail.nobleCount > 0
-            text: "Nobles:"
+            text: qsTr("Nobles:")
             color: Qt.rgba(1, 1, 1, 0.8)
             font.pixelSize: 13
         }
@@ -92,7 +92,7 @@ Rectangle {
         RowLayout {
             spacing: 6
             Text {
-                text: "Reserved Cards:"
+                text: qsTr("Reserved Cards:")
                 color: Qt.rgba(1, 1, 1, 0.8)
                 font.pixelSize: 13
             }
@@ -121,13 +121,13 @@ Rectangle {
         Text {
             objectName: "noReservedCards"
             visible: detail.reservedCount === 0
-            text: "No Reserved Cards"
+            text: qsTr("No Reserved Cards")
             color: Qt.rgba(1, 1, 1, 0.5)
             font.pixelSize: 13
             font.italic: true
         }
         Text {
-            text: "Resources:"
+            text: qsTr("Resources:")
             color: Qt.rgba(1, 1, 1, 0.8)
             font.pixelSize: 13
         }

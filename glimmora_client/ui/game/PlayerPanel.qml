@@ -35,7 +35,7 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "分数"
+                text: qsTr("分数")
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font.pixelSize: 13
             }
@@ -61,7 +61,7 @@ Rectangle {
                 spacing: 10
                 Text {
                     Layout.preferredWidth: 34
-                    text: "红利"
+                    text: qsTr("红利")
                     color: Qt.rgba(1, 1, 1, 0.7)
                     font.pixelSize: 13
                 }
@@ -79,7 +79,7 @@ Rectangle {
                 spacing: 14
                 Text {
                     Layout.preferredWidth: 30
-                    text: "筹码"
+                    text: qsTr("筹码")
                     color: Qt.rgba(1, 1, 1, 0.7)
                     font.pixelSize: 13
                 }
@@ -107,7 +107,7 @@ Rectangle {
 
             Text {
                 objectName: "reserveHeading"
-                text: "预留 (" + panel.reservedCount + "/3)"
+                text: qsTr("预留 (%1/3)").arg(panel.reservedCount)
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font.pixelSize: 13
             }

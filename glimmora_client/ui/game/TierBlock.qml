@@ -68,6 +68,13 @@ Rectangle {
             onTapped: block.pageState.tapCard(cardId)
             onPointerEntered: block.pageState.hoverCard(cardId)
             onPointerExited: block.pageState.clearHover(cardId)
+
+            // The card that filled the slot the last move freed.
+            MoveGlow {
+                lit: block.pageState !== null
+                     && (block.pageState.lastMove.cardIds || []).indexOf(boardCard.cardId) >= 0
+                serial: block.pageState !== null ? block.pageState.lastMove.serial || 0 : 0
+            }
         }
     }
 }

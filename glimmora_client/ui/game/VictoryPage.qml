@@ -73,7 +73,7 @@ Page {
         Label {
             objectName: "victoryTitle"
             Layout.alignment: Qt.AlignHCenter
-            text: "VICTORY!"
+            text: qsTr("VICTORY!")
             color: GlimmoraColors.amber
             font.pixelSize: victory.compact ? 44 : 56
             font.bold: true
@@ -151,7 +151,7 @@ Page {
                 implicitHeight: 52
                 leftPadding: 24
                 rightPadding: 24
-                text: victory.offersPlayAgain ? "PLAY AGAIN" : "RETURN TO ROOM"
+                text: victory.offersPlayAgain ? qsTr("PLAY AGAIN") : qsTr("RETURN TO ROOM")
                 contentItem: Row {
                     spacing: 8
                     MaterialIcon {
@@ -191,7 +191,7 @@ Page {
                 implicitHeight: 52
                 leftPadding: 24
                 rightPadding: 24
-                text: "MAIN MENU"
+                text: qsTr("MAIN MENU")
                 contentItem: Row {
                     spacing: 8
                     MaterialIcon {

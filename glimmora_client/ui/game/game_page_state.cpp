@@ -2,12 +2,15 @@
 // does not (the bot's search) to itself.
 #include "glimmora_client/ui/game/game_page_state.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #include <algorithm>
 
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
+#include "glimmora_client/ui/game/seat_names.h"
 #include "glimmora_client/ui/game/selection_rules.h"
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
 #include "glimmora_shared/logic/validators/action_validator.h"
@@ -23,10 +26,6 @@ constexpr int kReconnectedMs = 2000;
 // Attempts a restarting server's players do not see: about three and a half seconds.
 constexpr int kQuietAttempts = 3;
 
-const QString kNotYourTurn = QStringLiteral("Not your turn!");
-const QString kGoldRefused = QStringLiteral("黄金筹码不能直接拿取，必须通过'预留卡牌'获得");
-const QString kNothingChosen = QStringLiteral("请先选择筹码或卡牌");
-
 QString qText(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -41,6 +40,18 @@ GamePageState::GamePageState(QObject* parent)
       connectionFactory_(&RemoteLobbyConnection::open) {
   connect(&turns_, &TurnDriver::botPlayingChanged, this, &GamePageState::processingChanged);
   connect(&turns_, &TurnDriver::gameEnded, this, &GamePageState::onGameEnded);
+  // A new language renames the bots wherever the screen shows them.
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->installEventFilter(this);
+  }
+}
+
+bool GamePageState::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+    log_.rename(seats());
+    refresh();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 GamePageState::~GamePageState() {
@@ -111,6 +122,10 @@ void GamePageState::open(int turnDuration) {
   // An online game's bots, if any, are played by the server; its seats come from each state.
   turns_.start(repository_, players_, !givenRepository_);
   refresh();
+  // A game handed in under way starts its log from the state it shows first.
+  if (state_) {
+    recordInLog(*state_);
+  }
   // The first turn check waits for the first frame; the music is a task of its own.
   QTimer::singleShot(0, this, [this] { checkTurn(); });
   QMetaObject::invokeMethod(this, &GamePageState::gameMusicRequested, Qt::QueuedConnection);
@@ -130,12 +145,21 @@ void GamePageState::close() {
   }
 }
 
-void GamePageState::onStateReceived() {
+void GamePageState::onStateReceived(const GameState& state) {
   if (closed_) {
     return;
   }
+  // Every state as published goes to the log, even when several came before this page drew
+  // one: the screen draws the latest, the log tells each turn.
+  recordInLog(state);
   refresh();
   checkTurn();
+}
+
+void GamePageState::recordInLog(const GameState& state) {
+  if (log_.record(state, seats(), localIdentity())) {
+    emit lastMoveChanged();
+  }
 }
 
 void GamePageState::subscribe(IGameRepository* repository) {
@@ -243,7 +267,7 @@ void GamePageState::onGameEnded(const GameState& state) {
     QString name = qText(player.playerId());
     for (const PlayerIdentity& seat : seats()) {
       if (seat.uuid() == player.playerId()) {
-        name = qText(seat.name());
+        name = seatDisplayName(seat);
         break;
       }
     }
@@ -293,7 +317,7 @@ void GamePageState::onConfirm() {
   }
   std::optional<LocalMove> move = buildLocalMove(selection_, me->uuid(), localPlayerState());
   if (!move) {
-    emit message(kNothingChosen, MessageBar::Kind::Hint, kMessageMs);
+    emit message(tr("请先选择筹码或卡牌"), MessageBar::Kind::Hint, kMessageMs);
     return;
   }
 
@@ -301,7 +325,7 @@ void GamePageState::onConfirm() {
   // gone stale (a pile emptied meanwhile would go below zero), and no tap checks the ten-token
   // limit, so the rules are asked first; a refusal reads like the repository's own.
   if (std::optional<std::string> refusal = refusalOf(move->action)) {
-    emit message(QStringLiteral("Action Failed: ") + qText(*refusal), MessageBar::Kind::Failure,
+    emit message(tr("Action Failed: %1").arg(qText(*refusal)), MessageBar::Kind::Failure,
                  kMessageMs);
     return;
   }
@@ -310,8 +334,8 @@ void GamePageState::onConfirm() {
     repository_->applyAction(move->action);
   } catch (const std::exception& error) {
     setSending(false);
-    emit message(QStringLiteral("Action Failed: ") + qText(errorText(error)),
-                 MessageBar::Kind::Failure, kMessageMs);
+    emit message(tr("Action Failed: %1").arg(qText(errorText(error))), MessageBar::Kind::Failure,
+                 kMessageMs);
     return;
   }
   sending_ = false;
@@ -323,21 +347,21 @@ void GamePageState::onConfirm() {
 
 void GamePageState::onTakeGem(Gem gem) {
   if (!isCurrentTurn()) {
-    showError(kNotYourTurn);
+    showError(tr("Not your turn!"));
     return;
   }
   if (isProcessing()) {
     return;
   }
   if (gem == Gem::gold) {
-    showError(kGoldRefused);
+    showError(tr("黄金筹码不能直接拿取，必须通过'预留卡牌'获得"));
     return;
   }
   GemCounts chosen = selection_.card ? GemCounts() : selection_.gems;
   GemTapOutcome outcome = tapGem(chosen, gem, repository_->currentState().availableGems());
   changeSelection({.gems = outcome.selection});
   if (outcome.refusal) {
-    showError(qText(*outcome.refusal));
+    showError(tr(outcome.refusal->c_str()));
     return;
   }
   emit soundRequested("click");
@@ -348,7 +372,7 @@ void GamePageState::onCardTap(const GlimmoraCard& card) {
     return;
   }
   if (!isCurrentTurn()) {
-    showError(kNotYourTurn);
+    showError(tr("Not your turn!"));
     return;
   }
   emit soundRequested("click");
@@ -518,7 +542,8 @@ void GamePageState::refresh() {
   if (closed_) {
     return;
   }
-  bool hadState = state_.has_value();
+  const bool hadState = state_.has_value();
+  const bool wasMyTurn = views_.isMyTurn();
   state_.reset();
   if (repository_ != nullptr) {
     try {
@@ -539,6 +564,10 @@ void GamePageState::refresh() {
   }
   if (changes.localPlayer) {
     emit localPlayerChanged();
+  }
+  // Not on the first state: a game that opens on the local player's turn has not come back.
+  if (hadState && !wasMyTurn && views_.isMyTurn()) {
+    emit turnCameBack();
   }
 }
 

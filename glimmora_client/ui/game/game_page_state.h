@@ -21,6 +21,7 @@
 #include "glimmora_client/ui/game/game_reconnector.h"
 #include "glimmora_client/ui/game/game_view_models.h"
 #include "glimmora_client/ui/game/local_move.h"
+#include "glimmora_client/ui/game/move_log.h"
 #include "glimmora_client/ui/game/turn_driver.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 #include "glimmora_shared/models/game_state.h"
@@ -57,6 +58,9 @@ class GamePageState : public QObject {
   Q_PROPERTY(glimmora::KeyedListModelBase* localReserved READ localReserved CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* localGems READ localGems CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* localBonuses READ localBonuses CONSTANT)
+  // The turns told so far, newest first, and what the newest one changed (see MoveLog).
+  Q_PROPERTY(glimmora::KeyedListModelBase* log READ log CONSTANT)
+  Q_PROPERTY(QVariantMap lastMove READ lastMove NOTIFY lastMoveChanged)
   Q_PROPERTY(bool hasLocalPlayer READ hasLocalPlayer NOTIFY localPlayerChanged)
   Q_PROPERTY(int localScore READ localScore NOTIFY localPlayerChanged)
   Q_PROPERTY(int localNobleCount READ localNobleCount NOTIFY localPlayerChanged)
@@ -161,6 +165,8 @@ class GamePageState : public QObject {
   KeyedListModelBase* localReserved() { return &views_.localReserved(); }
   KeyedListModelBase* localGems() { return &views_.localGems(); }
   KeyedListModelBase* localBonuses() { return &views_.localBonuses(); }
+  KeyedListModelBase* log() { return &log_.entries(); }
+  QVariantMap lastMove() const { return log_.lastMove(); }
   bool hasLocalPlayer() const { return views_.hasLocalPlayer(); }
   int localScore() const { return views_.localScore(); }
   int localNobleCount() const { return views_.localNobleCount(); }
@@ -184,6 +190,9 @@ class GamePageState : public QObject {
   void opponentHoverChanged();
   void cardHoverChanged();
   void connectionLostChanged();
+  void lastMoveChanged();
+  // The turn came to the local player after another seat's: the chime and the window's alert.
+  void turnCameBack();
 
   // For the window's message bar.
   void message(const QString& text, glimmora::MessageBar::Kind kind, int durationMs);
@@ -198,7 +207,9 @@ class GamePageState : public QObject {
   void gameOver(const QVariantList& standings, bool offersPlayAgain);
 
  private:
-  void onStateReceived();
+  void onStateReceived(const GameState& state);
+  // Tells the state in the log, if it is the first or follows the last one told.
+  void recordInLog(const GameState& state);
   void onConnectionLost(const QString& reason, int closeCode);
   void startReconnecting(const SeatAddress& seat);
   void onReconnected();
@@ -209,6 +220,7 @@ class GamePageState : public QObject {
   bool connectionUp() const { return connectionLostReason_.isEmpty() && !isReconnecting(); }
   void onGameEnded(const GameState& state);
   void refresh();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void setSending(bool sending);
   void changeSelection(LocalSelection selection);
   // The text form of the rules' refusal of the local player's action, if they refuse it.
@@ -245,6 +257,7 @@ class GamePageState : public QObject {
 
   std::optional<GameState> state_;
   GameViewModels views_;
+  MoveLog log_;
 
   bool sending_ = false;
   LocalSelection selection_;

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "glimmora_client/ui/game/seat_names.h"
 #include "glimmora_shared/logic/history/round_count.h"
 
 namespace glimmora {
@@ -47,7 +48,7 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
     if (const PlayerIdentity* atTurn = state->seatAtTurn()) {
       for (const PlayerIdentity& seat : seats) {
         if (seat.uuid() == atTurn->uuid()) {
-          name = QString::fromStdString(seat.name());
+          name = seatDisplayName(seat);
           break;
         }
       }

@@ -8,7 +8,9 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/CardDialog.qml
   ui/game/CompactOpponentCard.qml
   ui/game/ConnectionOverlay.qml
+  ui/game/GameLogPanel.qml
   ui/game/GamePage.qml
+  ui/game/LogEntry.qml
   ui/game/NoblesColumn.qml
   ui/game/OpponentColumn.qml
   ui/game/OpponentDetailOverlay.qml
@@ -17,10 +19,13 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/StandingsTable.qml
   ui/game/TierBlock.qml
   ui/game/VictoryPage.qml
+  ui/game/widgets/CardThumb.qml
   ui/game/widgets/GameHUD.qml
+  ui/game/widgets/GemChip.qml
   ui/game/widgets/GemPalette.qml
   ui/game/widgets/GemToken.qml
   ui/game/widgets/GlimmoraCardWidget.qml
+  ui/game/widgets/MoveGlow.qml
   ui/game/widgets/NobleCard.qml
   ui/game/widgets/NobleHoverWidget.qml
   ui/game/widgets/SoftShadow.qml

@@ -5,14 +5,19 @@
 #include <optional>
 #include <string>
 
+#include <QtGlobal>
+
 #include "glimmora_shared/models/gem_counts.h"
 #include "glimmora_shared/models/glimmora_card.h"
 #include "glimmora_shared/models/player_state.h"
 
 namespace glimmora {
 
-inline constexpr const char* kNoTokensLeftMessage = "该筹码已无剩余";
-inline constexpr const char* kTooManyTokensMessage = "最多只能拿3枚不同筹码，或2枚同色筹码";
+// Marked for translation; the game page shows them in the screens' language.
+inline constexpr const char* kNoTokensLeftMessage =
+    QT_TRANSLATE_NOOP("glimmora::GamePageState", "该筹码已无剩余");
+inline constexpr const char* kTooManyTokensMessage =
+    QT_TRANSLATE_NOOP("glimmora::GamePageState", "最多只能拿3枚不同筹码，或2枚同色筹码");
 
 struct GemTapOutcome {
   // The selection after the tap; the one before it when the tap was refused.

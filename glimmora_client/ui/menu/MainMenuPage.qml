@@ -1,5 +1,5 @@
-// The screen after a finished game: the logo, the ways on (lobby, leaderboard, settings) and the
-// local player's name. It is the only screen on the stack, so it has no way back.
+// The screen after a finished game: the logo, the ways on (lobby, leaderboard, rules, settings)
+// and the local player's name. It is the only screen on the stack, so it has no way back.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -12,6 +12,9 @@ Page {
 
     property url logoSource: "qrc:/assets/images/ui/logo.png"
     readonly property var identity: Providers.identityProvider
+    // A short window keeps every button and the name in view with a smaller logo.
+    readonly property bool compact: height < 640
+    readonly property int logoHeight: compact ? 120 : 180
 
     background: Rectangle {
         gradient: Gradient {
@@ -26,12 +29,12 @@ Page {
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 16
+        spacing: page.compact ? 8 : 16
 
         Item {
             id: logoBox
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 180
+            Layout.preferredHeight: page.logoHeight
             Layout.preferredWidth: Math.max(logo.paintedWidth, fallbackTitle.implicitWidth)
             opacity: 0
 
@@ -39,8 +42,8 @@ Page {
                 id: logo
                 objectName: "logoImage"
                 anchors.centerIn: parent
-                height: 180
-                width: 480
+                height: page.logoHeight
+                width: page.logoHeight * 8 / 3
                 source: page.logoSource
                 fillMode: Image.PreserveAspectFit
                 visible: status === Image.Ready
@@ -62,7 +65,7 @@ Page {
         Label {
             objectName: "editionLabel"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 24
+            Layout.bottomMargin: page.compact ? 8 : 24
             text: QT_TRANSLATE_NOOP("Invariant", "VELLICOR EDITION")
             // Sits where the gradient turns to the theme's page colour.
             readonly property color ink: Providers.appThemeProvider.themeData.onBackground
@@ -93,6 +96,14 @@ Page {
             onClicked: page.StackView.view.push(leaderboardPage)
         }
         MenuButton {
+            objectName: "rulesButton"
+            Layout.alignment: Qt.AlignHCenter
+            glyph: Glyphs.menuBook
+            text: qsTr("玩法说明")
+            delay: 750
+            onClicked: page.StackView.view.push(rulesPage)
+        }
+        MenuButton {
             objectName: "settingsButton"
             Layout.alignment: Qt.AlignHCenter
             glyph: Glyphs.settings
@@ -103,7 +114,7 @@ Page {
         Rectangle {
             objectName: "identityChip"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 16
+            Layout.topMargin: page.compact ? 8 : 16
             visible: page.identity.hasIdentity
             implicitWidth: chipRow.implicitWidth + 20
             implicitHeight: 36
@@ -157,5 +168,9 @@ Page {
     Component {
         id: settingsPage
         SettingsPage {}
+    }
+    Component {
+        id: rulesPage
+        RulesPage {}
     }
 }

@@ -128,6 +128,18 @@ Page {
                     }
                 }
             }
+            SettingTile {
+                Layout.fillWidth: true
+                title: qsTr("Turn Alert")
+                subtitle: qsTr("Flash the taskbar when your turn comes while the window is in the background")
+
+                Switch {
+                    objectName: "turnAlertSwitch"
+                    checked: page.gameplay.state.turnAlert
+                    Material.accent: GlimmoraColors.amber
+                    onToggled: page.gameplay.setTurnAlert(checked)
+                }
+            }
             Divider {}
 
             SectionHeader { title: qsTr("APP THEME") }

@@ -35,7 +35,7 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
-            text: "GLIMMORA VELLICOR"
+            text: QT_TRANSLATE_NOOP("Invariant", "GLIMMORA VELLICOR")
             color: Qt.rgba(1, 1, 1, 0.6)
             font.pixelSize: 12
             font.letterSpacing: 1.5

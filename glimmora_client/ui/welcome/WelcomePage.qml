@@ -44,6 +44,17 @@ Page {
 
             Item { Layout.fillWidth: true }
             ToolButton {
+                objectName: "rulesButton"
+                contentItem: MaterialIcon {
+                    glyph: Glyphs.helpOutline
+                    color: "white"
+                }
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("玩法说明")
+                onClicked: page.StackView.view.push(rulesPage)
+            }
+            ToolButton {
                 objectName: "settingsButton"
                 contentItem: MaterialIcon {
                     glyph: Glyphs.settings
@@ -127,5 +138,9 @@ Page {
     Component {
         id: settingsPage
         SettingsPage {}
+    }
+    Component {
+        id: rulesPage
+        RulesPage {}
     }
 }

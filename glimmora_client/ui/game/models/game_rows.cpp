@@ -3,6 +3,7 @@
 #include "glimmora_client/ui/game/models/game_rows.h"
 
 #include "glimmora_client/ui/game/game_view_data.h"
+#include "glimmora_client/ui/game/seat_names.h"
 
 namespace glimmora {
 
@@ -92,7 +93,7 @@ QVariant GemCountRow::value(int role) const {
 }
 
 OpponentRow OpponentRow::of(const PlayerIdentity& seat, const PlayerState* state) {
-  OpponentRow row{.uuid = text(seat.uuid()), .name = text(seat.name()), .isBot = seat.isBot()};
+  OpponentRow row{.uuid = text(seat.uuid()), .name = seatDisplayName(seat), .isBot = seat.isBot()};
   for (Gem gem : kColourGems) {
     row.bonuses.append(state != nullptr ? state->bonuses()[gem] : 0);
   }

@@ -52,6 +52,15 @@ class KeyedListModel final : public KeyedListModelBase {
 
   const std::vector<Row>& rows() const { return rows_; }
 
+  // Inserts one row with a new key before all others, leaving every other row as it is: for a
+  // list that only grows at its head, where a merge would compare every row on each addition.
+  void prepend(Row row) {
+    beginInsertRows({}, 0, 0);
+    rows_.insert(rows_.begin(), std::move(row));
+    endInsertRows();
+    emit countChanged();
+  }
+
   // Merges `next` in; keys must be unique within it.
   void update(std::vector<Row> next) {
     const int before = rowCount();

@@ -46,7 +46,7 @@ Item {
             spacing: 2
             Text {
                 objectName: "roundText"
-                text: "ROUND " + hud.round
+                text: qsTr("ROUND %1").arg(hud.round)
                 color: GlimmoraColors.amber
                 font.pixelSize: 13
                 font.bold: true

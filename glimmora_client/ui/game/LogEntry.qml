@@ -1,0 +1,156 @@
+// One turn in the game log: the round and the player, then what they did, drawn with the game's
+// own tokens and cards: the tokens taken, the card bought and what it cost, the card reserved
+// (with the gold that came with it), a pass; a noble's visit and the end of the game ride along.
+import QtQuick
+import Glimmora
+
+Rectangle {
+    id: entry
+
+    required property string entryId
+    required property int round
+    required property string playerName
+    required property bool isLocal
+    required property string kind
+    required property var gems
+    required property var card
+    required property int blindTier
+    required property bool gold
+    required property var noble
+    required property bool finished
+
+    readonly property bool hasNoble: noble !== undefined && noble.id !== undefined
+
+    implicitHeight: lines.implicitHeight + 12
+    radius: 6
+    color: isLocal ? Qt.rgba(0.26, 0.63, 0.28, 0.16) : Qt.rgba(1, 1, 1, 0.05)
+    border.color: isLocal ? Qt.rgba(0.4, 0.73, 0.42, 0.45) : "transparent"
+
+    Column {
+        id: lines
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        spacing: 4
+
+        Row {
+            width: parent.width
+            spacing: 6
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: roundText.implicitWidth + 8
+                height: 16
+                radius: 8
+                color: Qt.rgba(1, 0.76, 0.03, 0.18)
+                Text {
+                    id: roundText
+                    objectName: "logRound"
+                    anchors.centerIn: parent
+                    //: The round a move was played in, in the game log.
+                    text: qsTr("R%1").arg(entry.round)
+                    color: GlimmoraColors.amber
+                    font.pixelSize: 10
+                    font.bold: true
+                }
+            }
+            Text {
+                objectName: "logPlayer"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x
+                text: entry.kind === "resumed" ? qsTr("The game resumed") : entry.playerName
+                color: entry.kind === "resumed" ? Qt.rgba(1, 1, 1, 0.6)
+                                                : entry.isLocal ? "#81C784" : "white"
+                font.pixelSize: 12
+                font.bold: entry.kind !== "resumed"
+                font.italic: entry.kind === "resumed"
+                elide: Text.ElideRight
+            }
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 5
+            visible: entry.kind !== "resumed"
+
+            Text {
+                objectName: "logAction"
+                height: 38
+                verticalAlignment: Text.AlignVCenter
+                text: entry.kind === "take" ? qsTr("took")
+                    : entry.kind === "buy" ? qsTr("bought")
+                    : entry.kind === "reserve" ? (entry.blindTier > 0
+                                                  ? qsTr("reserved from pile %1").arg(entry.blindTier)
+                                                  : qsTr("reserved"))
+                    : qsTr("passed")
+                color: Qt.rgba(1, 1, 1, 0.75)
+                font.pixelSize: 11
+            }
+            CardThumb {
+                visible: entry.kind === "buy" || entry.kind === "reserve"
+                card: entry.card
+                blindTier: entry.blindTier
+            }
+            Text {
+                height: 38
+                verticalAlignment: Text.AlignVCenter
+                visible: entry.kind === "buy"
+                text: entry.gems.length > 0 ? qsTr("for") : qsTr("for free")
+                color: Qt.rgba(1, 1, 1, 0.75)
+                font.pixelSize: 11
+            }
+            Repeater {
+                model: entry.kind === "take" || entry.kind === "buy" ? entry.gems : []
+                GemChip {
+                    required property var modelData
+                    height: 38
+                    gem: modelData.gem
+                    count: modelData.count
+                }
+            }
+            GemChip {
+                height: 38
+                visible: entry.kind === "reserve" && entry.gold
+                gem: "gold"
+            }
+            Row {
+                visible: entry.hasNoble
+                height: 38
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    //: A noble came to the player in the same turn.
+                    text: qsTr("+ noble")
+                    color: "#CE93D8"
+                    font.pixelSize: 11
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    radius: 4
+                    color: "#3E2723"
+                    border.color: "#CE93D8"
+                    clip: true
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        source: entry.hasNoble ? entry.noble.picture : ""
+                        sourceSize: Qt.size(width, height)
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "logFinished"
+            visible: entry.finished
+            text: qsTr("The game is over")
+            color: GlimmoraColors.amber
+            font.pixelSize: 11
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,64 @@
+// A development card in small, for the game log: its picture in a frame of its tier's colour,
+// its points and its bonus colour. A blind reserve from a pile shows the tier's back instead.
+import QtQuick
+import Glimmora
+
+Rectangle {
+    id: thumb
+
+    // The card's map: {id, tier, points, bonusGem, cost, picture}.
+    property var card: ({})
+    // A card drawn blind from this tier's pile; 0 for a face-up card.
+    property int blindTier: 0
+
+    readonly property int tier: card.tier || blindTier || 1
+
+    width: 28
+    height: 38
+    radius: 4
+    color: "#1A1A24"
+    border.color: GemPalette.tierColour(tier)
+    border.width: 2
+
+    Image {
+        anchors.fill: parent
+        anchors.margins: 2
+        source: thumb.card.picture || ""
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.8
+    }
+    Text {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 4
+        anchors.topMargin: 2
+        visible: (thumb.card.points || 0) > 0
+        text: thumb.card.points || 0
+        color: "white"
+        font.pixelSize: 12
+        font.bold: true
+        style: Text.Outline
+        styleColor: "black"
+    }
+    Rectangle {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        visible: (thumb.card.bonusGem || "") !== ""
+        width: 9
+        height: 9
+        rotation: 45
+        color: GemPalette.display(thumb.card.bonusGem || "")
+        border.color: Qt.rgba(0, 0, 0, 0.6)
+    }
+    // Without a face: the tier's numeral on the back, as the pile shows it.
+    Text {
+        anchors.centerIn: parent
+        visible: (thumb.card.picture || "") === ""
+        text: ["", "I", "II", "III"][thumb.tier]
+        color: GemPalette.tierColour(thumb.tier)
+        font.pixelSize: 13
+        font.bold: true
+    }
+}
