@@ -6,6 +6,7 @@
 
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_id.h"
+#include "glimmora_shared/logic/data/standard_deck_data.h"
 #include "glimmora_shared/util/json.h"
 
 namespace glimmora {
@@ -29,6 +30,20 @@ RoomStatus statusFromName(const std::string& name) {
     }
   }
   invalid("unknown status \"" + name.substr(0, 16) + "\"");
+}
+
+// The piles hold cards of the standard deck only, kept by id: a tenth of the size of whole
+// cards, and a damaged file cannot slip in a card of its own making.
+const GlimmoraCard& deckCard(const std::string& id, int tier) {
+  const std::vector<GlimmoraCard>& cards = tier == 1   ? StandardDeckData::tier1()
+                                           : tier == 2 ? StandardDeckData::tier2()
+                                                       : StandardDeckData::tier3();
+  for (const GlimmoraCard& card : cards) {
+    if (card.id() == id) {
+      return card;
+    }
+  }
+  invalid("pile " + std::to_string(tier) + " holds a card that is not of its tier of the deck");
 }
 
 bool isTokenHash(const std::string& text) {
@@ -103,12 +118,6 @@ void checkAgainstState(const RoomRecord& record) {
       invalid("pile of tier " + std::to_string(tier) + " holds " + std::to_string(pile.size()) +
               " cards where the state counts " + std::to_string(state.deckCount(tier)));
     }
-    for (const GlimmoraCard& card : pile) {
-      if (card.tier() != tier) {
-        invalid("a card of tier " + std::to_string(card.tier()) + " in pile " +
-                std::to_string(tier));
-      }
-    }
     for (const auto* list : {&pile, &state.tierCards(tier).items()}) {
       for (const GlimmoraCard& card : *list) {
         if (!cards.insert(card.id()).second) {
@@ -142,7 +151,7 @@ std::string encodeRoomRecord(const RoomRecord& record) {
   for (const std::vector<GlimmoraCard>& pile : record.piles) {
     Json cards = Json::array();
     for (const GlimmoraCard& card : pile) {
-      cards.push_back(card.toJson());
+      cards.push_back(card.id());
     }
     piles.push_back(std::move(cards));
   }
@@ -182,7 +191,8 @@ RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits) {
   }
   for (std::size_t tier = 0; tier < 3; ++tier) {
     for (const Json& card : asArray(piles[tier], "pile")) {
-      record.piles[tier].push_back(GlimmoraCard::fromJson(card));
+      record.piles[tier].push_back(
+          deckCard(asString(card, "pile card"), static_cast<int>(tier) + 1));
     }
   }
   checkAgainstState(record);

@@ -49,7 +49,8 @@ std::string encodeRoomRecord(const RoomRecord& record);
 
 // Reads a record back. Throws std::exception naming the first problem for text that is not a
 // well-formed, consistent record within the server's limits: seats and state that disagree,
-// piles whose sizes are not the state's counts, a card in two places, values out of range.
+// piles whose sizes are not the state's counts or that hold a card not of their tier of the
+// standard deck (piles are kept as card ids), a card in two places, values out of range.
 RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits);
 
 }  // namespace glimmora

@@ -2,6 +2,7 @@
 #include "glimmora_server/store/sqlite_room_store.h"
 
 #include <chrono>
+#include <utility>
 
 #include "glimmora_server/server_log.h"
 #include "glimmora_server/store/store_schema.h"
@@ -79,21 +80,10 @@ void SqliteRoomStore::run() {
     if (queue_.empty()) {
       return;
     }
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
+    std::deque<Job> jobs = std::exchange(queue_, {});
     busy_ = true;
     lock.unlock();
-    std::optional<std::string> failure;
-    try {
-      write(job.record);
-    } catch (const std::exception& error) {
-      failure = errorText(error);
-    }
-    // The room's answer is its own business: nothing it does may stop the writer.
-    try {
-      job.done(std::move(failure));
-    } catch (...) {
-    }
+    write(std::move(jobs));
     lock.lock();
     busy_ = false;
     if (queue_.empty()) {
@@ -102,15 +92,48 @@ void SqliteRoomStore::run() {
   }
 }
 
-void SqliteRoomStore::write(const RoomRecord& record) {
-  // One statement, so one transaction: the record is replaced whole or not at all.
-  upsert_->reset();
-  upsert_->bind(1, record.roomId)
-      .bind(2, roomStatusName(record.status))
-      .bind(3, encodeRoomRecord(record))
-      .bind(4, nowMillis());
-  upsert_->step();
-  upsert_->reset();
+void SqliteRoomStore::write(std::deque<Job> jobs) {
+  // The room's answer is its own business: nothing it does may stop the writer.
+  auto answer = [](Job& job, std::optional<std::string> failure) {
+    try {
+      job.done(std::move(failure));
+    } catch (...) {
+    }
+  };
+  std::vector<std::pair<Job*, std::string>> encoded;
+  for (Job& job : jobs) {
+    try {
+      encoded.emplace_back(&job, encodeRoomRecord(job.record));
+    } catch (const std::exception& error) {
+      answer(job, errorText(error));
+    }
+  }
+  std::optional<std::string> failure;
+  try {
+    db_->execute("BEGIN IMMEDIATE");
+    try {
+      for (const auto& [job, text] : encoded) {
+        upsert_->reset();
+        upsert_->bind(1, job->record.roomId)
+            .bind(2, roomStatusName(job->record.status))
+            .bind(3, text)
+            .bind(4, nowMillis());
+        upsert_->step();
+      }
+      upsert_->reset();
+      db_->execute("COMMIT");
+    } catch (...) {
+      upsert_->reset();
+      // All or nothing: none of the records is written, and every room hears so.
+      sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  } catch (const std::exception& error) {
+    failure = errorText(error);
+  }
+  for (auto& [job, text] : encoded) {
+    answer(*job, failure);
+  }
 }
 
 }  // namespace glimmora

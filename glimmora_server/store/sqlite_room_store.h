@@ -1,5 +1,7 @@
-// The room store in an SQLite file: a writer thread of its own does every write, one
-// transaction per record, in the order the rooms handed them in.
+// The room store in an SQLite file: a writer thread of its own does every write, in the order
+// the rooms handed them in. The saves that wait while it writes go together into its next
+// transaction (group commit): each is answered once that transaction is committed, so a
+// busy server makes fewer, larger commits and no save waits for more than one other commit.
 #pragma once
 
 #include <condition_variable>
@@ -44,7 +46,8 @@ class SqliteRoomStore final : public RoomStore {
   };
   void readPlaying(const ServerLimits& limits);
   void run();
-  void write(const RoomRecord& record);
+  // Writes the jobs in one transaction and answers each.
+  void write(std::deque<Job> jobs);
 
   std::unique_ptr<SqliteDatabase> db_;
   std::unique_ptr<SqliteStatement> upsert_;

@@ -22,14 +22,19 @@ constexpr std::array<const char*, kStoreSchemaVersion> kMigrations = {
     "CREATE INDEX rooms_by_status ON rooms(status);",
 };
 
+// Damage shows as rows other than "ok", or as the check itself failing.
 std::string firstQuickCheckProblem(SqliteDatabase& db) {
-  SqliteStatement check = db.prepare("PRAGMA quick_check");
   std::string first;
-  while (check.step()) {
-    std::string line = check.text(0).value_or("");
-    if (line != "ok" && first.empty()) {
-      first = line;
+  try {
+    SqliteStatement check = db.prepare("PRAGMA quick_check");
+    while (check.step()) {
+      std::string line = check.text(0).value_or("");
+      if (line != "ok" && first.empty()) {
+        first = line;
+      }
     }
+  } catch (const StoreError& error) {
+    first = error.what();
   }
   return first;
 }
@@ -98,6 +103,10 @@ std::unique_ptr<SqliteDatabase> openStoreDatabase(const std::string& path) {
   // only a power cut can lose the last commits (never the file's consistency).
   db->execute("PRAGMA journal_mode = WAL");
   db->execute("PRAGMA synchronous = NORMAL");
+  // A checkpoint copies each page changed since the last one back into the file once, however
+  // often it changed: with games rewritten on every move, a longer log (some 40 MB) means far
+  // fewer copies of the same pages.
+  db->execute("PRAGMA wal_autocheckpoint = 10000");
   migrate(*db);
   return db;
 }

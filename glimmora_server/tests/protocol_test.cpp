@@ -1,6 +1,8 @@
 // The strict readers of client messages, room ids, the command line and the rate limiter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <set>
 
 #include "glimmora_server/host_key.h"
@@ -85,6 +87,9 @@ TEST(ResumeTokens, AreLongRandomAndMatchOnlyThemselves) {
   EXPECT_FALSE(resumeTokensMatch(token, changed));
   EXPECT_FALSE(resumeTokensMatch(token, token.substr(1)));
   EXPECT_FALSE(resumeTokensMatch("", ""));
+  // What is kept of a token is its SHA-256 (the standard test vector), never the token.
+  EXPECT_EQ(resumeTokenHash("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(readResumeToken(Json{{"playerId", "p"}}), std::nullopt);
   EXPECT_EQ(readResumeToken(Json{{"resumeToken", nullptr}}), std::nullopt);
   EXPECT_EQ(readResumeToken(Json{{"resumeToken", "abc"}}), "abc");
@@ -204,6 +209,23 @@ TEST(RoomIds, AreEightUnambiguousCharactersAndReadBackAsTyped) {
   EXPECT_THROW(readRoomIdToJoin(Json{{"roomId", ""}}), ProtocolError);
 }
 
+TEST(CommandLine, TheDefaultDataFileFollowsTheXdgDataFolder) {
+  std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  setenv("HOME", "/home/ann", 1);
+  setenv("XDG_DATA_HOME", "/data/ann", 1);
+  EXPECT_EQ(defaultDataPath(), "/data/ann/glimmora/server.db");
+  // A relative XDG_DATA_HOME is to be ignored.
+  setenv("XDG_DATA_HOME", "data", 1);
+  EXPECT_EQ(defaultDataPath(), "/home/ann/.local/share/glimmora/server.db");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(defaultDataPath(), "");
+  CommandLine nowhere = parseCommandLine({});
+  EXPECT_FALSE(nowhere.options);
+  EXPECT_NE(nowhere.message.find("give --data PATH"), std::string::npos);
+  setenv("HOME", home.c_str(), 1);
+}
+
 TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
   CommandLine defaults = parseCommandLine({});
   ASSERT_TRUE(defaults.options);
@@ -233,6 +255,12 @@ TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
   EXPECT_EQ(limits.options->limits.writeTimeout, 3s);
   EXPECT_EQ(limits.options->limits.maxRooms, 7u);
   EXPECT_EQ(limits.options->limits.maxConnections, 20000u);
+
+  // The data file: a folder of the user's data directory by default, ":memory:" for none.
+  EXPECT_EQ(defaults.options->dataPath, defaultDataPath());
+  EXPECT_EQ(parseCommandLine({"--data", ":memory:"}).options->dataPath, "");
+  EXPECT_EQ(parseCommandLine({"--data=games.db"}).options->dataPath, "games.db");
+  EXPECT_EQ(parseCommandLine({"--data", ""}).exitCode, 2);
 
   CommandLine fast = parseCommandLine({"--message-rate", "500"});
   ASSERT_TRUE(fast.options);

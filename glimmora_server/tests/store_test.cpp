@@ -60,9 +60,11 @@ TEST(RoomRecordTest, RefusesRecordsThatAreNotWholeConsistentAndInRange) {
       {"turn index past the players", [](Json& r) { r["state"]["turnIndex"] = 7; }},
       {"pile one card short", [](Json& r) { r["piles"][0].erase(0); }},
       {"two piles", [](Json& r) { r["piles"].erase(2); }},
-      {"card of another tier in a pile", [](Json& r) { r["piles"][0][0]["tier"] = 2; }},
+      {"card of another tier in a pile", [](Json& r) { r["piles"][0][0] = r["piles"][1][0]; }},
+      {"card not of the deck", [](Json& r) { r["piles"][0][0] = "t1_made_up"; }},
+      {"whole card in a pile", [](Json& r) { r["piles"][0][0] = r["state"]["tier1Cards"][1]; }},
       {"a card in a pile and on the board",
-       [](Json& r) { r["piles"][0][0] = r["state"]["tier1Cards"][0]; }},
+       [](Json& r) { r["piles"][0][0] = r["state"]["tier1Cards"][0]["id"]; }},
       {"state not an object", [](Json& r) { r["state"] = "playing"; }},
   };
   ASSERT_NO_THROW(decodeRoomRecord(good.dump(), kLimits));
@@ -127,10 +129,10 @@ TEST(StoreFileTest, RefusesAFileItCannotTrustAndLeavesItByteForByte) {
         saveNow(store, midGameRecord(id));
       }
     }
-    // Page 2 is the rooms table's root.
+    // Page 2, the rooms table's root, overwritten whole.
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(4096 + 100);
-    file << std::string(2000, '\x55');
+    file.seekp(4096);
+    file << std::string(4096, '\x55');
   };
   auto withSql = [](const char* sql) {
     return [sql](const std::string& path) { SqliteDatabase(path, true).execute(sql); };
