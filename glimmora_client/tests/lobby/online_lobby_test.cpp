@@ -188,6 +188,17 @@ int playToTheEnd(const std::function<QString()>& serverLog, OnlinePlayer& host, 
   return turns;
 }
 
+// The same states in the same order on both sides, one per turn, ending finished: no move was
+// lost or applied twice, whatever happened to the connections.
+void expectTheSameFinishedGame(OnlinePlayer& host, OnlinePlayer& guest, int turns) {
+  ASSERT_FALSE(host.states.empty());
+  EXPECT_EQ(host.states.back().status(), GameStatus::finished);
+  EXPECT_EQ(host.states.size(), static_cast<std::size_t>(turns) + 1);
+  EXPECT_TRUE(host.states == guest.states)
+      << host.states.size() << " states against " << guest.states.size();
+  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
+}
+
 TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheServer) {
   test::ServerProcess server;
   ASSERT_NE(server.port(), 0) << server.output().toStdString();
@@ -339,13 +350,7 @@ TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOn
   ASSERT_FALSE(HasFailure()) << server.output().toStdString();
   EXPECT_TRUE(dropped);
 
-  // The same states in the same order on both sides, one per turn: no move lost or applied twice.
-  ASSERT_FALSE(host.states.empty());
-  EXPECT_EQ(host.states.back().status(), GameStatus::finished);
-  EXPECT_EQ(host.states.size(), static_cast<std::size_t>(turns) + 1);
-  EXPECT_TRUE(host.states == guest.states)
-      << host.states.size() << " states against " << guest.states.size();
-  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
+  expectTheSameFinishedGame(host, guest, turns);
 }
 
 TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFinishes) {
@@ -393,13 +398,7 @@ TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFini
   ASSERT_FALSE(HasFailure()) << serverLog().toStdString();
   EXPECT_TRUE(restarted);
 
-  // Both saw the same states, one per turn, across the restart: none lost, none applied twice.
-  ASSERT_FALSE(host.states.empty());
-  EXPECT_EQ(host.states.back().status(), GameStatus::finished);
-  EXPECT_EQ(host.states.size(), static_cast<std::size_t>(turns) + 1);
-  EXPECT_TRUE(host.states == guest.states)
-      << host.states.size() << " states against " << guest.states.size();
-  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
+  expectTheSameFinishedGame(host, guest, turns);
 }
 
 }  // namespace
