@@ -6,10 +6,12 @@
 
 #include <QPointer>
 #include <QQmlProperty>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -153,7 +155,8 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
 
 // Plays until both windows show the victory screen; `beforeTurn` runs before each player's turn
 // and may end the test. Returns the turns played.
-int playToTheEnd(test::ServerProcess& server, OnlinePlayer& host, OnlinePlayer& guest,
+// `serverLog` gives what the server has logged, for the failure messages.
+int playToTheEnd(const std::function<QString()>& serverLog, OnlinePlayer& host, OnlinePlayer& guest,
                  const std::function<void(OnlinePlayer& toMove, int turn)>& beforeTurn = {}) {
   std::array<OnlinePlayer*, 2> players{&host, &guest};
   int turns = 0;
@@ -162,7 +165,7 @@ int playToTheEnd(test::ServerProcess& server, OnlinePlayer& host, OnlinePlayer& 
         [&] { return (host.hasWon() && guest.hasWon()) || host.isToMove() || guest.isToMove(); },
         kPatienceMs * 4);
     EXPECT_TRUE(going) << "the game stalled after " << turns << " turns\n"
-                       << server.output().toStdString();
+                       << serverLog().toStdString();
     if (!going) {
       return turns;
     }
@@ -191,6 +194,17 @@ int playToTheEnd(test::ServerProcess& server, OnlinePlayer& host, OnlinePlayer& 
   return turns;
 }
 
+// The same states in the same order on both sides, one per turn, ending finished: no move was
+// lost or applied twice, whatever happened to the connections.
+void expectTheSameFinishedGame(OnlinePlayer& host, OnlinePlayer& guest, int turns) {
+  ASSERT_FALSE(host.states.empty());
+  EXPECT_EQ(host.states.back().status(), GameStatus::finished);
+  EXPECT_EQ(host.states.size(), static_cast<std::size_t>(turns) + 1);
+  EXPECT_TRUE(host.states == guest.states)
+      << host.states.size() << " states against " << guest.states.size();
+  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
+}
+
 TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheServer) {
   test::ServerProcess server;
   ASSERT_NE(server.port(), 0) << server.output().toStdString();
@@ -200,7 +214,7 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   EXPECT_EQ(host.window.pageState().turnDuration(), 45);
   EXPECT_EQ(host.window.pageState().currentPlayerName(), "Ada");
 
-  int moves = playToTheEnd(server, host, guest);
+  int moves = playToTheEnd([&] { return server.output(); }, host, guest);
   ASSERT_FALSE(HasFailure());
 
   // The same final state on both sides, and the same winner on both victory screens.
@@ -316,36 +330,81 @@ TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOn
   // Some turns in, at the guest's turn, the server closes the guest's connection: a frame over
   // its size limit is one it never takes. Nothing is in flight, so nothing may change meanwhile.
   bool dropped = false;
-  int turns = playToTheEnd(server, host, guest, [&](OnlinePlayer& toMove, int turn) {
-    if (dropped || &toMove != &guest || turn < 6) {
-      return;
-    }
-    dropped = true;
-    GamePageState& page = guest.window.pageState();
-    IGameRepository* before = page.repository();
-    Json oversized{{"type", "pass"},
-                   {"playerId", guest.uuid().toStdString()},
-                   {"padding", std::string(32 * 1024, 'x')}};
-    before->applyAction(oversized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
-    guest.window.find("reconnectingNotice");
-    EXPECT_FALSE(page.isMyTurn());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
-        << server.output().toStdString();
-    EXPECT_TRUE(page.connectionLostReason().isEmpty()) << page.connectionLostReason().toStdString();
-    EXPECT_NE(page.repository(), before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guest.isToMove(); }, kPatienceMs));
-  });
+  int turns = playToTheEnd(
+      [&] { return server.output(); }, host, guest,
+      [&](OnlinePlayer& toMove, int turn) {
+        if (dropped || &toMove != &guest || turn < 6) {
+          return;
+        }
+        dropped = true;
+        GamePageState& page = guest.window.pageState();
+        IGameRepository* before = page.repository();
+        Json oversized{{"type", "pass"},
+                       {"playerId", guest.uuid().toStdString()},
+                       {"padding", std::string(32 * 1024, 'x')}};
+        before->applyAction(oversized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
+        guest.window.find("reconnectingNotice");
+        EXPECT_FALSE(page.isMyTurn());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
+            << server.output().toStdString();
+        EXPECT_TRUE(page.connectionLostReason().isEmpty())
+            << page.connectionLostReason().toStdString();
+        EXPECT_NE(page.repository(), before);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guest.isToMove(); }, kPatienceMs));
+      });
   ASSERT_FALSE(HasFailure()) << server.output().toStdString();
   EXPECT_TRUE(dropped);
 
-  // The same states in the same order on both sides, one per turn: no move lost or applied twice.
-  ASSERT_FALSE(host.states.empty());
-  EXPECT_EQ(host.states.back().status(), GameStatus::finished);
-  EXPECT_EQ(host.states.size(), static_cast<std::size_t>(turns) + 1);
-  EXPECT_TRUE(host.states == guest.states)
-      << host.states.size() << " states against " << guest.states.size();
-  EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
+  expectTheSameFinishedGame(host, guest, turns);
+}
+
+TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFinishes) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString dataFile = folder.filePath(QStringLiteral("games.sqlite"));
+  auto server = std::make_unique<test::ServerProcess>(dataFile);
+  const quint16 port = server->port();
+  ASSERT_NE(port, 0) << server->output().toStdString();
+  OnlinePlayer host("Ada", server->url());
+  OnlinePlayer guest("Bo", server->url());
+  ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
+  host.recordStates();
+  guest.recordStates();
+
+  // Some turns in, with no move in flight, the server is stopped as a deploy stops it and
+  // started again on the same data file and port.
+  QString logBefore;
+  bool restarted = false;
+  auto serverLog = [&] { return logBefore + server->output(); };
+  int turns = playToTheEnd(serverLog, host, guest, [&](OnlinePlayer& toMove, int turn) {
+    if (restarted || turn < 6) {
+      return;
+    }
+    restarted = true;
+    EXPECT_EQ(server->stop(), 0);
+    logBefore = server->output();
+    for (OnlinePlayer* player : {&host, &guest}) {
+      GamePageState& page = player->window.pageState();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
+      // A restart is waited for without alarm at first.
+      EXPECT_TRUE(page.isQuietReconnect());
+    }
+    server = std::make_unique<test::ServerProcess>(dataFile, port);
+    ASSERT_EQ(server->port(), port) << server->output().toStdString();
+    for (OnlinePlayer* player : {&host, &guest}) {
+      GamePageState& page = player->window.pageState();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
+          << serverLog().toStdString();
+      EXPECT_TRUE(page.connectionLostReason().isEmpty())
+          << page.connectionLostReason().toStdString();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toMove.isToMove(); }, kPatienceMs));
+  });
+  ASSERT_FALSE(HasFailure()) << serverLog().toStdString();
+  EXPECT_TRUE(restarted);
+
+  expectTheSameFinishedGame(host, guest, turns);
 }
 
 }  // namespace

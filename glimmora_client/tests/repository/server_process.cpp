@@ -11,10 +11,11 @@ constexpr int kPatienceMs = 10000;
 
 }  // namespace
 
-ServerProcess::ServerProcess() {
+ServerProcess::ServerProcess(const QString& dataPath, quint16 port) {
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(QStringLiteral(GLIMMORA_SERVER_EXECUTABLE),
-                 {QStringLiteral("--port"), QStringLiteral("0")});
+  process_.start(
+      QStringLiteral(GLIMMORA_SERVER_EXECUTABLE),
+      {QStringLiteral("--data"), dataPath, QStringLiteral("--port"), QString::number(port)});
   if (!process_.waitForStarted(kPatienceMs)) {
     return;
   }

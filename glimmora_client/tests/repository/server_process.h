@@ -1,5 +1,5 @@
-// The real glimmora-server executable, started on a free loopback port for one test and stopped
-// with SIGTERM at the end.
+// The real glimmora-server executable, started on a loopback port for one test and stopped with
+// SIGTERM at the end. Its games are kept in memory unless it is given a data file.
 #pragma once
 
 #include <QProcess>
@@ -9,9 +9,9 @@ namespace glimmora::test {
 
 class ServerProcess {
  public:
-  // Starts the server with "--port 0" and waits (bounded) until it logs the port it listens on;
-  // port() is 0 when it did not.
-  ServerProcess();
+  // Starts the server with "--data dataPath --port port" (0: a free one) and waits (bounded) until
+  // it logs the port it listens on; port() is 0 when it did not.
+  explicit ServerProcess(const QString& dataPath = QStringLiteral(":memory:"), quint16 port = 0);
   ~ServerProcess();
 
   quint16 port() const { return port_; }
