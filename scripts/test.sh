@@ -7,6 +7,11 @@ source scripts/lib/deps.sh
 glimmora_install_deps
 
 export QT_QPA_PLATFORM=offscreen
+# Sources compiled before, in this clone or another, come from the compiler cache: paths are
+# hashed relative to the clone and the build folder is left out of the hash.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
 for preset in release asan; do
   echo "== $preset: configure"
   cmake --preset "$preset" >/dev/null
