@@ -371,6 +371,25 @@ TEST(LobbyPageState, ARejoinedRoomWhoseGameHasEndedOpensNoGame) {
   EXPECT_EQ(f.lobby.statusText(), "The game in room R has finished");
 }
 
+// The game screen reconnects on a connection of its own when the one it was handed fails; only
+// the screen knows how its game ended.
+TEST(LobbyPageState, BackFromAGameThatReconnectedTheScreenTellsWhetherItEnded) {
+  for (bool finished : {false, true}) {
+    LobbyFixture f;
+    FakeLobbyConnection& connection = f.connected();
+    connection.serverSends("room_created", {{"roomId", "R"}});
+    connection.serverSends("game_started");
+    connection.fail("The server closed the connection");
+    if (finished) {
+      f.lobby.noteGameFinished();
+    }
+    f.lobby.returnFromGame();
+    EXPECT_EQ(f.lobby.statusText(), "Disconnected") << finished;
+    EXPECT_EQ(f.lobby.keptRoomId(), finished ? "" : "R");
+    EXPECT_FALSE(f.lobby.hasRoom());
+  }
+}
+
 TEST(LobbyPageState, AConnectionHandedToAGameOutlivesItsFailure) {
   LobbyFixture f;
   FakeLobbyConnection& connection = f.connected();

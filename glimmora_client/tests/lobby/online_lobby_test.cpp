@@ -357,6 +357,15 @@ TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOn
   EXPECT_TRUE(dropped);
 
   expectTheSameFinishedGame(host, guest, turns);
+
+  // The guest's lobby saw its connection fail mid-game; the game screen finished the game on a
+  // connection of its own, so back in the lobby there is neither the old error nor a room to
+  // rejoin.
+  guest.window.click(guest.window.find("mainActionButton"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return guest.lobby->statusText() == QStringLiteral("Disconnected"); }, kPatienceMs))
+      << guest.lobby->statusText().toStdString();
+  EXPECT_TRUE(guest.lobby->keptRoomId().isEmpty());
 }
 
 TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFinishes) {

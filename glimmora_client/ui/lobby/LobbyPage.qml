@@ -23,10 +23,14 @@ Page {
 
         onMessage: (text, kind, durationMs) => MessageBar.show(text, kind, durationMs)
         // By address: the game screen leads on to the main menu, which leads back here.
-        onGameRequested: repository => page.StackView.view.push(Qt.resolvedUrl("../game/GamePage.qml"), {
-            players: [],
-            repository: repository
-        })
+        onGameRequested: repository => {
+            const game = page.StackView.view.push(Qt.resolvedUrl("../game/GamePage.qml"), {
+                players: [],
+                repository: repository
+            })
+            // The screen may end its game over a connection of its own after a reconnect.
+            game.pageState.gameOver.connect(() => pageState.noteGameFinished())
+        }
     }
     Component.onDestruction: pageState.close()
     StackView.onActivated: pageState.returnFromGame()

@@ -122,17 +122,25 @@ void LobbyPageState::close() {
   }
 }
 
+void LobbyPageState::noteGameFinished() {
+  gameFinished_ = gameShown_;
+}
+
 void LobbyPageState::returnFromGame() {
-  if (closed_ || connection_ == nullptr || !connectionHandedOver_) {
+  if (closed_ || !std::exchange(gameShown_, false)) {
     return;
   }
-  bool finished = false;
-  try {
-    finished = connection_->repository()->currentState().status() == GameStatus::finished;
-  } catch (const std::exception&) {
-    // No state came: nothing says the game is over.
+  bool finished = std::exchange(gameFinished_, false);
+  // A connection that failed during the game is gone already, with its room kept.
+  if (connection_ != nullptr && connectionHandedOver_) {
+    try {
+      finished =
+          finished || connection_->repository()->currentState().status() == GameStatus::finished;
+    } catch (const std::exception&) {
+      // No state came: nothing says the game is over.
+    }
+    forgetConnection();
   }
-  forgetConnection();
   isConnected_ = false;
   leaveRoom(!finished);
   setStatus(tr("Disconnected"));
@@ -218,6 +226,8 @@ void LobbyPageState::onGameStarted(const Json& data) {
     return;
   }
   connectionHandedOver_ = true;
+  gameShown_ = true;
+  gameFinished_ = false;
   emit gameRequested(connection_->repository());
 }
 

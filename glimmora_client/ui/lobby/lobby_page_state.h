@@ -56,6 +56,9 @@ class LobbyPageState : public QObject {
   Q_INVOKABLE void startGame();
   // Stops reacting to the connection's events; the page is closing.
   Q_INVOKABLE void close();
+  // The game screen opened for this lobby showed its game's end. The screen may have reached it
+  // over a connection of its own, after the one it was handed had failed.
+  Q_INVOKABLE void noteGameFinished();
   // The lobby is shown again after a game screen. That screen ended the connection it was handed,
   // so the lobby goes back to its connect view, keeping the room to rejoin unless its game has
   // finished, and "Connect to Server" works again.
@@ -120,6 +123,9 @@ class LobbyPageState : public QObject {
   // A child of this state.
   LobbyConnection* connection_ = nullptr;
   bool connectionHandedOver_ = false;
+  // A game screen was opened and the lobby has not been shown again since.
+  bool gameShown_ = false;
+  bool gameFinished_ = false;
 };
 
 }  // namespace glimmora
