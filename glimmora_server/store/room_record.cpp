@@ -7,6 +7,7 @@
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_id.h"
 #include "glimmora_shared/logic/data/standard_deck_data.h"
+#include "glimmora_shared/models/state_limits.h"
 #include "glimmora_shared/util/json.h"
 
 namespace glimmora {
@@ -185,6 +186,11 @@ RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits) {
   }
   record.seats = readSeats(requireMember(json, "seats"), limits);
   record.state = GameState::fromJson(requireMember(json, "state"));
+  // The restored game is played on by the rules, which add these numbers up.
+  if (!withinStateLimits(record.state)) {
+    invalid("state holding a count, price or score outside 0.." +
+            std::to_string(kLargestStateNumber));
+  }
   const Json& piles = asArray(requireMember(json, "piles"), "piles");
   if (piles.size() != 3) {
     invalid(std::to_string(piles.size()) + " piles");
