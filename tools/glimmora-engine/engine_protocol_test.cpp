@@ -10,6 +10,18 @@ Json ask(const EngineProtocol& protocol, const std::string& line) {
   return Json::parse(protocol.handleLine(line));
 }
 
+// A seeded deal for seats "a" and "b", as the "setup" command answers it.
+Json dealtGame(const EngineProtocol& protocol) {
+  return ask(protocol,
+             R"({"cmd":"setup","seed":3,"players":[{"uuid":"a","name":"A","avatarId":"1"},)"
+             R"({"uuid":"b","name":"B","avatarId":"2"}]})");
+}
+
+// Seat "a" takes a red and a blue token.
+Json takeRedAndBlue() {
+  return Json::parse(R"({"type":"take_gems","playerId":"a","gems":{"red":1,"blue":1}})");
+}
+
 TEST(EngineProtocolTest, EveryFailureIsAnErrorObject) {
   EngineProtocol protocol;
   for (const char* line : {"not json", "[1,2]", "{}", R"({"cmd":"fly"})", R"({"cmd":3})",
@@ -48,19 +60,12 @@ TEST(EngineProtocolTest, SetupWithASeedIsReproducible) {
   EXPECT_EQ(first["state"]["tier1DeckCount"], 36);
 }
 
-}  // namespace
-}  // namespace glimmora
-
-namespace glimmora {
-namespace {
 
 TEST(EngineProtocolTest, ValidateApplyAndTimeout) {
   EngineProtocol protocol;
-  Json dealt =
-      ask(protocol, R"({"cmd":"setup","seed":3,"players":[{"uuid":"a","name":"A","avatarId":"1"},)"
-                    R"({"uuid":"b","name":"B","avatarId":"2"}]})");
+  Json dealt = dealtGame(protocol);
   Json state = dealt["state"];
-  Json take = Json::parse(R"({"type":"take_gems","playerId":"a","gems":{"red":1,"blue":1}})");
+  Json take = takeRedAndBlue();
 
   EXPECT_EQ(protocol.handle({{"cmd", "validate"}, {"state", state}, {"action", take}}),
             Json::parse(R"({"message":null})"));
@@ -85,20 +90,12 @@ TEST(EngineProtocolTest, ValidateApplyAndTimeout) {
   EXPECT_EQ(passed["state"]["turnIndex"], 1);
 }
 
-}  // namespace
-}  // namespace glimmora
-
-namespace glimmora {
-namespace {
-
 // Numbers no game can hold would overflow the rules' sums: every command that runs the rules or a
 // bot on a given state refuses them before it starts.
 TEST(EngineProtocolTest, StatesWithNumbersNoGameHoldsAreRefused) {
   EngineProtocol protocol;
-  Json dealt =
-      ask(protocol, R"({"cmd":"setup","seed":3,"players":[{"uuid":"a","name":"A","avatarId":"1"},)"
-                    R"({"uuid":"b","name":"B","avatarId":"2"}]})");
-  Json take = Json::parse(R"({"type":"take_gems","playerId":"a","gems":{"red":1,"blue":1}})");
+  Json dealt = dealtGame(protocol);
+  Json take = takeRedAndBlue();
   struct Case {
     const char* what;
     Json::json_pointer field;
