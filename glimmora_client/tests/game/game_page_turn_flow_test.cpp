@@ -351,6 +351,21 @@ TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
   EXPECT_TRUE(fixture.repository->initializedWith()->empty());
 }
 
+TEST(GamePageTurnFlow, TheHeaderCountsTheRoundsOfStatesThatCameFasterThanTheyWereDrawn) {
+  GameState state = dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")});
+  GamePageFixture fixture({}, state, /*online=*/true);
+  QSignalSpy turnChanged(&fixture.page, &GamePageState::turnChanged);
+  // Two whole rounds of passes published at once: the page draws the last state when the first
+  // arrives, and the log hears every one.
+  for (int turn = 0; turn < 4; ++turn) {
+    state = passTurn(state, Json::object());
+    fixture.repository->publish(state);
+  }
+  fixture.settle();
+  EXPECT_EQ(fixture.page.round(), 3);
+  EXPECT_FALSE(turnChanged.isEmpty());
+}
+
 TEST(GamePageTurnFlow, AnOpponentsEntryShowsTokensReservedAndBonusesAndChangesInPlace) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
   KeyedListModel<OpponentRow>& opponents = fixture.page.views().opponents();

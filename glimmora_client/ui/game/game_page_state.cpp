@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/ui/game/game_view_data.h"
@@ -121,11 +122,12 @@ void GamePageState::open(int turnDuration) {
   }
   // An online game's bots, if any, are played by the server; its seats come from each state.
   turns_.start(repository_, players_, !givenRepository_);
-  refresh();
-  // A game handed in under way starts its log from the state it shows first.
-  if (state_) {
-    recordInLog(*state_);
+  // A game handed in under way starts its log from the state it shows first, and the header
+  // its round from the log.
+  if (std::optional<GameState> first = latestState()) {
+    recordInLog(*first);
   }
+  refresh();
   // The first turn check waits for the first frame; the music is a task of its own.
   QTimer::singleShot(0, this, [this] { checkTurn(); });
   QMetaObject::invokeMethod(this, &GamePageState::gameMusicRequested, Qt::QueuedConnection);
@@ -538,20 +540,26 @@ const std::vector<PlayerIdentity>& GamePageState::seats() const {
   return players_.empty() && state_ ? state_->players().items() : players_;
 }
 
+std::optional<GameState> GamePageState::latestState() const {
+  if (repository_ == nullptr) {
+    return std::nullopt;
+  }
+  try {
+    return repository_->currentState();
+  } catch (const std::exception&) {
+    // No state yet: the page shows its progress indicator.
+    return std::nullopt;
+  }
+}
+
 void GamePageState::refresh() {
   if (closed_) {
     return;
   }
   const bool hadState = state_.has_value();
   const bool wasMyTurn = views_.isMyTurn();
-  state_.reset();
-  if (repository_ != nullptr) {
-    try {
-      state_ = repository_->currentState();
-    } catch (const std::exception&) {
-      // No state yet: the page shows its progress indicator.
-    }
-  }
+  const int roundBefore = std::exchange(roundDrawn_, log_.round());
+  state_ = latestState();
   GameViewModels::Changes changes =
       views_.update(state_ ? &*state_ : nullptr, seats(), localIdentity(), connectionUp(),
                     [this](const GlimmoraCard& card) { return canBuy(card); });
@@ -559,7 +567,7 @@ void GamePageState::refresh() {
   if (!hoveredCardId_.isEmpty() && !findCard(hoveredCardId_.toStdString())) {
     clearHover();
   }
-  if (changes.turn || hadState != state_.has_value()) {
+  if (changes.turn || hadState != state_.has_value() || roundDrawn_ != roundBefore) {
     emit turnChanged();
   }
   if (changes.localPlayer) {

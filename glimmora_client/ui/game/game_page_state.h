@@ -153,7 +153,7 @@ class GamePageState : public QObject {
   QString currentPlayerName() const { return views_.currentPlayerName(); }
   bool isMyTurn() const { return views_.isMyTurn(); }
   int turnSerial() const { return views_.turnSerial(); }
-  int round() const { return views_.round(); }
+  int round() const { return log_.round(); }
   int turnDuration() const { return repository_ != nullptr ? repository_->turnDuration() : 0; }
   bool isProcessing() const { return sending_ || turns_.isBotPlaying(); }
   KeyedListModelBase* tier1Cards() { return &views_.tierCards(1); }
@@ -219,6 +219,8 @@ class GamePageState : public QObject {
   // The local player may move: the connection, if any, is up.
   bool connectionUp() const { return connectionLostReason_.isEmpty() && !isReconnecting(); }
   void onGameEnded(const GameState& state);
+  // The repository's current state; none before its first.
+  std::optional<GameState> latestState() const;
   void refresh();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void setSending(bool sending);
@@ -258,6 +260,8 @@ class GamePageState : public QObject {
   std::optional<GameState> state_;
   GameViewModels views_;
   MoveLog log_;
+  // The log's round when the header last heard of it.
+  int roundDrawn_ = 1;
 
   bool sending_ = false;
   LocalSelection selection_;

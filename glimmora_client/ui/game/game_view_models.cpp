@@ -5,7 +5,6 @@
 #include <span>
 
 #include "glimmora_client/ui/game/seat_names.h"
-#include "glimmora_shared/logic/history/round_count.h"
 
 namespace glimmora {
 
@@ -42,7 +41,6 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   std::vector<OpponentRow> opponents;
   const PlayerState* mine = nullptr;
   const int serialBefore = turnSerial_;
-  const int roundBefore = round_;
 
   if (state != nullptr) {
     if (const PlayerIdentity* atTurn = state->seatAtTurn()) {
@@ -60,8 +58,6 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
       lastTurn_ = turn;
       ++turnSerial_;
     }
-    round_ = lastState_ ? nextRound(round_, *lastState_, *state) : roundAtJoin(*state);
-    lastState_ = *state;
     for (int tier = 1; tier <= 3; ++tier) {
       tiers[tier - 1] = cardRows(state->tierCards(tier), affordable);
     }
@@ -80,8 +76,7 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   }
 
   Changes changes;
-  changes.turn = name != currentPlayerName_ || myTurn != isMyTurn_ || turnSerial_ != serialBefore ||
-                 round_ != roundBefore;
+  changes.turn = name != currentPlayerName_ || myTurn != isMyTurn_ || turnSerial_ != serialBefore;
   currentPlayerName_ = name;
   isMyTurn_ = myTurn;
   for (int i = 0; i < 3; ++i) {

@@ -44,8 +44,6 @@ class GameViewModels {
   // Counts the turns seen: it moves whenever the seat at the turn changes or the game ends, so
   // two players of the same name still start two turns.
   int turnSerial() const { return turnSerial_; }
-  // The round of the shown state, counted over the states shown so far (see round_count.h).
-  int round() const { return round_; }
   bool hasLocalPlayer() const { return hasLocalPlayer_; }
   int localScore() const { return localScore_; }
   int localNobleCount() const { return localNobleCount_; }
@@ -63,9 +61,6 @@ class GameViewModels {
   bool isMyTurn_ = false;
   int turnSerial_ = 0;
   std::optional<std::pair<int, GameStatus>> lastTurn_;
-  int round_ = 1;
-  // The state shown last, the one the next state's round is counted from.
-  std::optional<GameState> lastState_;
   bool hasLocalPlayer_ = false;
   int localScore_ = 0;
   int localNobleCount_ = 0;

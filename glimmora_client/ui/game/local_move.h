@@ -14,8 +14,8 @@ namespace glimmora {
 
 // What the local player has chosen: tokens, or one card to buy or reserve.
 struct LocalSelection {
-  GemCounts gems;
-  std::optional<GlimmoraCard> card;
+  GemCounts gems{};
+  std::optional<GlimmoraCard> card{};
   bool reserving = false;
 
   bool empty() const { return gems.empty() && !card; }

@@ -31,6 +31,9 @@ class MoveLog {
   // the board ({} when none; with the visitor's name as "visitor"). The serial moves with every
   // turn told, so a mark of the turn before goes out even when the same things change again.
   const QVariantMap& lastMove() const { return lastMove_; }
+  // The round of the last state recorded, counted over every state recorded (see
+  // round_count.h); 1 before the first.
+  int round() const { return round_; }
 
  private:
   KeyedListModel<LogRow> entries_;
