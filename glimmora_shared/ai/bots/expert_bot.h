@@ -20,11 +20,11 @@ struct ExpertBudget {
 
   // Simulated moves per decision. When given, it alone bounds the search, so a seeded bot plays
   // the same moves on any machine; otherwise the time limit does.
-  std::optional<std::uint64_t> work;
+  std::optional<std::uint64_t> work{};
   std::chrono::milliseconds timeLimit = kDefaultTimeLimit;
   // Asking it to stop ends the search within a few simulated moves; the best move found so far
   // is played.
-  std::stop_token stop;
+  std::stop_token stop{};
 };
 
 // What the last decision cost.

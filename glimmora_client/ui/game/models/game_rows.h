@@ -76,7 +76,7 @@ struct OpponentRow {
   // Tokens held (gold included), cards in hand, and the bonuses in colour order.
   int tokens = 0;
   int reserved = 0;
-  QVariantList bonuses;
+  QVariantList bonuses{};
 
   // `state` may be null: a seat the state does not list yet scores 0.
   static OpponentRow of(const PlayerIdentity& seat, const PlayerState* state);
