@@ -60,6 +60,7 @@ Room::Room(ServerContext& context, const RoomRecord& record)
     context_.players.restoreSeat(seat.player.uuid(), id_, seat.tokenHash);
   }
   game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state});
+  playersText_ = playersText(identities());
   logEvent("restored with " + std::to_string(seats_.size()) + " players, " +
            std::to_string(record.turnMillisLeft) + " ms left of the turn");
 }
@@ -87,18 +88,19 @@ void Room::whenIdle(std::function<void()> work) {
   work();
 }
 
-void Room::save(RoomStatus status, std::chrono::milliseconds turnLeft,
+void Room::save(RoomStatus status, std::chrono::milliseconds turnLeft, SharedStateText stateText,
                 std::function<void(bool saved)> then) {
   if (context_.store == nullptr) {
     return then(true);
   }
-  context_.store->save(
-      record(status, turnLeft), [self = shared_from_this(), then = std::move(then)](
-                                    std::optional<std::string> failure) mutable {
-        net::post(self->strand_, [self, then = std::move(then), failure = std::move(failure)] {
-          self->onSaved(failure, then);
-        });
-      });
+  context_.store->save(record(status, turnLeft, std::move(stateText)),
+                       [self = shared_from_this(),
+                        then = std::move(then)](std::optional<std::string> failure) mutable {
+                         net::post(self->strand_,
+                                   [self, then = std::move(then), failure = std::move(failure)] {
+                                     self->onSaved(failure, then);
+                                   });
+                       });
   // Set once the store has the record: its answer runs on this strand, so not before this.
   saving_ = true;
 }
@@ -119,7 +121,7 @@ void Room::onSaved(std::optional<std::string> failure, const std::function<void(
 void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done) {
   bool handedOver = false;
   guarded(nullptr, what, [&] {
-    save(status, turnLeft(), [done](bool) { done(); });
+    save(status, turnLeft(), shown_, [done](bool) { done(); });
     handedOver = true;
   });
   if (!handedOver) {
@@ -127,7 +129,8 @@ void Room::saveThen(const char* what, RoomStatus status, std::function<void()> d
   }
 }
 
-RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft) const {
+RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft,
+                        SharedStateText stateText) const {
   RoomRecord record;
   record.roomId = id_;
   record.status = status;
@@ -139,6 +142,7 @@ RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft) c
   }
   record.state = game_->state();
   record.piles = game_->piles();
+  record.stateText = std::move(stateText);
   return record;
 }
 
@@ -175,7 +179,7 @@ void Room::guardedFrom(Checkpoint before, Connection* asking, const char* what, 
 }
 
 Room::Checkpoint Room::checkpoint() const {
-  return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt};
+  return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_};
 }
 
 void Room::restore(Checkpoint checkpoint) {
@@ -196,6 +200,7 @@ void Room::restore(Checkpoint checkpoint) {
   } else {
     game_->restore(*checkpoint.game);
   }
+  shown_ = std::move(checkpoint.shown);
 }
 
 void Room::announceCreated(std::shared_ptr<Connection> creator) {
@@ -236,7 +241,7 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          }
          connection->send(makeMessage("joined_room", roomIdData(id_)));
          if (game_) {
-           connection->send(startedMessage());
+           connection->send(startedFrame().frame);
          } else {
            announceRoster();
          }
@@ -265,19 +270,23 @@ void Room::start(std::shared_ptr<Connection> connection) {
          }
          Checkpoint before = checkpoint();
          game_.emplace(context_.deal(identities()));
-         save(RoomStatus::playing, fullTurn(), [this, connection, before](bool saved) mutable {
-           guardedFrom(before, connection.get(), "starting the game", [&] {
-             if (saved) {
-               logEvent("game started with " + std::to_string(seats_.size()) + " players");
-               broadcast(startedMessage());
-               armTurnTimer(fullTurn());
-             } else {
-               restore(std::move(before));
-               connection->send(makeError(kStartNotSaved));
-             }
-             connection->finishRequest();
-           });
-         });
+         playersText_ = playersText(identities());
+         StateFrame started = startedFrame();
+         save(RoomStatus::playing, fullTurn(), started.state,
+              [this, connection, before, started](bool saved) mutable {
+                guardedFrom(before, connection.get(), "starting the game", [&] {
+                  if (saved) {
+                    logEvent("game started with " + std::to_string(seats_.size()) + " players");
+                    shown_ = started.state;
+                    broadcast(started.frame);
+                    armTurnTimer(fullTurn());
+                  } else {
+                    restore(std::move(before));
+                    connection->send(makeError(kStartNotSaved));
+                  }
+                  connection->finishRequest();
+                });
+              });
        });
 }
 
@@ -301,17 +310,19 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
            connection->finishRequest();
            return;
          }
-         save(gameStatus(), fullTurn(), [this, connection, before](bool saved) mutable {
-           guardedFrom(before, connection.get(), "applying an action", [&] {
-             if (saved) {
-               afterStateChange();
-             } else {
-               restore(std::move(before));
-               connection->send(makeError(kMoveNotSaved));
-             }
-             connection->finishRequest();
-           });
-         });
+         StateFrame update = updateFrame();
+         save(gameStatus(), fullTurn(), update.state,
+              [this, connection, before, update](bool saved) mutable {
+                guardedFrom(before, connection.get(), "applying an action", [&] {
+                  if (saved) {
+                    afterStateChange(update);
+                  } else {
+                    restore(std::move(before));
+                    connection->send(makeError(kMoveNotSaved));
+                  }
+                  connection->finishRequest();
+                });
+              });
        });
 }
 
@@ -435,19 +446,17 @@ void Room::announceRoster() {
   broadcast(makeMessage("room_update", std::move(data)));
 }
 
-OutgoingMessage Room::startedMessage() const {
-  Json data = Json::object();
-  data["initialState"] = game_->state().toJson();
-  data["settings"] = Json{{"turnDuration", turnSeconds_}};
-  data["players"] = playersJson(identities());
-  return makeMessage("game_started", std::move(data));
+StateFrame Room::startedFrame() {
+  return gameStartedFrame(stateWriter_, game_->state(), turnSeconds_, playersText_);
 }
 
-void Room::afterStateChange() {
-  Json data = Json::object();
-  data["state"] = game_->state().toJson();
-  data["players"] = playersJson(identities());
-  broadcast(makeMessage("game_update", std::move(data)));
+StateFrame Room::updateFrame() {
+  return gameUpdateFrame(stateWriter_, game_->state(), playersText_);
+}
+
+void Room::afterStateChange(const StateFrame& update) {
+  shown_ = update.state;
+  broadcast(update.frame);
   if (game_->finished()) {
     turnTimer_.cancel();
     ++turnGeneration_;
@@ -478,8 +487,9 @@ void Room::onTurnTimeout(std::uint64_t generation) {
   game_->timeout();
   // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
   // logged), the game goes on, and the room's next save writes the whole game again.
-  save(gameStatus(), fullTurn(), [this, before](bool) {
-    guardedFrom(before, nullptr, "passing a timed-out turn", [&] { afterStateChange(); });
+  StateFrame update = updateFrame();
+  save(gameStatus(), fullTurn(), update.state, [this, before, update](bool) {
+    guardedFrom(before, nullptr, "passing a timed-out turn", [&] { afterStateChange(update); });
   });
 }
 

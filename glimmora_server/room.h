@@ -25,6 +25,7 @@
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_game.h"
 #include "glimmora_server/server_context.h"
+#include "glimmora_server/state_text/game_frames.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_shared/models/player_identity.h"
 
@@ -73,6 +74,7 @@ class Room : public std::enable_shared_from_this<Room> {
   struct Checkpoint {
     std::vector<Seat> seats;
     std::optional<RoomGame::Checkpoint> game;
+    SharedStateText shown;
   };
 
   // Runs `work(connection)` on the strand, guarded.
@@ -88,15 +90,16 @@ class Room : public std::enable_shared_from_this<Room> {
   void guardedFrom(Checkpoint before, Connection* asking, const char* what, Step step);
   // Runs `work` now, or after the save in flight and what waits before it.
   void whenIdle(std::function<void()> work);
-  // Saves the game as it is now (when there is a store), then runs `then` on the strand with
-  // whether the record was written.
-  void save(RoomStatus status, std::chrono::milliseconds turnLeft,
+  // Saves the game as it is now (when there is a store), with `stateText` the text of its
+  // state when there is one, then runs `then` on the strand with whether the record was written.
+  void save(RoomStatus status, std::chrono::milliseconds turnLeft, SharedStateText stateText,
             std::function<void(bool saved)> then);
   void onSaved(std::optional<std::string> failure, const std::function<void(bool)>& then);
   // Saves with the time the turn has left, then runs `done`, whether the save was written,
   // failed or could not be handed over.
   void saveThen(const char* what, RoomStatus status, std::function<void()> done);
-  RoomRecord record(RoomStatus status, std::chrono::milliseconds turnLeft) const;
+  RoomRecord record(RoomStatus status, std::chrono::milliseconds turnLeft,
+                    SharedStateText stateText) const;
   RoomStatus gameStatus() const;
   std::chrono::milliseconds turnLeft() const;
   std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
@@ -111,8 +114,10 @@ class Room : public std::enable_shared_from_this<Room> {
   void broadcast(const OutgoingMessage& message);
   // "room_update" to every member: who sits where, and who is host.
   void announceRoster();
-  OutgoingMessage startedMessage() const;
-  void afterStateChange();
+  // The state's frames; the frame of a new state is made once, before it is saved.
+  StateFrame startedFrame();
+  StateFrame updateFrame();
+  void afterStateChange(const StateFrame& update);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnTimeout(std::uint64_t generation);
   void armAbandonTimer();
@@ -125,6 +130,12 @@ class Room : public std::enable_shared_from_this<Room> {
   boost::asio::strand<boost::asio::io_context::executor_type> strand_;
   std::vector<Seat> seats_;
   std::optional<RoomGame> game_;
+  // Of a started game: its seats' text, which no longer changes, and the writer of its states.
+  std::string playersText_;
+  StateWriter stateWriter_;
+  // The text of the state the players were last sent, when that is game_'s state: what a save
+  // that changes nothing keeps instead of writing the state again.
+  SharedStateText shown_;
   boost::asio::steady_timer turnTimer_;
   // Timer callbacks already queued when a timer is re-armed must not pass a new turn.
   std::uint64_t turnGeneration_ = 0;

@@ -6,6 +6,8 @@
 
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_id.h"
+#include "glimmora_server/state_text/json_text.h"
+#include "glimmora_server/state_text/model_text.h"
 #include "glimmora_shared/logic/data/standard_deck_data.h"
 #include "glimmora_shared/models/state_limits.h"
 #include "glimmora_shared/util/json.h"
@@ -17,6 +19,8 @@ namespace {
 // Far above a real record (some 20 KB); a bound on what a damaged row can make the server read.
 constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
 constexpr int kMaxDepth = 16;
+// The record around its state: seats and piles of ids.
+constexpr std::size_t kRecordBytesReserved = 2 * 1024;
 constexpr std::size_t kMinSeats = 2;
 constexpr std::size_t kMaxSeats = 4;
 
@@ -143,28 +147,45 @@ std::string_view roomStatusName(RoomStatus status) {
   return "playing";
 }
 
+bool RoomRecord::operator==(const RoomRecord& other) const {
+  return roomId == other.roomId && status == other.status && turnSeconds == other.turnSeconds &&
+         turnMillisLeft == other.turnMillisLeft && seats == other.seats && state == other.state &&
+         piles == other.piles;
+}
+
 std::string encodeRoomRecord(const RoomRecord& record) {
-  Json seats = Json::array();
-  for (const SeatRecord& seat : record.seats) {
-    seats.push_back(Json{{"player", seat.player.toJson()}, {"tokenHash", seat.tokenHash}});
+  using namespace json_text;
+  std::string out;
+  out.reserve(kRecordBytesReserved + record.stateText.text.size());
+  out += "{\"roomId\":";
+  appendString(out, record.roomId);
+  out += ",\"status\":\"";
+  out += roomStatusName(record.status);
+  out += "\",\"turnDuration\":";
+  appendInt(out, record.turnSeconds);
+  out += ",\"turnMillisLeft\":";
+  appendInt(out, record.turnMillisLeft);
+  out += ",\"seats\":";
+  appendList(out, record.seats, [](std::string& text, const SeatRecord& seat) {
+    text += "{\"player\":";
+    appendIdentity(text, seat.player);
+    text += ",\"tokenHash\":";
+    appendString(text, seat.tokenHash);
+    text += '}';
+  });
+  out += ",\"state\":";
+  if (record.stateText.owner) {
+    out += record.stateText.text;
+  } else {
+    StateWriter().append(out, record.state);
   }
-  Json piles = Json::array();
-  for (const std::vector<GlimmoraCard>& pile : record.piles) {
-    Json cards = Json::array();
-    for (const GlimmoraCard& card : pile) {
-      cards.push_back(card.id());
-    }
-    piles.push_back(std::move(cards));
-  }
-  Json json = Json::object();
-  json["roomId"] = record.roomId;
-  json["status"] = roomStatusName(record.status);
-  json["turnDuration"] = record.turnSeconds;
-  json["turnMillisLeft"] = record.turnMillisLeft;
-  json["seats"] = std::move(seats);
-  json["state"] = record.state.toJson();
-  json["piles"] = std::move(piles);
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  out += ",\"piles\":";
+  appendList(out, record.piles, [](std::string& text, const std::vector<GlimmoraCard>& pile) {
+    appendList(text, pile,
+               [](std::string& ids, const GlimmoraCard& card) { appendString(ids, card.id()); });
+  });
+  out += '}';
+  return out;
 }
 
 RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "glimmora_server/server_options.h"
+#include "glimmora_server/state_text/state_text.h"
 #include "glimmora_shared/models/game_state.h"
 #include "glimmora_shared/models/glimmora_card.h"
 #include "glimmora_shared/models/player_identity.h"
@@ -40,8 +41,12 @@ struct RoomRecord {
   GameState state;
   // Tiers 1 to 3, bottom first: the last card is the top of the pile.
   std::array<std::vector<GlimmoraCard>, 3> piles;
+  // When given, the text of `state` exactly as the players were sent it, which the record then
+  // keeps instead of writing the state again. Not part of what the record holds: left out of
+  // the comparison, and never read back.
+  SharedStateText stateText;
 
-  bool operator==(const RoomRecord&) const = default;
+  bool operator==(const RoomRecord& other) const;
 };
 
 // The record as JSON text; never throws for text a player chose.

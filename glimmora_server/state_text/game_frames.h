@@ -1,0 +1,26 @@
+// The frames that carry a game's state to its players, written with the state's text made once:
+// byte for byte what makeMessage("game_update" / "game_started", ...) gives, and the state's
+// text inside the frame shared with the game's record.
+#pragma once
+
+#include <string_view>
+
+#include "glimmora_server/protocol.h"
+#include "glimmora_server/state_text/state_text.h"
+
+namespace glimmora {
+
+struct StateFrame {
+  OutgoingMessage frame;
+  // The state's text, inside frame.
+  SharedStateText state;
+};
+
+// {"type":"game_update","data":{"state":...,"players":...}}; `players` is playersText(seats).
+StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players);
+// {"type":"game_started","data":{"initialState":...,"settings":{"turnDuration":...},
+// "players":...}}
+StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int turnSeconds,
+                            std::string_view players);
+
+}  // namespace glimmora

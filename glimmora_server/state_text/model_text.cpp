@@ -1,0 +1,60 @@
+// Members in the order each record's toJson() sets them.
+#include "glimmora_server/state_text/model_text.h"
+
+#include "glimmora_server/state_text/json_text.h"
+
+namespace glimmora::json_text {
+
+void appendGemCounts(std::string& out, const GemCounts& counts) {
+  out += '{';
+  bool first = true;
+  for (GemCounts::Entry entry : counts) {
+    if (!first) {
+      out += ',';
+    }
+    first = false;
+    out += '"';
+    out += gemName(entry.gem);
+    out += "\":";
+    appendInt(out, entry.count);
+  }
+  out += '}';
+}
+
+void appendCard(std::string& out, const GlimmoraCard& card) {
+  out += "{\"id\":";
+  appendString(out, card.id());
+  out += ",\"tier\":";
+  appendInt(out, card.tier());
+  out += ",\"points\":";
+  appendInt(out, card.points());
+  out += ",\"bonusGem\":\"";
+  out += gemName(card.bonusGem());
+  out += "\",\"cost\":";
+  appendGemCounts(out, card.cost());
+  out += '}';
+}
+
+void appendNoble(std::string& out, const Noble& noble) {
+  out += "{\"id\":";
+  appendString(out, noble.id());
+  out += ",\"points\":";
+  appendInt(out, noble.points());
+  out += ",\"requirements\":";
+  appendGemCounts(out, noble.requirements());
+  out += '}';
+}
+
+void appendIdentity(std::string& out, const PlayerIdentity& identity) {
+  out += "{\"uuid\":";
+  appendString(out, identity.uuid());
+  out += ",\"name\":";
+  appendString(out, identity.name());
+  out += ",\"avatarId\":";
+  appendString(out, identity.avatarId());
+  out += ",\"isBot\":";
+  appendBool(out, identity.isBot());
+  out += '}';
+}
+
+}  // namespace glimmora::json_text

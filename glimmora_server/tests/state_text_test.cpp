@@ -1,0 +1,164 @@
+// The state writer against the JSON library: every state of many bot games, its frames and its
+// game record come out byte for byte as dumping the JSON trees gives them, and so does text a
+// player chose or a file held, however odd.
+#include <gtest/gtest.h>
+
+#include "glimmora_server/protocol.h"
+#include "glimmora_server/state_text/game_frames.h"
+#include "glimmora_server/store/room_record.h"
+#include "glimmora_shared/ai/utils/bot_game.h"
+#include "glimmora_shared/logic/data/standard_deck_data.h"
+
+namespace glimmora::test {
+namespace {
+
+std::vector<PlayerIdentity> identities(const GameState& state) {
+  return {state.players().begin(), state.players().end()};
+}
+
+// The record as the data file has always held it: a JSON tree, dumped.
+std::string recordDumped(const RoomRecord& record) {
+  Json seats = Json::array();
+  for (const SeatRecord& seat : record.seats) {
+    seats.push_back(Json{{"player", seat.player.toJson()}, {"tokenHash", seat.tokenHash}});
+  }
+  Json piles = Json::array();
+  for (const std::vector<GlimmoraCard>& pile : record.piles) {
+    Json ids = Json::array();
+    for (const GlimmoraCard& card : pile) {
+      ids.push_back(card.id());
+    }
+    piles.push_back(std::move(ids));
+  }
+  Json json = Json::object();
+  json["roomId"] = record.roomId;
+  json["status"] = roomStatusName(record.status);
+  json["turnDuration"] = record.turnSeconds;
+  json["turnMillisLeft"] = record.turnMillisLeft;
+  json["seats"] = std::move(seats);
+  json["state"] = record.state.toJson();
+  json["piles"] = std::move(piles);
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json updateData(const GameState& state, const std::vector<PlayerIdentity>& players) {
+  Json data = Json::object();
+  data["state"] = state.toJson();
+  data["players"] = playersJson(players);
+  return data;
+}
+
+// The state's text and its update frame, the writer's work on every action.
+void expectUpdateAsDumped(StateWriter& writer, const GameState& state) {
+  const std::vector<PlayerIdentity> players = identities(state);
+  StateFrame update = gameUpdateFrame(writer, state, playersText(players));
+  Json data = updateData(state, players);
+  ASSERT_EQ(update.state.text, data["state"].dump(-1, ' ', false, Json::error_handler_t::replace));
+  ASSERT_EQ(*update.frame, *makeMessage("game_update", std::move(data)));
+}
+
+// The start frame, and the record both with the update frame's text and without.
+void expectStartAndRecordAsDumped(StateWriter& writer, const GameState& state,
+                                  const std::array<std::vector<GlimmoraCard>, 3>& piles) {
+  const std::vector<PlayerIdentity> players = identities(state);
+  Json data = Json::object();
+  data["initialState"] = state.toJson();
+  data["settings"] = Json{{"turnDuration", 45}};
+  data["players"] = playersJson(players);
+  ASSERT_EQ(*gameStartedFrame(writer, state, 45, playersText(players)).frame,
+            *makeMessage("game_started", std::move(data)));
+
+  RoomRecord record;
+  record.roomId = "ABCD2345";
+  record.status =
+      state.status() == GameStatus::finished ? RoomStatus::finished : RoomStatus::playing;
+  record.turnSeconds = 45;
+  record.turnMillisLeft = 44'321;
+  for (const PlayerIdentity& player : players) {
+    record.seats.push_back(SeatRecord{player, std::string(64, 'a')});
+  }
+  record.state = state;
+  record.piles = piles;
+  const std::string expected = recordDumped(record);
+  ASSERT_EQ(encodeRoomRecord(record), expected);
+  record.stateText = gameUpdateFrame(writer, state, playersText(players)).state;
+  ASSERT_EQ(encodeRoomRecord(record), expected);
+}
+
+void expectWrittenAsDumped(StateWriter& writer, const GameState& state,
+                           const std::array<std::vector<GlimmoraCard>, 3>& piles) {
+  expectUpdateAsDumped(writer, state);
+  expectStartAndRecordAsDumped(writer, state, piles);
+}
+
+TEST(StateTextTest, EveryStateOfManyBotGamesIsWrittenAsTheLibraryDumpsIt) {
+  const std::vector<std::vector<BotDifficulty>> tables = {
+      {BotDifficulty::easy, BotDifficulty::easy},
+      {BotDifficulty::easy, BotDifficulty::easy, BotDifficulty::easy},
+      {BotDifficulty::easy, BotDifficulty::easy, BotDifficulty::easy, BotDifficulty::easy}};
+  std::size_t states = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    BotGame game(tables[seed % tables.size()], seed);
+    // One writer for the whole game, as a room has: what it keeps from state to state must
+    // never leak into a later state's text.
+    StateWriter writer;
+    expectUpdateAsDumped(writer, game.initialState());
+    game.play(400, [&](const BotTurn& turn) {
+      expectUpdateAsDumped(writer, turn.state);
+      // The rest is written by the same code around the state: a sample of positions does.
+      if (++states % 4 == 0 || turn.state.status() == GameStatus::finished) {
+        expectStartAndRecordAsDumped(writer, turn.state,
+                                     {turn.piles.pile(1), turn.piles.pile(2), turn.piles.pile(3)});
+      }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  EXPECT_GT(states, 4u * 20);
+}
+
+// A state as a damaged file or a client's text could make it: names and ids that need escapes
+// or are not UTF-8, a standard card's id on a card that is not that card, a draft.
+TEST(StateTextTest, OddTextAndNonStandardCardsAreWrittenAsTheLibraryDumpsThem) {
+  const GlimmoraCard standard = StandardDeckData::tier1().front();
+  GemCounts reordered;
+  std::vector<GemCounts::Entry> entries(standard.cost().begin(), standard.cost().end());
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    reordered.set(entry->gem, entry->count);
+  }
+  const std::vector<GlimmoraCard> oddCards = {
+      GlimmoraCard(standard.id(), standard.tier(), standard.points() + 1, standard.bonusGem(),
+                   standard.cost()),
+      GlimmoraCard(standard.id(), standard.tier(), standard.points(), standard.bonusGem(),
+                   reordered),
+      GlimmoraCard("q\"uote\\", 1, 0, Gem::red, {{Gem::white, 1}}),
+  };
+  const std::vector<std::string> oddTexts = {"plain",
+                                             "€uro",
+                                             "quote \" and \\",
+                                             "tab\tand\nline",
+                                             "\x01\x1f",
+                                             "del \x7f",
+                                             "bad \xff byte",
+                                             "cut \xe2\x82",
+                                             "",
+                                             std::string(300, 'x')};
+  StateWriter writer;
+  for (const std::string& text : oddTexts) {
+    SCOPED_TRACE(text);
+    GameState::Fields fields;
+    fields.id = text;
+    fields.players = SharedList<PlayerIdentity>(
+        {PlayerIdentity(text, text, text, true), PlayerIdentity("p1", "Bo", "2")});
+    fields.tier1Cards = SharedList<GlimmoraCard>(oddCards);
+    fields.nobles = SharedList<Noble>({Noble(text, 3, {{Gem::blue, 4}})});
+    fields.playerStates = SharedList<PlayerState>(
+        {PlayerState(text, {{Gem::gold, 1}}, {}, SharedList<GlimmoraCard>(oddCards), {}, {}, 2),
+         PlayerState("p1", {}, {}, {}, {}, {}, 0)});
+    fields.draftAction = makeDraft(Json{{"type", "take_gems"}, {"note", text}});
+    expectWrittenAsDumped(writer, GameState(std::move(fields)), {});
+  }
+}
+
+}  // namespace
+}  // namespace glimmora::test
