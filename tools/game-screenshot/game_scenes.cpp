@@ -62,13 +62,17 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 
 }  // namespace
 
-QImage captureScene(const SceneRequest& request) {
-  const QString& scene = request.scene;
-  static const QStringList kScenes = {
+const QStringList& gameScenes() {
+  static const QStringList scenes = {
       "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
       "card-dialog", "dialog-title-bar", "veil",       "victory",       "log",
       "last-move",   "log-folded",       "bot-move"};
-  if (!kScenes.contains(scene)) {
+  return scenes;
+}
+
+QImage captureScene(const SceneRequest& request) {
+  const QString& scene = request.scene;
+  if (!gameScenes().contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
   std::vector<PlayerIdentity> seats = seatsFor(request.seats);

@@ -16,6 +16,7 @@
 #include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
+#include "screenshot_cli.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
@@ -23,6 +24,8 @@ namespace glimmora {
 namespace {
 
 constexpr int kTurnWaitMs = 60000;
+// More local moves than a game has.
+constexpr int kMostMoves = 200;
 constexpr int kAnimationMs = 200;
 
 struct Summary {
@@ -189,24 +192,18 @@ std::pair<std::vector<double>, std::vector<double>> hoverFrames(AppWindow& windo
 
 int main(int argc, char** argv) {
   using namespace glimmora;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  screenshot::preferOffscreenPlatform();
   QGuiApplication app(argc, argv);
-  int moves = 20;
-  bool logFolded = false;
-  const QStringList args = QGuiApplication::arguments().mid(1);
-  for (int i = 0; i < args.size(); i += 2) {
-    const QString value = args.value(i + 1);
-    if (args[i] == "--moves" && value.toInt() > 0) {
-      moves = value.toInt();
-    } else if (args[i] == "--log" && (value == "open" || value == "folded")) {
-      logFolded = value == "folded";
-    } else {
-      std::cerr << "usage: glimmora-game-timing [--moves N] [--log open|folded]\n";
-      return 2;
-    }
-  }
+  screenshot::ToolCommandLine command(
+      "Measures the game screen headless: confirm to redrawn state, and the frames while new "
+      "states arrive and while a board card's hover animates.");
+  const QCommandLineOption movesOption("moves", "Local moves to time (default 20).", "N");
+  const QCommandLineOption logOption("log", "The game log, open or folded (default open).",
+                                     "open|folded");
+  command.parser().addOptions({movesOption, logOption});
+  command.process(app);
+  const int moves = command.wholeNumber(movesOption, 20, 1, kMostMoves);
+  const bool logFolded = command.choice(logOption, "open", {"open", "folded"}) == "folded";
   prepareQmlApplication();
   try {
     AppWindow window;

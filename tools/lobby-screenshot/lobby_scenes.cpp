@@ -70,12 +70,16 @@ class ScriptedConnection final : public LobbyConnection {
 
 }  // namespace
 
+const QStringList& lobbyScenes() {
+  static const QStringList scenes = {"disconnected", "connected",  "host",
+                                     "guest",        "members",    "rejoin",
+                                     "error",        "game",       "connection-lost",
+                                     "reconnecting", "restarting", "reconnect-failed"};
+  return scenes;
+}
+
 QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size) {
-  static const QStringList kScenes = {"disconnected", "connected",  "host",
-                                      "guest",        "members",    "rejoin",
-                                      "error",        "game",       "connection-lost",
-                                      "reconnecting", "restarting", "reconnect-failed"};
-  if (!kScenes.contains(scene)) {
+  if (!lobbyScenes().contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
   AppWindow window(theme, size);

@@ -15,10 +15,6 @@ constexpr int kSettleMs = 600;
 // The menu's, the victory screen's and the leaderboard's staggered entrances end within this.
 constexpr int kEntranceMs = 2000;
 
-const QStringList kScreens = {"loading",     "welcome",     "settings",      "botsetup",
-                              "menu",        "menu-nologo", "victory-local", "victory-online",
-                              "leaderboard", "lobby",       "rules"};
-
 // The screen stack's own call for each screen that is not reached from the welcome page by a
 // click: the menu replaces everything, as the victory screen makes it; the others go on top.
 QString stackCall(const QString& screen) {
@@ -53,10 +49,17 @@ QString stackCall(const QString& screen) {
 
 }  // namespace
 
+const QStringList& captureScreens() {
+  static const QStringList screens = {
+      "loading",       "welcome",        "settings",    "botsetup", "menu", "menu-nologo",
+      "victory-local", "victory-online", "leaderboard", "lobby",    "rules"};
+  return screens;
+}
+
 QImage captureScreen(const CaptureRequest& request) {
-  if (!kScreens.contains(request.screen)) {
+  if (!captureScreens().contains(request.screen)) {
     throw std::runtime_error("unknown screen " + request.screen.toStdString() + " (" +
-                             kScreens.join(", ").toStdString() + ")");
+                             captureScreens().join(", ").toStdString() + ")");
   }
   AppWindow window(request.theme, request.size, request.language);
   if (request.screen == "loading") {
