@@ -2,12 +2,17 @@
 // logo: the cut diamond that stands for the O of the wordmark, cropped square, scaled to each size.
 // Usage: glimmora-app-icons LOGO.png OUTPUT_DIR ICON_NAME SIZE...
 // Writes OUTPUT_DIR/{SIZE}x{SIZE}/apps/ICON_NAME.png for each size.
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QStringList>
 #include <cstdio>
+#include <vector>
+
+#include "glimmora_shared/util/whole_number.h"
 
 namespace {
 
@@ -16,6 +21,7 @@ namespace {
 constexpr QSize kLogoSize(900, 360);
 constexpr QRect kEmblem(522, 93, 140, 140);
 constexpr double kKeptRadius = 60;
+constexpr int kSmallestSide = 8;
 constexpr double kClearRadius = 64;
 
 QImage emblemOf(const QImage& logo) {
@@ -29,20 +35,52 @@ QImage emblemOf(const QImage& logo) {
   return emblem;
 }
 
-int fail(const QString& message) {
+int fail(const QString& message, int status = 1) {
   std::fprintf(stderr, "glimmora-app-icons: %s\n", qPrintable(message));
-  return 1;
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    return fail("usage: glimmora-app-icons LOGO.png OUTPUT_DIR ICON_NAME SIZE...");
+  QCoreApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Makes the application's icons from the logo: writes OUTPUT_DIR/SIZExSIZE/apps/"
+      "ICON_NAME.png for each size.");
+  parser.addHelpOption();
+  parser.addPositionalArgument("LOGO.png", "The 900x360 logo.");
+  parser.addPositionalArgument("OUTPUT_DIR", "Where the hicolor folders go.");
+  parser.addPositionalArgument("ICON_NAME", "The icon's file name, without .png.");
+  parser.addPositionalArgument(
+      "SIZE...",
+      QString("Sides in pixels, from %1 to %2.").arg(kSmallestSide).arg(kEmblem.width()));
+  if (!parser.parse(app.arguments())) {
+    return fail(parser.errorText(), 2);
   }
-  const QImage logo(QString::fromLocal8Bit(argv[1]));
+  if (parser.isSet("help")) {
+    parser.showHelp(0);
+  }
+  const QStringList args = parser.positionalArguments();
+  if (args.size() < 4) {
+    return fail("takes LOGO.png OUTPUT_DIR ICON_NAME SIZE... (--help tells more)", 2);
+  }
+  std::vector<int> sizes;
+  for (const QString& text : args.mid(3)) {
+    const auto size =
+        glimmora::parseWholeNumber<int>(text.toStdString(), kSmallestSide, kEmblem.width());
+    if (!size) {
+      return fail(QString("size %1 is not a whole number from %2 to %3")
+                      .arg(text)
+                      .arg(kSmallestSide)
+                      .arg(kEmblem.width()),
+                  2);
+    }
+    sizes.push_back(*size);
+  }
+  const QImage logo(args[0]);
   if (logo.isNull()) {
-    return fail(QString("cannot read the logo %1").arg(argv[1]));
+    return fail("cannot read the logo " + args[0]);
   }
   if (logo.size() != kLogoSize) {
     return fail(QString("the logo is %1x%2, not the 900x360 picture whose emblem this crops")
@@ -50,17 +88,9 @@ int main(int argc, char** argv) {
                     .arg(logo.height()));
   }
   const QImage emblem = emblemOf(logo);
-  const QString outputDir = QString::fromLocal8Bit(argv[2]);
-  const QString iconName = QString::fromLocal8Bit(argv[3]);
-  for (int i = 4; i < argc; ++i) {
-    bool ok = false;
-    const int size = QString(argv[i]).toInt(&ok);
-    if (!ok || size < 8 || size > kEmblem.width()) {
-      return fail(
-          QString("size %1 is not a number from 8 to %2").arg(argv[i]).arg(kEmblem.width()));
-    }
-    const QString dir = QString("%1/%2x%2/apps").arg(outputDir).arg(size);
-    const QString file = dir + "/" + iconName + ".png";
+  for (int size : sizes) {
+    const QString dir = QString("%1/%2x%2/apps").arg(args[1]).arg(size);
+    const QString file = dir + "/" + args[2] + ".png";
     if (!QDir().mkpath(dir) ||
         !emblem.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(file)) {
       return fail("cannot write " + file);

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "game_window.h"
 #include "glimmora_client/core/providers/visual_settings_notifier.h"
 #include "glimmora_client/repository/local_game_repository.h"
+#include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/ui/game/bot_turn.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 
@@ -62,28 +62,35 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 
 }  // namespace
 
-QImage captureScene(const SceneRequest& request) {
-  const QString& scene = request.scene;
-  static const QStringList kScenes = {
+const QStringList& gameScenes() {
+  static const QStringList scenes = {
       "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
       "card-dialog", "dialog-title-bar", "veil",       "victory",       "log",
       "last-move",   "log-folded",       "bot-move"};
-  if (!kScenes.contains(scene)) {
+  return scenes;
+}
+
+QImage captureScene(const SceneRequest& request) {
+  const QString& scene = request.scene;
+  if (!gameScenes().contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
   std::vector<PlayerIdentity> seats = seatsFor(request.seats);
-  GameWindow window(request.theme, request.size);
+  AppWindow window(request.theme, request.size);
+  window.waitForPage("welcomePage");
   window.setLocalPlayer(seats.front());
   window.container().visualSettingsProvider()->toggle(request.effects);
 
   PlayedGameRepository prepared;
   // A bot's move lit behind the veil, while the next bot waits for its turn.
   if (scene == "bot-move") {
-    window.openGame(seats, nullptr, 1500);
+    openGame(window, seats, nullptr, 1500);
     window.click(window.find("bankToken_red"));
     window.click(window.find("confirmButton"));
     if (!QTest::qWaitFor(
-            [&] { return window.pageState().lastMove().value("playerId").toString() == "bot_0"; },
+            [&] {
+              return gamePageState(window).lastMove().value("playerId").toString() == "bot_0";
+            },
             10000)) {
       throw std::runtime_error("the first bot did not move");
     }
@@ -91,7 +98,7 @@ QImage captureScene(const SceneRequest& request) {
     return window.grab();
   }
   if (scene == "veil") {
-    window.openGame(seats, nullptr, 60000);
+    openGame(window, seats, nullptr, 60000);
     window.click(window.find("bankToken_red"));
     window.click(window.find("confirmButton"));
     window.find("veil");
@@ -102,7 +109,7 @@ QImage captureScene(const SceneRequest& request) {
   // The log tells only the moves the page saw: those scenes open the page first, then the
   // rounds are played under it, each state drawn as it comes.
   if (scene == "log" || scene == "last-move" || scene == "log-folded") {
-    window.openGame(seats, &prepared, 0);
+    openGame(window, seats, &prepared, 0);
     window.find("boardCard");
     for (int round = 0; round < request.rounds; ++round) {
       playRounds(prepared.game(), 1);
@@ -116,7 +123,7 @@ QImage captureScene(const SceneRequest& request) {
     return window.grab();
   }
   playRounds(prepared.game(), scene == "victory" ? -1 : request.rounds);
-  window.openGame(seats, &prepared, 0);
+  openGame(window, seats, &prepared, 0);
   if (scene == "victory") {
     window.find("victoryPage");
     window.settle(1500);

@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace glimmora {
+
+// More rounds than any game lasts.
+inline constexpr int kMostRounds = 100;
 
 struct SceneRequest {
   QString scene;
@@ -16,6 +20,9 @@ struct SceneRequest {
   int rounds = 9;
   bool effects = true;
 };
+
+// "board", "selection", "hover-card", ...: the scenes captureScene draws.
+const QStringList& gameScenes();
 
 // Throws std::runtime_error naming what went wrong.
 QImage captureScene(const SceneRequest& request);

@@ -13,9 +13,10 @@
 #include <mutex>
 #include <vector>
 
-#include "game_window.h"
+#include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
+#include "screenshot_cli.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
@@ -23,6 +24,8 @@ namespace glimmora {
 namespace {
 
 constexpr int kTurnWaitMs = 60000;
+// More local moves than a game has.
+constexpr int kMostMoves = 200;
 constexpr int kAnimationMs = 200;
 
 struct Summary {
@@ -88,10 +91,10 @@ class FrameClock {
   std::vector<std::pair<qint64, qint64>> frames_;
 };
 
-bool waitForMyTurn(GameWindow& window) {
+bool waitForMyTurn(AppWindow& window) {
   return QTest::qWaitFor(
       [&] {
-        GamePageState& state = window.pageState();
+        GamePageState& state = gamePageState(window);
         return window.tryFind("victoryPage") == nullptr && state.isMyTurn() &&
                !state.isProcessing();
       },
@@ -114,11 +117,11 @@ std::vector<double> frameWork(const std::vector<std::pair<qint64, qint64>>& fram
 // Takes one token of a colour the bank still has, while the hand has room; the time runs from
 // the confirm press to the end of the first frame drawn after the bank changed. Every frame from
 // the press until the turn is back counts as drawn while a new state arrives.
-ConfirmFigures confirmToRedraw(GameWindow& window, FrameClock& frames, int moves) {
+ConfirmFigures confirmToRedraw(AppWindow& window, FrameClock& frames, int moves) {
   ConfirmFigures figures;
   for (int move = 0; move < moves && waitForMyTurn(window); ++move) {
     window.settle(100);
-    GamePageState& state = window.pageState();
+    GamePageState& state = gamePageState(window);
     const PlayerState* mine = state.localPlayerState();
     QString colour;
     for (GemCounts::Entry pile : state.state()->availableGems()) {
@@ -159,7 +162,7 @@ ConfirmFigures confirmToRedraw(GameWindow& window, FrameClock& frames, int moves
 
 // Rests the pointer on each board card in turn, which grows it 1.6 times over 200 ms, and keeps
 // the frames drawn meanwhile.
-std::pair<std::vector<double>, std::vector<double>> hoverFrames(GameWindow& window,
+std::pair<std::vector<double>, std::vector<double>> hoverFrames(AppWindow& window,
                                                                 FrameClock& frames) {
   std::vector<double> work;
   std::vector<double> intervals;
@@ -189,34 +192,30 @@ std::pair<std::vector<double>, std::vector<double>> hoverFrames(GameWindow& wind
 
 int main(int argc, char** argv) {
   using namespace glimmora;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  screenshot::preferOffscreenPlatform();
   QGuiApplication app(argc, argv);
-  int moves = 20;
-  bool logFolded = false;
-  const QStringList args = QGuiApplication::arguments().mid(1);
-  for (int i = 0; i < args.size(); i += 2) {
-    const QString value = args.value(i + 1);
-    if (args[i] == "--moves" && value.toInt() > 0) {
-      moves = value.toInt();
-    } else if (args[i] == "--log" && (value == "open" || value == "folded")) {
-      logFolded = value == "folded";
-    } else {
-      std::cerr << "usage: glimmora-game-timing [--moves N] [--log open|folded]\n";
-      return 2;
-    }
-  }
+  screenshot::ToolCommandLine command(
+      "Measures the game screen headless: confirm to redrawn state, and the frames while new "
+      "states arrive and while a board card's hover animates.");
+  const QCommandLineOption movesOption("moves", "Local moves to time (default 20).", "N");
+  const QCommandLineOption logOption("log", "The game log, open or folded (default open).",
+                                     "open|folded");
+  command.parser().addOptions({movesOption, logOption});
+  command.process(app);
+  const int moves = command.wholeNumber(movesOption, 20, 1, kMostMoves);
+  const bool logFolded = command.choice(logOption, "open", {"open", "folded"}) == "folded";
   prepareQmlApplication();
   try {
-    GameWindow window("dark", QSize(1100, 700));
+    AppWindow window;
+    window.waitForPage("welcomePage");
     window.setLocalPlayer(PlayerIdentity("local-player", "Ada", "avatar_1"));
     FrameClock frames(window.window());
-    window.openGame({PlayerIdentity("local-player", "Ada", "avatar_1"),
-                     PlayerIdentity("bot_0", "EASY BOT 1", "2", true),
-                     PlayerIdentity("bot_1", "EASY BOT 2", "3", true),
-                     PlayerIdentity("bot_2", "EASY BOT 3", "4", true)},
-                    nullptr, 1);
+    openGame(window,
+             {PlayerIdentity("local-player", "Ada", "avatar_1"),
+              PlayerIdentity("bot_0", "EASY BOT 1", "2", true),
+              PlayerIdentity("bot_1", "EASY BOT 2", "3", true),
+              PlayerIdentity("bot_2", "EASY BOT 3", "4", true)},
+             nullptr, 1);
     if (logFolded) {
       window.pressKey(Qt::Key_L);
     }

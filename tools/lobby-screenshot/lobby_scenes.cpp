@@ -3,13 +3,12 @@
 // for those server events. The game scene is a game some rounds in, opened by "game_started".
 #include "lobby_scenes.h"
 
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QTest>
 #include <stdexcept>
 
-#include "game_window.h"
 #include "glimmora_client/repository/local_game_repository.h"
+#include "glimmora_client/testing/game_screen.h"
+#include "glimmora_client/testing/lobby_screen.h"
 #include "glimmora_client/ui/game/bot_turn.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_connection.h"
@@ -71,36 +70,27 @@ class ScriptedConnection final : public LobbyConnection {
 
 }  // namespace
 
+const QStringList& lobbyScenes() {
+  static const QStringList scenes = {"disconnected", "connected",  "host",
+                                     "guest",        "members",    "rejoin",
+                                     "error",        "game",       "connection-lost",
+                                     "reconnecting", "restarting", "reconnect-failed"};
+  return scenes;
+}
+
 QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size) {
-  static const QStringList kScenes = {"disconnected", "connected",  "host",
-                                      "guest",        "members",    "rejoin",
-                                      "error",        "game",       "connection-lost",
-                                      "reconnecting", "restarting", "reconnect-failed"};
-  if (!kScenes.contains(scene)) {
+  if (!lobbyScenes().contains(scene)) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
-  GameWindow window(theme, size);
+  AppWindow window(theme, size);
+  window.waitForPage("welcomePage");
   window.setLocalPlayer(kLocal);
-  QObject* stack = window.window().findChild<QObject*>("screenStack");
-  QQmlExpression push(qmlContext(stack), stack,
-                      "push(\"qrc:/qt/qml/Glimmora/ui/lobby/LobbyPage.qml\")");
-  push.evaluate();
-  if (push.hasError()) {
-    throw std::runtime_error("cannot open the lobby: " + push.error().toString().toStdString());
-  }
-  auto* lobby = qvariant_cast<LobbyPageState*>(window.find("lobbyPage")->property("pageState"));
-  if (lobby == nullptr) {
-    throw std::runtime_error("the lobby page has no state");
-  }
   ScriptedConnection* connection = nullptr;
-  lobby->setConnectionFactory([&connection](const QString&) {
+  openLobby(window).setConnectionFactory([&connection](const QString&) {
     auto made = std::make_unique<ScriptedConnection>();
     connection = made.get();
     return made;
   });
-  if (!QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, 5000)) {
-    throw std::runtime_error("the lobby never settled");
-  }
 
   if (scene != "disconnected") {
     window.click(window.find("connectButton"));
@@ -115,9 +105,7 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     window.find("roomBox");
   } else if (scene == "guest") {
     window.click(window.find("roomIdField"));
-    for (char c : std::string(kRoomId)) {
-      QTest::keyClick(&window.window(), c);
-    }
+    window.type(kRoomId);
     window.click(window.find("joinButton"));
     connection->serverSends("joined_room", {{"roomId", kRoomId}});
     window.find("roomBox");
@@ -144,7 +132,7 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     window.click(window.find("startGameButton"));
     connection->serverSends("game_started", {{"initialState", nullptr}});
     window.find("boardCard");
-    GamePageState& page = window.pageState();
+    GamePageState& page = gamePageState(window);
     // Attempts that wait for the scene's answer, or, for the failed scene, never connect.
     ScriptedConnection* attempt = nullptr;
     page.setConnectionFactory(

@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace glimmora {
+
+// "disconnected", "connected", "host", ...: the scenes captureLobbyScene draws.
+const QStringList& lobbyScenes();
 
 // Throws std::runtime_error naming what went wrong.
 QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size);

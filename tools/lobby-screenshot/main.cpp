@@ -3,7 +3,6 @@
 // display.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
-#include <iostream>
 
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "lobby_scenes.h"
@@ -11,33 +10,18 @@
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: glimmora-lobby-screenshot SCENE THEME OUTPUT.png [--size WxH]\n"
-    "  SCENE   disconnected, connected, host, guest, members, rejoin, error, game,\n"
-    "          connection-lost, reconnecting, restarting or reconnect-failed\n"
-    "  THEME   dark, light or system\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  glimmora::screenshot::preferOffscreenPlatform();
+  using namespace glimmora;
+  screenshot::preferOffscreenPlatform();
   QGuiApplication app(argc, argv);
-  const QStringList args = QGuiApplication::arguments().mid(1);
-  std::optional<QSize> size = QSize(1100, 700);
-  if (args.size() == 5 && args[3] == "--size") {
-    size = glimmora::screenshot::parseSize(args[4]);
-  } else if (args.size() != 3) {
-    size.reset();
-  }
-  if (!size || !glimmora::screenshot::isThemeName(args[1])) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  screenshot::ScreenshotCommandLine command(
+      "Renders the lobby in one of its states, or the online game screen it opens, headless to "
+      "a PNG.",
+      "scene", lobbyScenes());
+  command.process(app);
 
-  glimmora::prepareQmlApplication();
-  return glimmora::screenshot::writeCapture(
-      "glimmora-lobby-screenshot",
-      [&] { return glimmora::captureLobbyScene(args[0], args[1], *size); }, args[2]);
+  prepareQmlApplication();
+  return screenshot::writeCapture(
+      [&] { return captureLobbyScene(command.subject(), command.theme(), command.size()); },
+      command.output());
 }

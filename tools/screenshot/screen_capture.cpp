@@ -1,35 +1,19 @@
-// The window is the real one, with a settings file of its own in a temporary folder, so a capture
-// never reads or changes the player's settings.
+// The window is the real one, with a settings file of its own, opened on the screen the way a
+// player or a screen of the client opens it.
 #include "screen_capture.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlExpression>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
 #include <stdexcept>
 
-#include "glimmora_client/core/persistence/qsettings_preferences_store.h"
-#include "glimmora_client/core/persistence/settings_service.h"
 #include "glimmora_client/core/providers/identity_service.h"
-#include "glimmora_client/core/providers/provider_container.h"
-#include "glimmora_client/ui/shell/qml_setup.h"
-#include "glimmora_client/ui/shell/window_manager.h"
+#include "glimmora_client/testing/app_window.h"
 
 namespace glimmora {
 namespace {
 
-constexpr int kWaitMs = 5000;
 // Long enough for page transitions, hover fades and the busy indicator to settle.
 constexpr int kSettleMs = 600;
 // The menu's, the victory screen's and the leaderboard's staggered entrances end within this.
 constexpr int kEntranceMs = 2000;
-
-const QStringList kScreens = {"loading",     "welcome",     "settings",      "botsetup",
-                              "menu",        "menu-nologo", "victory-local", "victory-online",
-                              "leaderboard", "lobby",       "rules"};
 
 // The screen stack's own call for each screen that is not reached from the welcome page by a
 // click: the menu replaces everything, as the victory screen makes it; the others go on top.
@@ -63,90 +47,52 @@ QString stackCall(const QString& screen) {
          ", replayPlayers: " + replay + "})";
 }
 
-void clickItem(QQuickWindow& window, QQuickItem& item) {
-  QTest::mouseClick(&window, Qt::LeftButton, {},
-                    item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
-}
-
-void waitForStack(QObject& stack) {
-  if (!QTest::qWaitFor([&] { return !stack.property("busy").toBool(); }, kWaitMs)) {
-    throw std::runtime_error("the page transition did not end");
-  }
-}
-
-QObject* waitForChild(QQuickWindow& window, const char* objectName) {
-  QObject* child = nullptr;
-  if (!QTest::qWaitFor([&] { return (child = window.findChild<QObject*>(objectName)) != nullptr; },
-                       kWaitMs)) {
-    throw std::runtime_error(std::string("the screen never showed ") + objectName);
-  }
-  return child;
-}
-
 }  // namespace
 
-QImage captureScreen(const CaptureRequest& request) {
-  if (!kScreens.contains(request.screen)) {
-    throw std::runtime_error("unknown screen " + request.screen.toStdString() + " (" +
-                             kScreens.join(", ").toStdString() + ")");
-  }
-  QTemporaryDir dir;
-  auto store = std::make_shared<QSettingsPreferencesStore>(dir.filePath("settings.ini"));
-  SettingsService settings(store);
-  settings.saveThemeMode(request.theme);
-  settings.saveLanguage(request.language);
-  ProviderContainer container(store);
+const QStringList& captureScreens() {
+  static const QStringList screens = {
+      "loading",       "welcome",        "settings",    "botsetup", "menu", "menu-nologo",
+      "victory-local", "victory-online", "leaderboard", "lobby",    "rules"};
+  return screens;
+}
 
-  QQmlApplicationEngine engine;
-  configureEngine(engine, container);
-  engine.load(QUrl(kGlimmoraAppUrl));
-  auto* window = engine.rootObjects().isEmpty()
-                     ? nullptr
-                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-  if (window == nullptr) {
-    throw std::runtime_error("the window could not be created");
+QImage captureScreen(const CaptureRequest& request) {
+  if (!captureScreens().contains(request.screen)) {
+    throw std::runtime_error("unknown screen " + request.screen.toStdString() + " (" +
+                             captureScreens().join(", ").toStdString() + ")");
   }
-  WindowManager::prepareAndShow(*window);
-  window->resize(request.size);
-  // A window system may apply the size later than asked (X11 does).
-  if (!QTest::qWaitFor([&] { return window->size() == request.size; }, kWaitMs)) {
-    throw std::runtime_error("the window did not take the requested size");
-  }
+  AppWindow window(request.theme, request.size, request.language);
   if (request.screen == "loading") {
     // The stored identity loads on the first turn of the event loop; before it the progress
     // screen is up.
-    return window->grabWindow();
+    return window.grab();
   }
 
-  waitForChild(*window, "welcomePage");
+  window.waitForPage("welcomePage");
   // As after a start from the welcome page; the menu's name chip shows it.
-  container.identityServiceProvider()->setIdentity("Ada", "avatar_1");
-  QObject* stack = waitForChild(*window, "screenStack");
+  window.container().identityServiceProvider()->setIdentity("Ada", "avatar_1");
   int settleMs = kSettleMs;
-  if (request.screen == "settings" || request.screen == "botsetup") {
-    // Opened the way a player opens them, from the welcome page.
-    auto* button = qobject_cast<QQuickItem*>(waitForChild(
-        *window, request.screen == "settings" ? "settingsButton" : "singlePlayerButton"));
-    QTest::qWait(kSettleMs);
-    clickItem(*window, *button);
-    waitForChild(*window, request.screen == "settings" ? "settingsPage" : "botSetupDialog");
-    waitForStack(*stack);
+  if (request.screen == "settings") {
+    // Opened the way a player opens it, from the welcome page.
+    QQuickItem* button = window.find("settingsButton");
+    window.settle(kSettleMs);
+    window.click(button);
+    window.waitForPage("settingsPage");
+  } else if (request.screen == "botsetup") {
+    QQuickItem* button = window.find("singlePlayerButton");
+    window.settle(kSettleMs);
+    window.click(button);
+    window.waitForDialog("botSetupDialog");
   } else if (request.screen != "welcome") {
-    QQmlExpression call(qmlContext(stack), stack, stackCall(request.screen));
-    call.evaluate();
-    if (call.hasError()) {
-      throw std::runtime_error("cannot open " + request.screen.toStdString() + ": " +
-                               call.error().toString().toStdString());
-    }
-    waitForStack(*stack);
+    window.callStack(stackCall(request.screen));
     settleMs = kEntranceMs;
   }
-  QTest::qWait(settleMs);
+  window.settle(settleMs);
   if (request.hover) {
-    QTest::mouseMove(window, *request.hover);
-    QTest::qWait(kSettleMs);
+    window.hover(*request.hover);
+    window.settle(kSettleMs);
   }
-  return window->grabWindow();
+  return window.grab();
 }
 
 }  // namespace glimmora

@@ -5,14 +5,14 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace glimmora {
 
 struct CaptureRequest {
-  // "loading", "welcome", "settings", "botsetup", "menu", "menu-nologo" (the menu as it draws
-  // when the logo picture cannot be loaded), "victory-local", "victory-online", "leaderboard" or
-  // "lobby" (before it connects).
+  // One of captureScreens(): "menu-nologo" is the menu as it draws when the logo picture cannot
+  // be loaded, "lobby" the lobby before it connects.
   QString screen;
   // "dark", "light" or "system", stored as the theme mode before the window opens.
   QString theme;
@@ -23,6 +23,9 @@ struct CaptureRequest {
   // Where to rest the pointer, in window coordinates, to show hover effects.
   std::optional<QPoint> hover = std::nullopt;
 };
+
+// "loading", "welcome", "settings", ...: the screens captureScreen draws.
+const QStringList& captureScreens();
 
 // Runs the client's window with its own empty settings file and returns what it shows; throws
 // std::runtime_error naming what went wrong.

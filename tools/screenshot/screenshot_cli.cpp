@@ -1,10 +1,20 @@
 #include "screenshot_cli.h"
 
-#include <QStringList>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+
+#include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora::screenshot {
+namespace {
+
+std::optional<int> wholeNumberIn(const QString& text, int min, int max) {
+  return parseWholeNumber<int>(text.toStdString(), min, max);
+}
+
+}  // namespace
 
 void preferOffscreenPlatform() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -12,28 +22,117 @@ void preferOffscreenPlatform() {
   }
 }
 
-std::optional<QSize> parseSize(const QString& text) {
-  const QStringList parts = text.split('x');
-  if (parts.size() != 2) {
-    return std::nullopt;
-  }
-  bool widthOk = false;
-  bool heightOk = false;
-  const QSize size(parts[0].toInt(&widthOk), parts[1].toInt(&heightOk));
-  if (!widthOk || !heightOk || size.width() <= 0 || size.height() <= 0) {
-    return std::nullopt;
-  }
-  return size;
+ToolCommandLine::ToolCommandLine(const QString& description) {
+  parser_.setApplicationDescription(description);
+  parser_.addHelpOption();
 }
 
-bool isThemeName(const QString& name) {
-  return name == "dark" || name == "light" || name == "system";
+void ToolCommandLine::process(const QCoreApplication& app, const QStringList& positionals) {
+  if (!parser_.parse(app.arguments())) {
+    fail(parser_.errorText());
+  }
+  if (parser_.isSet("help")) {
+    parser_.showHelp(0);
+  }
+  if (parser_.positionalArguments().size() != positionals.size()) {
+    fail(positionals.isEmpty() ? QStringLiteral("takes no arguments besides its options")
+                               : "takes the arguments " + positionals.join(' '));
+  }
 }
 
-int writeCapture(const char* tool, const std::function<QImage()>& capture, const QString& path) {
+int ToolCommandLine::wholeNumber(const QCommandLineOption& option, int fallback, int min,
+                                 int max) const {
+  const QString name = option.names().constFirst();
+  if (!parser_.isSet(name)) {
+    return fallback;
+  }
+  const QString value = parser_.value(name);
+  const std::optional<int> number = wholeNumberIn(value, min, max);
+  if (!number) {
+    fail(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\"")
+             .arg(name)
+             .arg(min)
+             .arg(max)
+             .arg(value));
+  }
+  return *number;
+}
+
+std::optional<QPoint> ToolCommandLine::numberPair(const QCommandLineOption& option, QChar separator,
+                                                  int min, int max, const QString& form) const {
+  const QString name = option.names().constFirst();
+  if (!parser_.isSet(name)) {
+    return std::nullopt;
+  }
+  const QString value = parser_.value(name);
+  const QStringList parts = value.split(separator);
+  const auto first = wholeNumberIn(parts.value(0), min, max);
+  const auto second = wholeNumberIn(parts.value(1), min, max);
+  if (parts.size() != 2 || !first || !second) {
+    fail(QStringLiteral("--%1 takes %2, each a whole number from %3 to %4, not \"%5\"")
+             .arg(name, form)
+             .arg(min)
+             .arg(max)
+             .arg(value));
+  }
+  return QPoint(*first, *second);
+}
+
+QString ToolCommandLine::choice(const QCommandLineOption& option, const QString& fallback,
+                                const QStringList& choices) const {
+  const QString name = option.names().constFirst();
+  if (!parser_.isSet(name)) {
+    return fallback;
+  }
+  const QString value = parser_.value(name);
+  if (!choices.contains(value)) {
+    fail(QStringLiteral("--%1 takes %2, not \"%3\"").arg(name, choices.join(", "), value));
+  }
+  return value;
+}
+
+QString ToolCommandLine::choice(int index, const QString& name, const QStringList& choices) const {
+  const QString value = parser_.positionalArguments().value(index);
+  if (!choices.contains(value)) {
+    fail(QStringLiteral("%1 is one of %2, not \"%3\"").arg(name, choices.join(", "), value));
+  }
+  return value;
+}
+
+void ToolCommandLine::fail(const QString& message) const {
+  const std::string tool = QCoreApplication::applicationName().toStdString();
+  std::cerr << tool << ": " << message.toStdString() << "\n"
+            << "Run " << tool << " --help for what it takes.\n";
+  std::exit(2);
+}
+
+ScreenshotCommandLine::ScreenshotCommandLine(const QString& description, const QString& subject,
+                                             const QStringList& subjects)
+    : ToolCommandLine(description),
+      subjectName_(subject.toUpper()),
+      subjects_(subjects),
+      sizeOption_("size", "The window's size, WIDTHxHEIGHT (default 1100x700).", "WxH") {
+  parser().addPositionalArgument(subjectName_, subjects.join(", "));
+  parser().addPositionalArgument("THEME", "dark, light or system");
+  parser().addPositionalArgument("OUTPUT.png", "Where the picture goes.");
+  parser().addOption(sizeOption_);
+}
+
+void ScreenshotCommandLine::process(const QCoreApplication& app) {
+  ToolCommandLine::process(app, {subjectName_, "THEME", "OUTPUT.png"});
+  subject_ = choice(0, subjectName_, subjects_);
+  theme_ = choice(1, "THEME", {"dark", "light", "system"});
+  output_ = parser().positionalArguments().value(2);
+  const QPoint size =
+      numberPair(sizeOption_, 'x', 1, kLargestSide, "WIDTHxHEIGHT").value_or(QPoint(1100, 700));
+  size_ = QSize(size.x(), size.y());
+}
+
+int writeCapture(const std::function<QImage()>& capture, const QString& path) {
+  const std::string tool = QCoreApplication::applicationName().toStdString();
   try {
     if (!capture().save(path)) {
-      std::cerr << "cannot write " << path.toStdString() << "\n";
+      std::cerr << tool << ": cannot write " << path.toStdString() << "\n";
       return 1;
     }
   } catch (const std::exception& error) {

@@ -33,7 +33,7 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
               if (won()) {
                 return true;
               }
-              GamePageState& state = window_.pageState();
+              GamePageState& state = gamePageState(window_);
               return state.isMyTurn() && !state.isProcessing();
             },
             kTurnWaitMs)) {
@@ -51,11 +51,11 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
     run.roundsShown.append(QQmlProperty::read(window_.find("roundText"), "text").toString());
     if (!playTurn()) {
       ++run.turnsWithoutAMove;  // nothing to click: the turn timer passes the turn
-      if (!QTest::qWaitFor([&] { return !window_.pageState().isMyTurn(); }, kTimeoutWaitMs)) {
+      if (!QTest::qWaitFor([&] { return !gamePageState(window_).isMyTurn(); }, kTimeoutWaitMs)) {
         run.failure = QStringLiteral("the turn timer never passed the turn");
         return run;
       }
-    } else if (!QTest::qWaitFor([&] { return won() || !window_.pageState().isMyTurn(); },
+    } else if (!QTest::qWaitFor([&] { return won() || !gamePageState(window_).isMyTurn(); },
                                 kMoveWaitMs)) {
       run.failure = QStringLiteral("a move of the local player was not applied: ") + lastTurn_;
       return run;
@@ -65,7 +65,7 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
 }
 
 bool ScriptedPlayer::playTurn() {
-  GamePageState& state = window_.pageState();
+  GamePageState& state = gamePageState(window_);
   // A moment to look: the cards of the last state replace the earlier ones, which linger until
   // they are deleted. Then the pointer leaves the board, so no enlarged card covers what is
   // clicked next.
@@ -105,7 +105,7 @@ QStringList ScriptedPlayer::tokensToTake(const PlayerState& mine) {
   }
   const int room = std::min(3, kMaxTokens - held);
   QStringList available;
-  for (GemCounts::Entry pile : window_.pageState().state()->availableGems()) {
+  for (GemCounts::Entry pile : gamePageState(window_).state()->availableGems()) {
     if (pile.gem != Gem::gold && pile.count > 0) {
       available.append(name(pile.gem));
     }
@@ -166,7 +166,7 @@ bool ScriptedPlayer::chooseInDialog(QQuickItem* card, const char* button) {
   QQuickItem* choice = nullptr;
   if (!QTest::qWaitFor([&] { return (choice = window_.tryFind(button)) != nullptr; },
                        kMoveWaitMs)) {
-    GamePageState& state = window_.pageState();
+    GamePageState& state = gamePageState(window_);
     QQuickItem* top = window_.window().contentItem();
     QStringList path;
     for (QQuickItem* child = top; child != nullptr;

@@ -6,14 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "game_window.h"
+#include "glimmora_client/testing/game_screen.h"
 #include "glimmora_shared/models/player_state.h"
 
 namespace glimmora {
 
 class ScriptedPlayer {
  public:
-  explicit ScriptedPlayer(GameWindow& window) : window_(window) {}
+  explicit ScriptedPlayer(AppWindow& window) : window_(window) {}
 
   struct Run {
     int turns = 0;
@@ -39,7 +39,7 @@ class ScriptedPlayer {
   QStringList tokensToTake(const PlayerState& mine);
   bool chooseInDialog(QQuickItem* card, const char* button);
 
-  GameWindow& window_;
+  AppWindow& window_;
   // What the last turn clicked and what the screen showed at the end of it, for a failure's
   // report.
   QString lastTurn_;

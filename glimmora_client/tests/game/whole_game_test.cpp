@@ -5,7 +5,7 @@
 #include <QQmlProperty>
 
 #include "game_page_fixture.h"
-#include "game_window.h"
+#include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "scripted_player.h"
 
@@ -13,9 +13,10 @@ namespace glimmora {
 namespace {
 
 TEST(WholeGame, TheLocalPlayerClicksThroughAGameAgainstThreeBotsToTheVictoryScreen) {
-  GameWindow window("dark", QSize(1100, 700));
+  AppWindow window;
+  window.waitForPage("welcomePage");
   window.setLocalPlayer(kHuman);
-  window.openGame(humanAndThreeBots(), nullptr, /*botPauseMs=*/1);
+  openGame(window, humanAndThreeBots(), nullptr, /*botPauseMs=*/1);
   ScriptedPlayer player(window);
 
   ScriptedPlayer::Run run = player.playToVictory();

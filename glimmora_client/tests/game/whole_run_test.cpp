@@ -4,10 +4,9 @@
 
 #include <QQmlProperty>
 #include <QTest>
-#include <string>
 
-#include "game_window.h"
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "scripted_player.h"
 
@@ -24,41 +23,19 @@ class WholeRun : public testing::Test {
     return QQmlProperty::read(window.find(objectName), property);
   }
 
-  // Waits for the screen stack's transition to end and for `objectName` to be its current page.
-  void expectScreen(const QString& objectName) {
-    QObject* stack = window.find("screenStack");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          auto* current = qvariant_cast<QObject*>(stack->property("currentItem"));
-          return !stack->property("busy").toBool() && current != nullptr &&
-                 current->objectName() == objectName;
-        },
-        kWaitMs))
-        << "the screen never became " << objectName.toStdString();
-  }
-
   int depth() { return read("screenStack", "depth").toInt(); }
 
-  GameWindow window{"dark", QSize(1100, 700)};
+  AppWindow window;
 };
 
 TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSettings) {
-  expectScreen("welcomePage");
+  window.waitForPage("welcomePage");
   window.click(window.find("nicknameField"));
-  for (char letter : std::string("Ada")) {
-    QTest::keyClick(&window.window(), letter);
-  }
+  window.type("Ada");
   ASSERT_EQ(read("nicknameField", "text").toString(), "Ada");
 
   window.click(window.find("singlePlayerButton"));
-  // A popup, not an item of the screen.
-  QObject* dialog = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        dialog = window.window().findChild<QObject*>("botSetupDialog");
-        return dialog != nullptr && dialog->property("opened").toBool();
-      },
-      kWaitMs));
+  QObject* dialog = window.waitForDialog("botSetupDialog");
   window.click(window.find("botCountChip2"));
   QQuickItem* box = window.find("difficultyBox");
   window.click(box);
@@ -76,7 +53,7 @@ TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSetting
   ASSERT_EQ(dialog->property("difficulty").toString(), "hard");
   window.click(window.find("startButton"));
 
-  expectScreen("gamePage");
+  window.waitForPage("gamePage");
   QStringList names;
   for (const QVariant& seat : read("gamePage", "players").toList()) {
     names.append(seat.toMap()["name"].toString());
@@ -88,26 +65,26 @@ TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSetting
   ScriptedPlayer player(window);
   ScriptedPlayer::Run run = player.playToVictory();
   ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
-  expectScreen("victoryPage");
+  window.waitForPage("victoryPage");
   EXPECT_EQ(read("mainActionButton", "text").toString(), "PLAY AGAIN");
   RecordProperty("localTurns", run.turns);
 
   window.settle(kEntranceMs);
   window.click(window.find("mainMenuButton"));
-  expectScreen("mainMenuPage");
+  window.waitForPage("mainMenuPage");
   EXPECT_EQ(depth(), 1);
   window.settle(kEntranceMs);
   EXPECT_EQ(read("identityName", "text").toString(), "Ada");
 
   window.click(window.find("leaderboardButton"));
-  expectScreen("leaderboardPage");
+  window.waitForPage("leaderboardPage");
   window.click(window.find("backButton"));
-  expectScreen("mainMenuPage");
+  window.waitForPage("mainMenuPage");
 
   window.click(window.find("settingsButton"));
-  expectScreen("settingsPage");
+  window.waitForPage("settingsPage");
   window.click(window.find("backButton"));
-  expectScreen("mainMenuPage");
+  window.waitForPage("mainMenuPage");
   EXPECT_EQ(depth(), 1);
 }
 

@@ -15,8 +15,9 @@
 #include <optional>
 #include <vector>
 
-#include "game_window.h"
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/testing/game_screen.h"
+#include "glimmora_client/testing/lobby_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
 #include "scripted_player.h"
@@ -34,16 +35,12 @@ constexpr int kTurnTimeoutMs = 60000;
 class OnlinePlayer {
  public:
   // Types the nickname on the welcome page and opens the lobby with its "多人大厅" button.
-  OnlinePlayer(const QString& nickname, const QString& serverUrl)
-      : window("dark", QSize(1100, 700)) {
+  OnlinePlayer(const QString& nickname, const QString& serverUrl) {
+    window.waitForPage("welcomePage");
     QQmlProperty::write(window.find("nicknameField"), "text", nickname);
     window.click(window.find("multiplayerButton"));
-    lobby = qvariant_cast<LobbyPageState*>(window.find("lobbyPage")->property("pageState"));
-    if (lobby == nullptr) {
-      throw std::runtime_error("the lobby page has no state");
-    }
-    QObject* stack = window.window().findChild<QObject*>("screenStack");
-    (void)QTest::qWaitFor([&] { return !stack->property("busy").toBool(); }, kPatienceMs);
+    window.waitForPage("lobbyPage");
+    lobby = &lobbyPageState(window);
     QQmlProperty::write(window.find("serverUrlField"), "text", serverUrl);
     // As typing does.
     lobby->setServerAddress(serverUrl);
@@ -58,7 +55,7 @@ class OnlinePlayer {
     if (window.tryFind("gamePage") == nullptr) {
       return false;
     }
-    GamePageState& state = window.pageState();
+    GamePageState& state = gamePageState(window);
     return state.isMyTurn() && !state.isProcessing();
   }
 
@@ -67,7 +64,7 @@ class OnlinePlayer {
 
   // Every state the game screen has shown, in order, across the connections it has used.
   void recordStates() {
-    GamePageState* page = &window.pageState();
+    GamePageState* page = &gamePageState(window);
     auto follow = [this, page] {
       IGameRepository* repository = page->repository();
       if (repository == followed_) {
@@ -86,7 +83,7 @@ class OnlinePlayer {
   // The states seen, a state seen again on rejoining counted once.
   std::vector<GameState> states;
 
-  GameWindow window;
+  AppWindow window;
   ScriptedPlayer scripted{window};
   QPointer<LobbyPageState> lobby;
 
@@ -100,7 +97,7 @@ class OnlinePlayer {
   QPointer<IGameRepository> followed_;
 };
 
-QString textOf(GameWindow& window, const char* objectName) {
+QString textOf(AppWindow& window, const char* objectName) {
   return QQmlProperty::read(window.find(objectName), "text").toString();
 }
 
@@ -123,9 +120,7 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
             "Room Created: " + roomId + ". Waiting for players...");
 
   guest.window.click(guest.window.find("roomIdField"));
-  for (QChar c : roomId) {
-    QTest::keyClick(&guest.window.window(), c.toLatin1());
-  }
+  guest.window.type(roomId);
   guest.window.click(guest.window.find("joinButton"));
   guest.window.find("waitingForHost");
   EXPECT_EQ(guest.window.tryFind("startGameButton"), nullptr);
@@ -149,7 +144,7 @@ void startGame(OnlinePlayer& host, OnlinePlayer& guest) {
         QTest::qWaitFor([&] { return player->window.tryFind("gamePage") != nullptr; }, kPatienceMs))
         << "no game page; the lobby says: " << textOf(player->window, "statusLine").toStdString();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return player->window.pageState().hasState(); }, kPatienceMs));
+        QTest::qWaitFor([&] { return gamePageState(player->window).hasState(); }, kPatienceMs));
   }
 }
 
@@ -211,8 +206,8 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   OnlinePlayer host("Ada", server.url());
   OnlinePlayer guest("Bo", server.url());
   ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
-  EXPECT_EQ(host.window.pageState().turnDuration(), 45);
-  EXPECT_EQ(host.window.pageState().currentPlayerName(), "Ada");
+  EXPECT_EQ(gamePageState(host.window).turnDuration(), 45);
+  EXPECT_EQ(gamePageState(host.window).currentPlayerName(), "Ada");
 
   int moves = playToTheEnd([&] { return server.output(); }, host, guest);
   ASSERT_FALSE(HasFailure());
@@ -263,16 +258,18 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
 
   // Both look for their seats for a short while here, then give up.
   for (OnlinePlayer* player : {&host, &guest}) {
-    player->window.pageState().setReconnectPolicy(
-        {.giveUpAfter = std::chrono::seconds(3), .attemptTimeout = std::chrono::seconds(1)});
+    gamePageState(player->window)
+        .setReconnectPolicy(
+            {.giveUpAfter = std::chrono::seconds(3), .attemptTimeout = std::chrono::seconds(1)});
   }
   server.stop();
 
   for (OnlinePlayer* player : {&host, &guest}) {
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !player->window.pageState().connectionLostReason().isEmpty(); }, kPatienceMs));
+        [&] { return !gamePageState(player->window).connectionLostReason().isEmpty(); },
+        kPatienceMs));
     player->window.find("connectionLostNotice");
-    EXPECT_TRUE(player->window.pageState().canRetry());
+    EXPECT_TRUE(gamePageState(player->window).canRetry());
     // The panel changes from the attempts to the lost connection: the click waits for the row
     // that holds both buttons to be laid out.
     QQuickItem* tryAgain = player->window.find("tryAgainButton");
@@ -282,7 +279,7 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
           return back->mapToScene({0, 0}).x() >= tryAgain->mapToScene({tryAgain->width(), 0}).x();
         },
         kPatienceMs));
-    EXPECT_FALSE(player->window.pageState().isMyTurn());
+    EXPECT_FALSE(gamePageState(player->window).isMyTurn());
     player->window.click(back);
     player->window.find("connectButton");
     EXPECT_TRUE(textOf(player->window, "statusLine").startsWith("Connection Error: "))
@@ -337,7 +334,7 @@ TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOn
           return;
         }
         dropped = true;
-        GamePageState& page = guest.window.pageState();
+        GamePageState& page = gamePageState(guest.window);
         IGameRepository* before = page.repository();
         Json oversized{{"type", "pass"},
                        {"playerId", guest.uuid().toStdString()},
@@ -394,7 +391,7 @@ TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFini
     EXPECT_EQ(server->stop(), 0);
     logBefore = server->output();
     for (OnlinePlayer* player : {&host, &guest}) {
-      GamePageState& page = player->window.pageState();
+      GamePageState& page = gamePageState(player->window);
       ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
       // A restart is waited for without alarm at first.
       EXPECT_TRUE(page.isQuietReconnect());
@@ -402,7 +399,7 @@ TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFini
     server = std::make_unique<test::ServerProcess>(dataFile, port);
     ASSERT_EQ(server->port(), port) << server->output().toStdString();
     for (OnlinePlayer* player : {&host, &guest}) {
-      GamePageState& page = player->window.pageState();
+      GamePageState& page = gamePageState(player->window);
       ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
           << serverLog().toStdString();
       EXPECT_TRUE(page.connectionLostReason().isEmpty())

@@ -57,11 +57,7 @@ int runGlimmora(int argc, char** argv) {
   ProviderContainer container(
       std::make_shared<QSettingsPreferencesStore>(QSettingsPreferencesStore::defaultFilePath()));
   QQmlApplicationEngine engine;
-  configureEngine(engine, container);
-  engine.load(QUrl(kGlimmoraAppUrl));
-  auto* window = engine.rootObjects().isEmpty()
-                     ? nullptr
-                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  QQuickWindow* window = loadApplicationWindow(engine, container);
   if (window == nullptr) {
     qCritical("The main window could not be created");
     return 1;

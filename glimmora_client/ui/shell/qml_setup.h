@@ -2,7 +2,9 @@
 // tool and the QML tests alike.
 #pragma once
 
+class QQmlApplicationEngine;
 class QQmlEngine;
+class QQuickWindow;
 
 namespace glimmora {
 
@@ -17,5 +19,9 @@ void configureEngine(QQmlEngine& engine, ProviderContainer& container);
 
 // The root of the screen tree.
 inline constexpr const char* kGlimmoraAppUrl = "qrc:/qt/qml/Glimmora/ui/shell/GlimmoraApp.qml";
+
+// Configures `engine` and loads the application's window into it, not yet shown; null when the
+// window could not be created (QML's own warnings say why).
+QQuickWindow* loadApplicationWindow(QQmlApplicationEngine& engine, ProviderContainer& container);
 
 }  // namespace glimmora

@@ -1,0 +1,182 @@
+// The settings file lives in a temporary folder of the window's own, so a tool or a test never
+// reads or changes the player's settings.
+#include "glimmora_client/testing/app_window.h"
+
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QTest>
+#include <functional>
+
+#include "glimmora_client/core/persistence/qsettings_preferences_store.h"
+#include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/ui/shell/qml_setup.h"
+#include "glimmora_client/ui/shell/window_manager.h"
+
+namespace glimmora {
+namespace {
+
+constexpr int kWaitMs = 5000;
+// How long the pointer rests on an item before a click, as a person's does.
+constexpr int kRestMs = 60;
+
+bool isShown(const QQuickItem* item) {
+  return item->isVisible() && item->opacity() > 0;
+}
+
+// Shown items by name in the visual tree: a pushed page and a repeater's delegates need not be
+// QObject children of the window, but every item on screen is a visual descendant of it.
+void collectShown(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
+  if (!isShown(item)) {
+    return;
+  }
+  if (item->objectName() == objectName) {
+    found.append(item);
+  }
+  for (QQuickItem* child : item->childItems()) {
+    collectShown(child, objectName, found);
+  }
+}
+
+void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
+  if (!QTest::qWaitFor(done, kWaitMs)) {
+    throw std::runtime_error(what);
+  }
+}
+
+}  // namespace
+
+AppWindow::AppWindow(const QString& theme, QSize size, const QString& language) {
+  auto store = std::make_shared<QSettingsPreferencesStore>(dir_.filePath("settings.ini"));
+  SettingsService settings(store);
+  settings.saveThemeMode(theme);
+  if (!language.isEmpty()) {
+    settings.saveLanguage(language);
+  }
+  container_ = std::make_unique<ProviderContainer>(store);
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  window_ = loadApplicationWindow(*engine_, *container_);
+  if (window_ == nullptr) {
+    throw std::runtime_error("the window could not be created");
+  }
+  WindowManager::prepareAndShow(*window_);
+  window_->resize(size);
+  // A window system may apply the size later than asked (X11 does).
+  waitOrThrow([&] { return window_->size() == size; },
+              "the window did not take the requested size");
+}
+
+AppWindow::~AppWindow() {
+  // The QML objects go before the container they read.
+  engine_.reset();
+}
+
+void AppWindow::setLocalPlayer(const PlayerIdentity& identity) {
+  container_->identityProvider()->setIdentity(identity);
+}
+
+QObject& AppWindow::stack() {
+  return *find("screenStack");
+}
+
+void AppWindow::callStack(const QString& call, const QVariantMap& values) {
+  QObject& screens = stack();
+  QQmlContext context(qmlContext(&screens));
+  for (auto value = values.begin(); value != values.end(); ++value) {
+    context.setContextProperty(value.key(), value.value());
+  }
+  QQmlExpression expression(&context, &screens, call);
+  expression.evaluate();
+  if (expression.hasError()) {
+    throw std::runtime_error("the screen stack refused " + call.toStdString() + ": " +
+                             expression.error().toString().toStdString());
+  }
+  waitForStack();
+}
+
+void AppWindow::waitForStack() {
+  QObject& screens = stack();
+  // Clicks during a transition would land where the parts are sliding from.
+  waitOrThrow([&] { return !screens.property("busy").toBool(); },
+              "the page transition never ended");
+}
+
+void AppWindow::waitForPage(const QString& objectName) {
+  QObject& screens = stack();
+  waitOrThrow(
+      [&] {
+        auto* current = qvariant_cast<QObject*>(screens.property("currentItem"));
+        return !screens.property("busy").toBool() && current != nullptr &&
+               current->objectName() == objectName;
+      },
+      "the screen never became " + objectName.toStdString());
+}
+
+QObject* AppWindow::waitForDialog(const QString& objectName) {
+  QObject* dialog = nullptr;
+  waitOrThrow(
+      [&] {
+        dialog = window_->findChild<QObject*>(objectName);
+        return dialog != nullptr && dialog->property("opened").toBool();
+      },
+      "the dialog " + objectName.toStdString() + " never opened");
+  return dialog;
+}
+
+QQuickItem* AppWindow::tryFind(const QString& objectName) {
+  QList<QQuickItem*> shown = findAll(objectName);
+  return shown.isEmpty() ? nullptr : shown.front();
+}
+
+QQuickItem* AppWindow::find(const QString& objectName) {
+  QQuickItem* found = nullptr;
+  waitOrThrow([&] { return (found = tryFind(objectName)) != nullptr; },
+              "the screen never showed " + objectName.toStdString());
+  return found;
+}
+
+QList<QQuickItem*> AppWindow::findAll(const QString& objectName) {
+  QList<QQuickItem*> shown;
+  collectShown(window_->contentItem(), objectName, shown);
+  return shown;
+}
+
+QPoint AppWindow::centreOf(const QQuickItem* item) const {
+  return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void AppWindow::click(const QQuickItem* item) {
+  // A board card enlarges under a resting pointer: the press goes where the card then is.
+  QPoint point = centreOf(item);
+  QTest::mouseMove(window_, point);
+  QTest::qWait(kRestMs);
+  QTest::mouseClick(window_, Qt::LeftButton, {}, point);
+}
+
+void AppWindow::hover(const QQuickItem* item) {
+  hover(centreOf(item));
+}
+
+void AppWindow::hover(QPoint point) {
+  QTest::mouseMove(window_, point);
+}
+
+void AppWindow::pressKey(Qt::Key key) {
+  QTest::keyClick(window_, key);
+}
+
+void AppWindow::type(const QString& text) {
+  for (QChar letter : text) {
+    QTest::keyClick(window_, letter.toLatin1());
+  }
+}
+
+void AppWindow::settle(int ms) {
+  QTest::qWait(ms);
+}
+
+QImage AppWindow::grab() {
+  return window_->grabWindow();
+}
+
+}  // namespace glimmora
