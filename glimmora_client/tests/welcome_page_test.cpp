@@ -20,6 +20,11 @@ struct SeatsCase {
   std::vector<std::string> botNames;
 };
 
+// Printed in test lists (the bytes gtest would print hold addresses, which change every run).
+void PrintTo(const SeatsCase& c, std::ostream* out) {
+  *out << c.botCount << " " << botDifficultyName(c.difficulty);
+}
+
 class SingleSeatsTest : public testing::TestWithParam<SeatsCase> {};
 
 TEST_P(SingleSeatsTest, LocalPlayerFirstThenNumberedBotsOfOneDifficulty) {
@@ -42,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SeatsCase{3, BotDifficulty::hard, {"HARD BOT 1", "HARD BOT 2", "HARD BOT 3"}},
                     SeatsCase{3, BotDifficulty::easy, {"EASY BOT 1", "EASY BOT 2", "EASY BOT 3"}},
                     SeatsCase{1, BotDifficulty::hard, {"HARD BOT 1"}},
-                    SeatsCase{2, BotDifficulty::expert, {"EXPERT BOT 1", "EXPERT BOT 2"}}));
+                    SeatsCase{2, BotDifficulty::expert, {"EXPERT BOT 1", "EXPERT BOT 2"}}),
+    // Named for what they seat: "3_hard".
+    [](const testing::TestParamInfo<SeatsCase>& info) {
+      return std::to_string(info.param.botCount) + "_" +
+             std::string(botDifficultyName(info.param.difficulty));
+    });
 
 TEST(SingleSeatsTest, RefusesBotCountsOutsideOneToThree) {
   EXPECT_THROW(singlePlayerSeats("u", "Ada", 0, BotDifficulty::easy), std::invalid_argument);
