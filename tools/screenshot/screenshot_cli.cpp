@@ -1,10 +1,12 @@
 #include "screenshot_cli.h"
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
 
+#include "glimmora_client/ui/shell/qml_setup.h"
 #include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora::screenshot {
@@ -128,8 +130,14 @@ void ScreenshotCommandLine::process(const QCoreApplication& app) {
   size_ = QSize(size.x(), size.y());
 }
 
-int writeCapture(const std::function<QImage()>& capture, const QString& path) {
+int runScreenshotTool(int& argc, char** argv, ScreenshotCommandLine& command,
+                      const std::function<QImage()>& capture) {
+  preferOffscreenPlatform();
+  QGuiApplication app(argc, argv);
+  command.process(app);
+  prepareQmlApplication();
   const std::string tool = QCoreApplication::applicationName().toStdString();
+  const QString path = command.output();
   try {
     if (!capture().save(path)) {
       std::cerr << tool << ": cannot write " << path.toStdString() << "\n";

@@ -79,7 +79,11 @@ class ScreenshotCommandLine : public ToolCommandLine {
   QSize size_;
 };
 
-// Renders with `capture` and writes the PNG to `path`: 0, or 1 with the reason on stderr.
-int writeCapture(const std::function<QImage()>& capture, const QString& path);
+// The whole of a screenshot tool's run: the application on the offscreen platform (unless
+// QT_QPA_PLATFORM names another), the command line read, the picture `capture` renders written to
+// OUTPUT.png. Returns 0, or 1 with the reason on stderr; a command line it cannot use ends the
+// program with 2. `capture` reads the tool's own options from `command`.
+int runScreenshotTool(int& argc, char** argv, ScreenshotCommandLine& command,
+                      const std::function<QImage()>& capture);
 
 }  // namespace glimmora::screenshot
