@@ -129,10 +129,7 @@ class ScreenLanguagesTest : public testing::Test {
     // Once per run: the style cannot change after the first QML has loaded.
     static const bool prepared = (prepareQmlApplication(), true);
     Q_UNUSED(prepared);
-    configureEngine(engine_, container_);
-    engine_.load(QUrl(kGlimmoraAppUrl));
-    ASSERT_FALSE(engine_.rootObjects().isEmpty());
-    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
+    window_ = loadApplicationWindow(engine_, container_);
     ASSERT_NE(window_, nullptr);
     window_->resize(1280, 800);
     window_->show();
