@@ -58,8 +58,10 @@ TEST(ScreenshotCommandLineDeathTest, EndsWithTwoAndSaysWhatItCannotUse) {
 
 TEST(ScreenshotCommandLineDeathTest, ASizeIsTwoWholeNumbersInRangeJoinedByAnX) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // A side past the largest would ask for gigabytes of picture.
-  for (const QString value : {"99999x700", "0x700", "1100x", "1100x700x2", "1100 x 700"}) {
+  // A side past the largest would ask for gigabytes of picture; a look-alike sign or digit from
+  // another script is no number.
+  for (const QString value :
+       {"99999x700", "0x700", "1100x", "1100x700x2", "1100 x 700", "1100×700", "１１００x700"}) {
     EXPECT_EXIT(Given({"board", "dark", "out.png", "--size", value}), testing::ExitedWithCode(2),
                 "--size takes WIDTHxHEIGHT, each a whole number from 1 to 8192, not \"" +
                     value.toStdString() + "\"");
