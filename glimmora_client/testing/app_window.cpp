@@ -46,8 +46,11 @@ void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
 
 }  // namespace
 
-AppWindow::AppWindow(const QString& theme, QSize size, const QString& language) {
-  auto store = std::make_shared<QSettingsPreferencesStore>(dir_.filePath("settings.ini"));
+AppWindow::AppWindow(const QString& theme, QSize size, const QString& language,
+                     std::shared_ptr<PreferencesStore> store) {
+  if (store == nullptr) {
+    store = std::make_shared<QSettingsPreferencesStore>(dir_.filePath("settings.ini"));
+  }
   SettingsService settings(store);
   settings.saveThemeMode(theme);
   if (!language.isEmpty()) {

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "glimmora_client/core/persistence/preferences_store.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_shared/models/player_identity.h"
 
@@ -26,10 +27,12 @@ class AppWindow {
  public:
   // Stores the theme ("dark", "light" or "system") and the language ("default", "en" or
   // "zh_CN"; empty leaves it unset) in the window's settings, loads the application window and
-  // shows it at `size`; the first screen may still be loading. Throws std::runtime_error when
-  // the window cannot start.
+  // shows it at `size`; the first screen may still be loading. The settings are `store` when
+  // given, else a file of the window's own. Throws std::runtime_error when the window cannot
+  // start.
   explicit AppWindow(const QString& theme = QStringLiteral("dark"), QSize size = {1100, 700},
-                     const QString& language = {});
+                     const QString& language = {},
+                     std::shared_ptr<PreferencesStore> store = nullptr);
   ~AppWindow();
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;

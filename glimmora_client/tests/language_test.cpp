@@ -7,10 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
-#include <QQmlApplicationEngine>
-#include <QQmlExpression>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -20,6 +17,7 @@
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/language_notifier.h"
 #include "glimmora_client/core/providers/provider_container.h"
+#include "glimmora_client/testing/app_window.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "memory_preferences_store.h"
@@ -129,34 +127,16 @@ class ScreenLanguagesTest : public testing::Test {
     // Once per run: the style cannot change after the first QML has loaded.
     static const bool prepared = (prepareQmlApplication(), true);
     Q_UNUSED(prepared);
-    configureEngine(engine_, container_);
-    engine_.load(QUrl(kGlimmoraAppUrl));
-    ASSERT_FALSE(engine_.rootObjects().isEmpty());
-    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
-    ASSERT_NE(window_, nullptr);
-    window_->resize(1280, 800);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("welcomePage") != nullptr; }, kWaitMs));
-    stack_ = find("screenStack");
+    app_ = std::make_unique<AppWindow>("dark", QSize(1280, 800), QString(), store_);
+    app_->waitForPage("welcomePage");
+    stack_ = app_->find("screenStack");
   }
 
-  QObject* find(const char* name) const { return window_->findChild<QObject*>(name); }
+  ProviderContainer& container() { return app_->container(); }
 
-  void settle() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !stack_->property("busy").toBool(); }, kWaitMs));
-  }
+  void click(const char* name) { app_->click(app_->find(name)); }
 
-  void stackCall(const QString& call) {
-    QQmlExpression(qmlContext(stack_), stack_, call).evaluate();
-    settle();
-  }
-
-  void click(const char* name) {
-    auto* item = qobject_cast<QQuickItem*>(find(name));
-    ASSERT_NE(item, nullptr) << name;
-    QTest::mouseClick(window_, Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-  }
+  void stackCall(const QString& call) { app_->callStack(call); }
 
   std::vector<ShownText> currentTexts() const {
     std::vector<ShownText> texts;
@@ -167,16 +147,11 @@ class ScreenLanguagesTest : public testing::Test {
   // The texts of the dialog once it has opened; `dismiss` closes it again.
   std::vector<ShownText> dialogTexts(const char* name, const std::function<void()>& dismiss) {
     std::vector<ShownText> texts;
-    QPointer<QObject> dialog;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (dialog = find(name)) && dialog->property("opened").toBool(); }, kWaitMs))
-        << name;
-    if (dialog) {
-      collectTexts(*dialog->property("contentItem").value<QQuickItem*>()->parentItem(), texts);
-      dismiss();
-      EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); },
-                                  kWaitMs));
-    }
+    QPointer<QObject> dialog = app_->waitForDialog(name);
+    collectTexts(*dialog->property("contentItem").value<QQuickItem*>()->parentItem(), texts);
+    dismiss();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, kWaitMs));
     return texts;
   }
 
@@ -194,11 +169,11 @@ class ScreenLanguagesTest : public testing::Test {
     screens["lobby"] = currentTexts();
     stackCall("pop()");
     click("settingsButton");
-    settle();
+    app_->waitForStack();
     screens["settings"] = currentTexts();
     stackCall("pop()");
 
-    container_.identityServiceProvider()->setIdentity(playerName, "avatar_1");
+    container().identityServiceProvider()->setIdentity(playerName, "avatar_1");
     stackCall("replace(null, \"" + module + "menu/MainMenuPage.qml\")");
     // The menu's buttons fade in one after another; the settings button comes last.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -220,7 +195,7 @@ class ScreenLanguagesTest : public testing::Test {
   // detail, the card dialog; the rules page over it (F1); then the victory screen.
   void walkGame(const QString& module, const QString& playerName,
                 std::map<QString, std::vector<ShownText>>& screens) {
-    const QString uuid = container_.identityProvider()->uuid();
+    const QString uuid = container().identityProvider()->uuid();
     stackCall("replace(null, \"" + module + "game/GamePage.qml\", {botPauseMs: 1, players: [" +
               "{uuid: \"" + uuid + "\", name: \"" + playerName +
               "\", avatarId: \"1\", isBot: false}," +
@@ -242,12 +217,11 @@ class ScreenLanguagesTest : public testing::Test {
     game->leaveOpponent();
 
     game->tapCard(game->tier1Cards()->data(game->tier1Cards()->index(0), Qt::UserRole).toString());
-    screens["card dialog"] =
-        dialogTexts("cardDialog", [&] { QTest::keyClick(window_, Qt::Key_Escape); });
+    screens["card dialog"] = dialogTexts("cardDialog", [&] { app_->pressKey(Qt::Key_Escape); });
 
     page->forceActiveFocus();
-    QTest::keyClick(window_, Qt::Key_F1);
-    settle();
+    app_->pressKey(Qt::Key_F1);
+    app_->waitForStack();
     screens["rules"] = currentTexts();
 
     stackCall("replace(null, \"" + module + "game/VictoryPage.qml\", {standings: [" +
@@ -261,9 +235,7 @@ class ScreenLanguagesTest : public testing::Test {
   }
 
   std::shared_ptr<MemoryPreferencesStore> store_ = std::make_shared<MemoryPreferencesStore>();
-  ProviderContainer container_{store_};
-  QQmlApplicationEngine engine_;
-  QQuickWindow* window_ = nullptr;
+  std::unique_ptr<AppWindow> app_;
   QObject* stack_ = nullptr;
 };
 
@@ -272,7 +244,7 @@ const QRegularExpression kCjk(
 const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
 
 TEST_F(ScreenLanguagesTest, InEnglishNoScreenShowsAChineseCharacter) {
-  container_.languageProvider()->setLanguage(Language::English);
+  container().languageProvider()->setLanguage(Language::English);
   const QSet<QString> invariant = invariantTexts();
   for (const auto& [screen, texts] : walkScreens("Ada")) {
     EXPECT_FALSE(texts.empty()) << screen.toStdString();
@@ -287,7 +259,7 @@ TEST_F(ScreenLanguagesTest, InEnglishNoScreenShowsAChineseCharacter) {
 }
 
 TEST_F(ScreenLanguagesTest, InChineseOnlyMarkedTextsStayInEnglish) {
-  container_.languageProvider()->setLanguage(Language::SimplifiedChinese);
+  container().languageProvider()->setLanguage(Language::SimplifiedChinese);
   const QSet<QString> invariant = invariantTexts();
   for (const auto& [screen, texts] : walkScreens("艾达")) {
     EXPECT_FALSE(texts.empty()) << screen.toStdString();
@@ -303,22 +275,21 @@ TEST_F(ScreenLanguagesTest, InChineseOnlyMarkedTextsStayInEnglish) {
 
 TEST_F(ScreenLanguagesTest, AChangeOnTheSettingsPageRetitlesItAtOnceAndIsStored) {
   click("settingsButton");
-  settle();
+  app_->waitForStack();
   const auto titleShown = [&](const QString& title) {
     const std::vector<ShownText> texts = currentTexts();
     return std::any_of(texts.begin(), texts.end(),
                        [&](const ShownText& shown) { return shown.text == title; });
   };
   EXPECT_TRUE(titleShown("Settings"));
-  QObject* box = find("languageBox");
-  ASSERT_NE(box, nullptr);
+  QObject* box = app_->find("languageBox");
   EXPECT_EQ(box->property("displayText"), "默认");
 
   // As the box's popup does when 简体中文 is picked.
   box->setProperty("currentIndex", 2);
   QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
   ASSERT_TRUE(QTest::qWaitFor([&] { return titleShown("设置"); }, kWaitMs));
-  EXPECT_EQ(container_.languageProvider()->state(), Language::SimplifiedChinese);
+  EXPECT_EQ(container().languageProvider()->state(), Language::SimplifiedChinese);
   EXPECT_EQ(store_->values.value("language"), "zh_CN");
   EXPECT_EQ(box->property("displayText"), "简体中文");
 }

@@ -2,18 +2,14 @@
 //                          [--effects on|off]
 // Renders the game screen headless in one of its states, for looking at it without a display.
 #include <QtQml/qqmlextensionplugin.h>
-#include <QGuiApplication>
 
 #include "game_scenes.h"
-#include "glimmora_client/ui/shell/qml_setup.h"
 #include "screenshot_cli.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
 int main(int argc, char** argv) {
   using namespace glimmora;
-  screenshot::preferOffscreenPlatform();
-  QGuiApplication app(argc, argv);
   screenshot::ScreenshotCommandLine command(
       "Renders the game screen headless in one of its states to a PNG.", "scene", gameScenes());
   const QCommandLineOption players("players", "Seats at the table, 2 to 4 (default 4).", "N");
@@ -22,14 +18,12 @@ int main(int argc, char** argv) {
   const QCommandLineOption effects("effects", "The visual effects, on or off (default on).",
                                    "on|off");
   command.parser().addOptions({players, rounds, effects});
-  command.process(app);
-
-  SceneRequest request{.scene = command.subject(),
-                       .theme = command.theme(),
-                       .size = command.size(),
-                       .seats = command.wholeNumber(players, 4, 2, 4),
-                       .rounds = command.wholeNumber(rounds, 9, 0, kMostRounds),
-                       .effects = command.choice(effects, "on", {"on", "off"}) == "on"};
-  prepareQmlApplication();
-  return screenshot::writeCapture([&] { return captureScene(request); }, command.output());
+  return screenshot::runScreenshotTool(argc, argv, command, [&] {
+    return captureScene({.scene = command.subject(),
+                         .theme = command.theme(),
+                         .size = command.size(),
+                         .seats = command.wholeNumber(players, 4, 2, 4),
+                         .rounds = command.wholeNumber(rounds, 9, 0, kMostRounds),
+                         .effects = command.choice(effects, "on", {"on", "off"}) == "on"});
+  });
 }

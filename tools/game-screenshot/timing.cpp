@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption logOption("log", "The game log, open or folded (default open).",
                                      "open|folded");
   command.parser().addOptions({movesOption, logOption});
-  command.process(app);
+  command.process(QCoreApplication::arguments());
   const int moves = command.wholeNumber(movesOption, 20, 1, kMostMoves);
   const bool logFolded = command.choice(logOption, "open", {"open", "folded"}) == "folded";
   prepareQmlApplication();

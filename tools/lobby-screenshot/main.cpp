@@ -2,9 +2,7 @@
 // Renders the lobby, or the online game screen it opens, headless, for looking at it without a
 // display.
 #include <QtQml/qqmlextensionplugin.h>
-#include <QGuiApplication>
 
-#include "glimmora_client/ui/shell/qml_setup.h"
 #include "lobby_scenes.h"
 #include "screenshot_cli.h"
 
@@ -12,16 +10,11 @@ Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
 int main(int argc, char** argv) {
   using namespace glimmora;
-  screenshot::preferOffscreenPlatform();
-  QGuiApplication app(argc, argv);
   screenshot::ScreenshotCommandLine command(
       "Renders the lobby in one of its states, or the online game screen it opens, headless to "
       "a PNG.",
       "scene", lobbyScenes());
-  command.process(app);
-
-  prepareQmlApplication();
-  return screenshot::writeCapture(
-      [&] { return captureLobbyScene(command.subject(), command.theme(), command.size()); },
-      command.output());
+  return screenshot::runScreenshotTool(argc, argv, command, [&] {
+    return captureLobbyScene(command.subject(), command.theme(), command.size());
+  });
 }

@@ -1,9 +1,7 @@
 // glimmora-screenshot SCREEN THEME OUTPUT.png [--size WxH] [--hover X,Y] [--language L]
 // Renders a screen of the client headless, for looking at it without a display.
 #include <QtQml/qqmlextensionplugin.h>
-#include <QGuiApplication>
 
-#include "glimmora_client/ui/shell/qml_setup.h"
 #include "screen_capture.h"
 #include "screenshot_cli.h"
 
@@ -11,8 +9,6 @@ Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
 int main(int argc, char** argv) {
   using namespace glimmora;
-  screenshot::preferOffscreenPlatform();
-  QGuiApplication app(argc, argv);
   screenshot::ScreenshotCommandLine command("Renders a screen of the client headless to a PNG.",
                                             "screen", captureScreens());
   const QCommandLineOption hover(
@@ -20,14 +16,12 @@ int main(int argc, char** argv) {
   const QCommandLineOption language(
       "language", "default (the texts as written), en or zh_CN (default default).", "L");
   command.parser().addOptions({hover, language});
-  command.process(app);
-
-  CaptureRequest request{
-      .screen = command.subject(),
-      .theme = command.theme(),
-      .size = command.size(),
-      .language = command.choice(language, "default", {"default", "en", "zh_CN"}),
-      .hover = command.numberPair(hover, ',', 0, screenshot::kLargestSide, "X,Y")};
-  prepareQmlApplication();
-  return screenshot::writeCapture([&] { return captureScreen(request); }, command.output());
+  return screenshot::runScreenshotTool(argc, argv, command, [&] {
+    return captureScreen(
+        {.screen = command.subject(),
+         .theme = command.theme(),
+         .size = command.size(),
+         .language = command.choice(language, "default", {"default", "en", "zh_CN"}),
+         .hover = command.numberPair(hover, ',', 0, screenshot::kLargestSide, "X,Y")});
+  });
 }

@@ -1,10 +1,13 @@
 #include "screenshot_cli.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
 
+#include "glimmora_client/ui/shell/qml_setup.h"
 #include "glimmora_shared/util/whole_number.h"
 
 namespace glimmora::screenshot {
@@ -27,8 +30,9 @@ ToolCommandLine::ToolCommandLine(const QString& description) {
   parser_.addHelpOption();
 }
 
-void ToolCommandLine::process(const QCoreApplication& app, const QStringList& positionals) {
-  if (!parser_.parse(app.arguments())) {
+void ToolCommandLine::process(const QStringList& arguments, const QStringList& positionals) {
+  tool_ = QFileInfo(arguments.value(0)).fileName();
+  if (!parser_.parse(arguments)) {
     fail(parser_.errorText());
   }
   if (parser_.isSet("help")) {
@@ -100,7 +104,7 @@ QString ToolCommandLine::choice(int index, const QString& name, const QStringLis
 }
 
 void ToolCommandLine::fail(const QString& message) const {
-  const std::string tool = QCoreApplication::applicationName().toStdString();
+  const std::string tool = tool_.toStdString();
   std::cerr << tool << ": " << message.toStdString() << "\n"
             << "Run " << tool << " --help for what it takes.\n";
   std::exit(2);
@@ -118,8 +122,8 @@ ScreenshotCommandLine::ScreenshotCommandLine(const QString& description, const Q
   parser().addOption(sizeOption_);
 }
 
-void ScreenshotCommandLine::process(const QCoreApplication& app) {
-  ToolCommandLine::process(app, {subjectName_, "THEME", "OUTPUT.png"});
+void ScreenshotCommandLine::process(const QStringList& arguments) {
+  ToolCommandLine::process(arguments, {subjectName_, "THEME", "OUTPUT.png"});
   subject_ = choice(0, subjectName_, subjects_);
   theme_ = choice(1, "THEME", {"dark", "light", "system"});
   output_ = parser().positionalArguments().value(2);
@@ -128,8 +132,14 @@ void ScreenshotCommandLine::process(const QCoreApplication& app) {
   size_ = QSize(size.x(), size.y());
 }
 
-int writeCapture(const std::function<QImage()>& capture, const QString& path) {
+int runScreenshotTool(int& argc, char** argv, ScreenshotCommandLine& command,
+                      const std::function<QImage()>& capture) {
+  preferOffscreenPlatform();
+  QGuiApplication app(argc, argv);
+  command.process(QCoreApplication::arguments());
+  prepareQmlApplication();
   const std::string tool = QCoreApplication::applicationName().toStdString();
+  const QString path = command.output();
   try {
     if (!capture().save(path)) {
       std::cerr << tool << ": cannot write " << path.toStdString() << "\n";

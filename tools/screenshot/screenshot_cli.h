@@ -5,7 +5,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -27,10 +26,10 @@ class ToolCommandLine {
   // The tool's own options and arguments are added here before process().
   QCommandLineParser& parser() { return parser_; }
 
-  // Reads the application's arguments. --help prints the help and ends the program with 0;
-  // an unknown option, a missing value or other arguments than `positionals` (their names) end
-  // it with 2 and a message on stderr.
-  void process(const QCoreApplication& app, const QStringList& positionals = {});
+  // Reads the program's arguments, its own path first. --help prints the help and ends the
+  // program with 0; an unknown option, a missing value or other arguments than `positionals`
+  // (their names) end it with 2 and a message on stderr.
+  void process(const QStringList& arguments, const QStringList& positionals = {});
 
   // The option's value, or `fallback` when it is not given, when it is a whole number in
   // [min, max]; ends the program with 2 otherwise.
@@ -50,6 +49,8 @@ class ToolCommandLine {
 
  private:
   QCommandLineParser parser_;
+  // The program's file name, which the messages begin with.
+  QString tool_;
 };
 
 // Larger pictures than this are no screen a player has.
@@ -62,7 +63,7 @@ class ScreenshotCommandLine : public ToolCommandLine {
   ScreenshotCommandLine(const QString& description, const QString& subject,
                         const QStringList& subjects);
 
-  void process(const QCoreApplication& app);
+  void process(const QStringList& arguments);
 
   QString subject() const { return subject_; }
   QString theme() const { return theme_; }
@@ -79,7 +80,11 @@ class ScreenshotCommandLine : public ToolCommandLine {
   QSize size_;
 };
 
-// Renders with `capture` and writes the PNG to `path`: 0, or 1 with the reason on stderr.
-int writeCapture(const std::function<QImage()>& capture, const QString& path);
+// The whole of a screenshot tool's run: the application on the offscreen platform (unless
+// QT_QPA_PLATFORM names another), the command line read, the picture `capture` renders written to
+// OUTPUT.png. Returns 0, or 1 with the reason on stderr; a command line it cannot use ends the
+// program with 2. `capture` reads the tool's own options from `command`.
+int runScreenshotTool(int& argc, char** argv, ScreenshotCommandLine& command,
+                      const std::function<QImage()>& capture);
 
 }  // namespace glimmora::screenshot

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "../memory_preferences_store.h"
 #include "fixture_repository.h"
 #include "game_page_fixture.h"
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
+#include "memory_preferences_store.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 

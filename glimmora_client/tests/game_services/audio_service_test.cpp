@@ -8,7 +8,7 @@
 #include <set>
 
 #include "glimmora_client/core/providers/provider_container.h"
-#include "glimmora_client/tests/memory_preferences_store.h"
+#include "memory_preferences_store.h"
 
 namespace glimmora {
 namespace {

@@ -1,0 +1,50 @@
+# The pictures, sounds and fonts compiled into the client, under ":/assets/...": the paths the
+# screens and the audio service name. A file added to assets/ is compiled in once it is listed
+# here.
+set(GLIMMORA_CLIENT_FONTS
+  assets/fonts/Cinzel-Black.ttf
+  assets/fonts/Cinzel-Bold.ttf
+  assets/fonts/Cinzel-ExtraBold.ttf
+  assets/fonts/Cinzel-Medium.ttf
+  assets/fonts/Cinzel-Regular.ttf
+  assets/fonts/Cinzel-SemiBold.ttf
+  assets/fonts/MaterialIcons-Regular.ttf)
+set(GLIMMORA_CLIENT_MEDIA
+  assets/audio/music/bgm_1.mp3
+  assets/audio/music/bgm_2.mp3
+  assets/audio/music/bgm_3.mp3
+  assets/audio/music/menu_theme.mp3
+  assets/audio/sfx/card_flip.mp3
+  assets/audio/sfx/click.mp3
+  assets/audio/sfx/gem_clink.mp3
+  assets/audio/sfx/noble_fanfare.mp3
+  assets/audio/sfx/reserve.mp3
+  assets/audio/sfx/victory.mp3
+  assets/audio/sfx/your_turn.mp3
+  assets/images/cards/level1_1.png
+  assets/images/cards/level1_2.png
+  assets/images/cards/level1_3.png
+  assets/images/cards/level2_1.png
+  assets/images/cards/level2_2.png
+  assets/images/cards/level2_3.png
+  assets/images/cards/level3_1.png
+  assets/images/cards/level3_2.png
+  assets/images/cards/level3_3.png
+  assets/images/gems/black.png
+  assets/images/gems/blue.png
+  assets/images/gems/gold.png
+  assets/images/gems/green.png
+  assets/images/gems/red.png
+  assets/images/gems/white.png
+  assets/images/nobles/n_0.png
+  assets/images/nobles/n_1.png
+  assets/images/nobles/n_2.png
+  assets/images/nobles/n_3.png
+  assets/images/nobles/n_4.png
+  assets/images/nobles/n_5.png
+  assets/images/nobles/n_6.png
+  assets/images/nobles/n_7.png
+  assets/images/nobles/n_8.png
+  assets/images/nobles/n_9.png
+  assets/images/ui/board_bg.png
+  assets/images/ui/logo.png)
