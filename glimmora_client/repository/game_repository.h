@@ -3,6 +3,7 @@
 // call has returned, in order, and never replayed to listeners that connect later.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -29,6 +30,8 @@ struct SeatAddress {
 
 class IGameRepository : public QObject {
   Q_OBJECT
+  // Known to QML as the type of the game screen's repository property, never made there.
+  QML_ANONYMOUS
 
  public:
   using QObject::QObject;
