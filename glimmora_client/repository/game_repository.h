@@ -66,7 +66,7 @@ class IGameRepository : public QObject {
   // Runs `emitSignal` once the calling function has returned, after everything published before
   // it, and not at all once the repository is disposed, even when it was published before.
   void publishSignal(std::function<void()> emitSignal);
-  // Ends publishing for good; every dispose() calls it.
+  // Ends publishing for good: the dispose() of a repository that publishes calls it.
   void markDisposed() { disposed_ = true; }
   bool isDisposed() const { return disposed_; }
 
