@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: the Release build
-# (client, server, tools) and the sanitizer build of the core library. Exits non-zero on any failure.
+# (client, server, tools, and qmllint over the client's QML) and the sanitizer build of the core
+# library. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/deps.sh
@@ -17,6 +18,11 @@ for preset in release asan; do
   cmake --preset "$preset" >/dev/null
   echo "== $preset: build"
   cmake --build --preset "$preset"
+  # The client's QML is linted where the client is built: any warning fails the run.
+  if [[ "$preset" == release ]]; then
+    echo "== $preset: qmllint"
+    cmake --build --preset "$preset" --target all_qmllint
+  fi
   echo "== $preset: test"
   ctest --preset "$preset"
 done

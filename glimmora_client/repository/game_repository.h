@@ -1,10 +1,13 @@
 // The one object through which the game screen reads and changes a running game, offline or
 // online. New states are published with the stateReceived signal, always after the publishing
-// call has returned, in order, and never replayed to listeners that connect later.
+// call has returned, in order, and never replayed to listeners that connect later. Every
+// repository publishes through the helpers here, which keep that rule.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ struct SeatAddress {
 
 class IGameRepository : public QObject {
   Q_OBJECT
+  // Known to QML as the type of the game screen's repository property, never made there.
+  QML_ANONYMOUS
 
  public:
   using QObject::QObject;
@@ -54,6 +59,19 @@ class IGameRepository : public QObject {
   // An online game's connection ended without dispose(): no further state will come on it.
   // closeCode is the code of the close frame the server sent, as the socket reports it.
   void connectionLost(const QString& reason, int closeCode);
+
+ protected:
+  // Publishes `state` on stateReceived, by publishSignal.
+  void publishState(const GameState& state);
+  // Runs `emitSignal` once the calling function has returned, after everything published before
+  // it, and not at all once the repository is disposed, even when it was published before.
+  void publishSignal(std::function<void()> emitSignal);
+  // Ends publishing for good: the dispose() of a repository that publishes calls it.
+  void markDisposed() { disposed_ = true; }
+  bool isDisposed() const { return disposed_; }
+
+ private:
+  bool disposed_ = false;
 };
 
 }  // namespace glimmora

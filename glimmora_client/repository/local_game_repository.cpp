@@ -33,19 +33,19 @@ GameState LocalGameRepository::currentState() const {
 }
 
 void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players) {
-  if (disposed_) {
+  if (isDisposed()) {
     return;
   }
   GameSetupResult setup = GameSetupHelper::setupGame(players);
   engine_ = std::make_unique<GlimmoraGameEngine>(
       std::move(setup.state), std::make_shared<const PointsWinStrategy>(kWinningPoints));
   piles_ = CardPiles(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3));
-  emitState();
+  publishCurrentState();
   startTimer();
 }
 
 void LocalGameRepository::applyAction(Json& action) {
-  if (!engine_ || disposed_) {
+  if (!engine_ || isDisposed()) {
     return;
   }
   std::optional<PileDraw> drawn = piles_.injectCards(engine_->state(), action);
@@ -57,12 +57,12 @@ void LocalGameRepository::applyAction(Json& action) {
     }
     throw;
   }
-  emitState();
+  publishCurrentState();
   startTimer();
 }
 
 void LocalGameRepository::dispose() {
-  disposed_ = true;
+  markDisposed();
   turnTimer_.stop();
 }
 
@@ -70,25 +70,15 @@ std::optional<GlimmoraCard> LocalGameRepository::drawReplacement(int tier) {
   return piles_.draw(tier);
 }
 
-void LocalGameRepository::emitState() {
-  if (!engine_) {
-    return;
+void LocalGameRepository::publishCurrentState() {
+  if (engine_) {
+    publishState(engine_->state());
   }
-  // Queued calls on one receiver run in the order they were posted, so listeners see the states
-  // in publication order, and only after the publishing call has returned.
-  QMetaObject::invokeMethod(
-      this,
-      [this, state = engine_->state()] {
-        if (!disposed_) {
-          emit stateReceived(state);
-        }
-      },
-      Qt::QueuedConnection);
 }
 
 void LocalGameRepository::startTimer() {
   turnTimer_.stop();
-  if (!engine_ || disposed_ || engine_->state().status() != GameStatus::playing) {
+  if (!engine_ || isDisposed() || engine_->state().status() != GameStatus::playing) {
     return;
   }
   turnTimer_.start();
@@ -107,7 +97,7 @@ void LocalGameRepository::onTimeout() {
     engine_->applyAction(Json{{"type", "undo"}});
     engine_->resolveTimeout();
   }
-  emitState();
+  publishCurrentState();
   startTimer();
 }
 

@@ -44,7 +44,7 @@ class LocalGameRepository final : public IGameRepository {
   const CardPiles& piles() const { return piles_; }
 
  private:
-  void emitState();
+  void publishCurrentState();
   void startTimer();
   void onTimeout();
 
@@ -53,7 +53,6 @@ class LocalGameRepository final : public IGameRepository {
   CardPiles piles_;
   // A child named "turnTimer": one-shot, running only while the game is being played.
   QTimer turnTimer_{this};
-  bool disposed_ = false;
 };
 
 }  // namespace glimmora

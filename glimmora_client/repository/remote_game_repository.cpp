@@ -62,7 +62,7 @@ void RemoteGameRepository::applyAction(Json& action) {
 }
 
 void RemoteGameRepository::dispose() {
-  disposed_ = true;
+  markDisposed();
   waiting_.clear();
   pendingLogins_.clear();
   socket_.close();
@@ -93,7 +93,7 @@ void RemoteGameRepository::loginWithId(const std::string& playerId, const std::s
   pendingLogins_.push_back(place);
   QPointer<RemoteGameRepository> self(this);
   tokens_->find(url_, playerId, [self, place, payload](std::optional<std::string> token) mutable {
-    if (!self || self->disposed_) {
+    if (!self || self->isDisposed()) {
       return;
     }
     if (token) {
@@ -126,7 +126,7 @@ void RemoteGameRepository::startGame() {
 }
 
 void RemoteGameRepository::send(const char* type, Json payload) {
-  if (disposed_) {
+  if (isDisposed()) {
     return;
   }
   Json message = Json::object();
@@ -184,6 +184,7 @@ void RemoteGameRepository::onMessage(const QString& text) {
           anyPlayers = true;
         }
       }
+      // Listeners get the state, then the events of the same message.
       publishState(*state_);
       if (anyPlayers) {
         publishEvent(Json{{"type", "players_update"}, {"data", {{"players", *players}}}});
@@ -253,13 +254,12 @@ void RemoteGameRepository::onSocketError(QAbstractSocket::SocketError kind) {
   }
   QString error = socket_.errorString();
   qWarning().noquote() << "WS Error: " + error;
-  QMetaObject::invokeMethod(
-      this, [this, error] { emit eventError(error); }, Qt::QueuedConnection);
+  publishSignal([this, error] { emit eventError(error); });
 }
 
 void RemoteGameRepository::onDisconnected() {
   qWarning().noquote() << "WS Closed";
-  if (disposed_) {
+  if (isDisposed()) {
     return;
   }
   // A game screen would otherwise wait for states that can no longer arrive.
@@ -279,32 +279,11 @@ void RemoteGameRepository::onDisconnected() {
                  ? QStringLiteral("The server closed the connection")
                  : socket_.errorString();
   }
-  QMetaObject::invokeMethod(
-      this,
-      [this, reason, closeCode] {
-        if (!disposed_) {
-          emit connectionLost(reason, closeCode);
-        }
-      },
-      Qt::QueuedConnection);
-}
-
-void RemoteGameRepository::publishState(const GameState& state) {
-  // Queued calls on one receiver run in the order posted: listeners get the state, then the
-  // events of the same message, each after the handling call has returned.
-  QMetaObject::invokeMethod(
-      this,
-      [this, state] {
-        if (!disposed_) {
-          emit stateReceived(state);
-        }
-      },
-      Qt::QueuedConnection);
+  publishSignal([this, reason, closeCode] { emit connectionLost(reason, closeCode); });
 }
 
 void RemoteGameRepository::publishEvent(Json event) {
-  QMetaObject::invokeMethod(
-      this, [this, event = std::move(event)] { emit eventReceived(event); }, Qt::QueuedConnection);
+  publishSignal([this, event = std::move(event)] { emit eventReceived(event); });
 }
 
 }  // namespace glimmora

@@ -70,7 +70,6 @@ class RemoteGameRepository final : public IGameRepository {
   void noteSeat(const Json& type, const Json& data);
   void onSocketError(QAbstractSocket::SocketError error);
   void onDisconnected();
-  void publishState(const GameState& state);
   void publishEvent(Json event);
 
   QWebSocket socket_;
@@ -87,7 +86,6 @@ class RemoteGameRepository final : public IGameRepository {
   std::optional<std::string> roomId_;
   std::optional<GameState> state_;
   int turnDuration_ = 45;
-  bool disposed_ = false;
 };
 
 }  // namespace glimmora

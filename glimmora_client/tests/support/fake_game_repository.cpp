@@ -1,4 +1,4 @@
-// States are delivered queued, like the real repositories do.
+// States are delivered by the repository interface's publishing rule, as the real ones are.
 #include "fake_game_repository.h"
 
 #include "glimmora_shared/util/errors.h"
@@ -33,14 +33,7 @@ void FakeGameRepository::applyAction(Json& action) {
 
 void FakeGameRepository::publish(const GameState& state) {
   state_ = state;
-  QMetaObject::invokeMethod(
-      this,
-      [this, state] {
-        if (!disposed_) {
-          emit stateReceived(state);
-        }
-      },
-      Qt::QueuedConnection);
+  publishState(state);
 }
 
 GameState passTurn(const GameState& state, const Json&) {

@@ -25,7 +25,7 @@ class FakeGameRepository : public IGameRepository {
   int turnDuration() const override { return 45; }
   void initialize(const std::vector<PlayerIdentity>& players) override;
   void applyAction(Json& action) override;
-  void dispose() override { disposed_ = true; }
+  void dispose() override { markDisposed(); }
   std::optional<SeatAddress> seatAddress() const override { return seat; }
 
   // Makes `state` current and delivers it after the caller has returned, unless disposed.
@@ -35,7 +35,7 @@ class FakeGameRepository : public IGameRepository {
 
   const std::vector<Json>& applied() const { return applied_; }
   const std::optional<std::vector<PlayerIdentity>>& initializedWith() const { return players_; }
-  bool disposed() const { return disposed_; }
+  bool disposed() const { return isDisposed(); }
 
   // The seat an online game's repository reports; none, like a local game, until set.
   std::optional<SeatAddress> seat;
@@ -47,7 +47,6 @@ class FakeGameRepository : public IGameRepository {
   std::optional<std::string> failure_;
   std::vector<Json> applied_;
   std::optional<std::vector<PlayerIdentity>> players_;
-  bool disposed_ = false;
 };
 
 // The turn passes to the next seat; nothing else changes.

@@ -11,6 +11,9 @@ TextField {
     property color accent: GlimmoraColors.amber
     readonly property bool labelRaised: activeFocus || text.length > 0
     readonly property color outlineColor: activeFocus ? accent : Qt.rgba(1, 1, 1, 0.45)
+    // The gap the raised label leaves in the outline's top edge.
+    readonly property real gapStart: 10
+    readonly property real gapEnd: labelRaised ? labelText.x + labelText.width + 4 : gapStart
 
     color: "white"
     selectionColor: accent
@@ -32,15 +35,10 @@ TextField {
             layer.samples: 4
 
             ShapePath {
-                id: outline
-                readonly property real radius: 4
-                readonly property real gapStart: 10
-                readonly property real gapEnd: field.labelRaised ? labelText.x + labelText.width + 4
-                                                                 : gapStart
                 strokeColor: field.outlineColor
                 strokeWidth: field.activeFocus ? 2 : 1
                 fillColor: "transparent"
-                startX: gapStart
+                startX: field.gapStart
                 startY: 0.5
 
                 PathLine { x: 4.5; y: 0.5 }
@@ -51,7 +49,7 @@ TextField {
                 PathArc { x: field.width - 0.5; y: field.height - 4.5; radiusX: 4; radiusY: 4; direction: PathArc.Counterclockwise }
                 PathLine { x: field.width - 0.5; y: 4.5 }
                 PathArc { x: field.width - 4.5; y: 0.5; radiusX: 4; radiusY: 4; direction: PathArc.Counterclockwise }
-                PathLine { x: Math.min(field.width - 4.5, outline.gapEnd); y: 0.5 }
+                PathLine { x: Math.min(field.width - 4.5, field.gapEnd); y: 0.5 }
             }
         }
     }

@@ -1,5 +1,7 @@
 // The bank under the board: each token with its count and, while chosen, "拿取: {n}"; then the
 // confirm and undo buttons. The piles the last move changed glow.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Glimmora

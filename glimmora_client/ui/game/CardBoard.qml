@@ -1,4 +1,6 @@
 // The three tiers side by side, tier 3 on the left, centred and scaled down together to fit.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 

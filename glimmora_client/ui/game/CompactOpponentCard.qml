@@ -1,6 +1,8 @@
 // One opponent in the left column: person or robot mark, name and points, then what decides the
 // game at a glance: tokens held of ten, reserved cards and the bonuses. It glows when the last
 // move was the opponent's. The pointer resting on it opens the opponent's detail panel.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 

@@ -2,6 +2,8 @@
 // player's included. It scrolls, and folds to a narrow strip (its button or the L key) that still
 // says how many turns it holds. Rows are added at the head and never rebuilt, so the list does not
 // jump under a pointer reading it.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Glimmora

@@ -86,8 +86,9 @@ Page {
         Image {
             anchors.fill: parent
             source: "qrc:/assets/images/ui/board_bg.png"
-            // Decoded at the page's size, so no frame scales the whole picture again.
-            sourceSize: Qt.size(width, height)
+            // Decoded at the page's size, so no frame scales the whole picture again. One binding
+            // for both sides decodes once per resize; the image rounds the size it is given.
+            sourceSize: Qt.size(width, height) // qmllint disable type
             fillMode: Image.PreserveAspectCrop
         }
         Rectangle {
@@ -224,7 +225,8 @@ Page {
                 target: pageState
                 function onProcessingChanged() {
                     if (!pageState.isProcessing) {
-                        Qt.callLater(() => {
+                        // Qt 6.4's qmllint takes Qt.callLater for a property.
+                        Qt.callLater(() => { // qmllint disable type
                             if (!pageState.isProcessing) {
                                 blocker.dimmed = false
                             }

@@ -138,7 +138,7 @@ Rectangle {
                         anchors.fill: parent
                         anchors.margins: 1
                         source: entry.hasNoble ? entry.noble.picture : ""
-                        sourceSize: Qt.size(width, height)
+                        sourceSize: Qt.size(width, height) // qmllint disable type
                         fillMode: Image.PreserveAspectCrop
                     }
                 }

@@ -77,7 +77,8 @@ Item {
                 width: 56
                 height: 56
                 source: departed.shown ? departed.noble.picture : ""
-                sourceSize: Qt.size(56, 56)
+                sourceSize.width: 56
+                sourceSize.height: 56
                 fillMode: Image.PreserveAspectCrop
             }
             Text {

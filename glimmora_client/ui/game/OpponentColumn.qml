@@ -1,4 +1,6 @@
 // The opponents along the left edge, in seat order.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 

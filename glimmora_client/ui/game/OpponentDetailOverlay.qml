@@ -1,5 +1,7 @@
 // An opponent's holdings as they were when the pointer came to rest on the opponent: score,
 // nobles, reserved cards face up, bonuses and tokens.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Glimmora
@@ -72,6 +74,7 @@ Rectangle {
             Repeater {
                 model: detail.holdings.nobles || []
                 delegate: Rectangle {
+                    id: nobleTile
                     required property var modelData
                     width: 50
                     height: 50
@@ -82,8 +85,9 @@ Rectangle {
                     Image {
                         anchors.fill: parent
                         anchors.margins: 1
-                        source: modelData.picture
-                        sourceSize: Qt.size(100, 100)
+                        source: nobleTile.modelData.picture
+                        sourceSize.width: 100
+                        sourceSize.height: 100
                         fillMode: Image.PreserveAspectCrop
                     }
                 }
@@ -142,6 +146,7 @@ Rectangle {
             Repeater {
                 model: GemPalette.allGems
                 delegate: Column {
+                    id: resource
                     required property string modelData
                     required property int index
                     Layout.fillWidth: true
@@ -151,17 +156,17 @@ Rectangle {
                         width: 30
                         height: 30
                         BonusBox {
-                            visible: modelData !== "gold"
-                            gem: modelData
-                            count: modelData !== "gold" && detail.holdings.bonuses
-                                   ? detail.holdings.bonuses[index].count : 0
+                            visible: resource.modelData !== "gold"
+                            gem: resource.modelData
+                            count: resource.modelData !== "gold" && detail.holdings.bonuses
+                                   ? detail.holdings.bonuses[resource.index].count : 0
                         }
                     }
                     GemToken {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        gem: modelData
+                        gem: resource.modelData
                         size: 40
-                        count: detail.holdings.gems ? detail.holdings.gems[index].count : 0
+                        count: detail.holdings.gems ? detail.holdings.gems[resource.index].count : 0
                         tappable: false
                     }
                 }

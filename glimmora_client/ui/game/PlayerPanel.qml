@@ -1,4 +1,6 @@
 // The local player's strip along the bottom: score, bonuses, tokens and reserved cards.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Glimmora

@@ -10,8 +10,6 @@ Rectangle {
     // Each {rank, playerId, name, points, cards, nobles, isLocal}.
     property var standings: []
 
-    readonly property var columnWidths: [68, 220, 84, 84, 84]
-
     implicitWidth: rows.implicitWidth + 24
     implicitHeight: rows.implicitHeight + 16
     radius: 8
@@ -19,8 +17,10 @@ Rectangle {
     border.color: Qt.rgba(1, 1, 1, 0.12)
 
     component Cell: Text {
+        // The same in every row, so that the columns line up.
+        readonly property var columnWidths: [68, 220, 84, 84, 84]
         property int column: 0
-        Layout.preferredWidth: table.columnWidths[column]
+        Layout.preferredWidth: columnWidths[column]
         horizontalAlignment: column === 1 ? Text.AlignLeft : Text.AlignHCenter
         elide: Text.ElideRight
         color: "white"

@@ -2,6 +2,8 @@
 // fourth in the second, both rows centred. Cards after the fourth are not drawn. A card keeps its
 // delegate while it stays on the board; the one under the pointer is drawn enlarged above its
 // neighbours and the rest of the screen.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 

@@ -26,7 +26,8 @@ Page {
     Image {
         anchors.fill: parent
         source: "qrc:/assets/images/ui/board_bg.png"
-        sourceSize: Qt.size(1600, 1000)
+        sourceSize.width: 1600
+        sourceSize.height: 1000
         fillMode: Image.PreserveAspectCrop
         opacity: 0.3
     }
@@ -47,9 +48,9 @@ Page {
                 glyph: Glyphs.emojiEvents
                 size: victory.trophySize
                 color: GlimmoraColors.amber
-                scale: 0
 
                 NumberAnimation on scale {
+                    from: 0
                     to: 1
                     duration: 600
                     easing.type: Easing.OutElastic
@@ -62,10 +63,12 @@ Page {
                 anchors.fill: parent
                 delay: 600
                 duration: 1000
-                // The glint runs over the cup only, not the square around it.
+                // The glint runs over the cup only, not the square around it. The shimmer's loader
+                // makes the mask in a context of its own, where Qt 6.4 refuses components bound to
+                // their context: the size is reached by id, unchecked.
                 mask: MaterialIcon {
                     glyph: Glyphs.emojiEvents
-                    size: victory.trophySize
+                    size: victory.trophySize // qmllint disable unqualified
                     color: "white"
                 }
             }
@@ -78,16 +81,16 @@ Page {
             font.pixelSize: victory.compact ? 44 : 56
             font.bold: true
             font.letterSpacing: 6
-            opacity: 0
             transform: Translate { id: titleRise; y: 30 }
 
             ParallelAnimation {
                 running: true
                 NumberAnimation { target: titleRise; property: "y"; to: 0; duration: 500; easing.type: Easing.OutCubic }
             }
-            NumberAnimation on opacity { to: 1; duration: 500 }
+            NumberAnimation on opacity { from: 0; to: 1; duration: 500 }
         }
         Label {
+            id: winnerName
             objectName: "winnerName"
             Layout.alignment: Qt.AlignHCenter
             text: victory.winner ? victory.winner.name : ""
@@ -95,12 +98,14 @@ Page {
             font.pixelSize: 24
             opacity: 0
 
-            SequentialAnimation on opacity {
+            SequentialAnimation {
+                running: true
                 PauseAnimation { duration: 300 }
-                NumberAnimation { to: 1; duration: 400 }
+                NumberAnimation { target: winnerName; property: "opacity"; to: 1; duration: 400 }
             }
         }
         Label {
+            id: winnerScore
             objectName: "winnerScore"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("%1 Points").arg(victory.winner ? victory.winner.points : 0)
@@ -108,21 +113,24 @@ Page {
             font.pixelSize: 20
             opacity: 0
 
-            SequentialAnimation on opacity {
+            SequentialAnimation {
+                running: true
                 PauseAnimation { duration: 500 }
-                NumberAnimation { to: 1; duration: 400 }
+                NumberAnimation { target: winnerScore; property: "opacity"; to: 1; duration: 400 }
             }
         }
         StandingsTable {
+            id: standingsTable
             objectName: "standingsTable"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             standings: victory.standings
             opacity: 0
 
-            SequentialAnimation on opacity {
+            SequentialAnimation {
+                running: true
                 PauseAnimation { duration: 650 }
-                NumberAnimation { to: 1; duration: 400 }
+                NumberAnimation { target: standingsTable; property: "opacity"; to: 1; duration: 400 }
             }
         }
         RowLayout {

@@ -58,9 +58,10 @@ class GamePageState : public QObject {
   Q_PROPERTY(glimmora::KeyedListModelBase* localReserved READ localReserved CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* localGems READ localGems CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* localBonuses READ localBonuses CONSTANT)
-  // The turns told so far, newest first, and what the newest one changed (see MoveLog).
+  // The turns told so far, newest first, and what the newest one changed (see MoveLog). The map
+  // reaches QML as a plain object read by key, so it is declared as the variant it becomes there.
   Q_PROPERTY(glimmora::KeyedListModelBase* log READ log CONSTANT)
-  Q_PROPERTY(QVariantMap lastMove READ lastMove NOTIFY lastMoveChanged)
+  Q_PROPERTY(QVariant lastMove READ lastMove NOTIFY lastMoveChanged)
   Q_PROPERTY(bool hasLocalPlayer READ hasLocalPlayer NOTIFY localPlayerChanged)
   Q_PROPERTY(int localScore READ localScore NOTIFY localPlayerChanged)
   Q_PROPERTY(int localNobleCount READ localNobleCount NOTIFY localPlayerChanged)

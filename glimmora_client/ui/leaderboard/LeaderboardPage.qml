@@ -1,9 +1,10 @@
 // A fixed table of sample players, opened from the main menu. It is tied to no game result,
 // stored data or server.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Glimmora
 
 Page {
@@ -61,6 +62,8 @@ Page {
         ScrollBar.vertical: ScrollBar {}
 
         delegate: LeaderboardEntry {
+            required property var modelData
+            required property int index
             x: (list.width - width) / 2
             width: Math.min(640, list.width - 48)
             rank: modelData.rank

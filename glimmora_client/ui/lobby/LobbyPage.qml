@@ -1,6 +1,8 @@
 // The online lobby: the server address and the connection, then creating, joining or rejoining a
 // room, then the room with its members until the host starts the game, which opens the game
 // screen on the same connection.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -250,6 +252,7 @@ Page {
                             model: pageState.members
 
                             Rectangle {
+                                id: member
                                 required property string name
                                 required property bool isHost
                                 required property bool isMe
@@ -269,15 +272,15 @@ Page {
                                     Label {
                                         objectName: "memberName"
                                         Layout.fillWidth: true
-                                        text: isMe ? qsTr("%1 (you)").arg(name) : name
+                                        text: member.isMe ? qsTr("%1 (you)").arg(member.name) : member.name
                                         elide: Text.ElideRight
                                         color: page.theme.onBackground
                                         font.pixelSize: 16
-                                        font.bold: isMe
+                                        font.bold: member.isMe
                                     }
                                     Rectangle {
                                         objectName: "hostMark"
-                                        visible: isHost
+                                        visible: member.isHost
                                         implicitWidth: hostLabel.implicitWidth + 16
                                         implicitHeight: 22
                                         radius: 11

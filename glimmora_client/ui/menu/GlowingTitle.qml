@@ -1,5 +1,7 @@
 // "GLIMMORA" with an amber glow, made of faint copies around the text so it draws the same with
 // every scene-graph backend; the main menu shows it when the logo picture cannot be loaded.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 
@@ -14,6 +16,7 @@ Item {
     Repeater {
         model: 12
         Text {
+            required property int index
             readonly property real angle: index * Math.PI / 6
             readonly property real reach: index % 2 === 0 ? 6 : 3
             x: Math.cos(angle) * reach

@@ -24,8 +24,11 @@ Page {
         }
     }
 
-    // After the first frame is built, not during it.
-    Component.onCompleted: Qt.callLater(() => Providers.audioServiceProvider.playMainMenuBgm())
+    // After the first frame is built, not during it. (Qt 6.4's qmllint takes Qt.callLater for a
+    // property.)
+    Component.onCompleted: {
+        Qt.callLater(() => Providers.audioServiceProvider.playMainMenuBgm()) // qmllint disable type
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -36,7 +39,6 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: page.logoHeight
             Layout.preferredWidth: Math.max(logo.paintedWidth, fallbackTitle.implicitWidth)
-            opacity: 0
 
             Image {
                 id: logo
@@ -60,9 +62,10 @@ Page {
                 height: logo.visible ? logo.paintedHeight : fallbackTitle.height
                 duration: 1000
             }
-            NumberAnimation on opacity { to: 1; duration: 1000 }
+            NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
         }
         Label {
+            id: editionLabel
             objectName: "editionLabel"
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: page.compact ? 8 : 24
@@ -74,9 +77,10 @@ Page {
             font.letterSpacing: 6
             opacity: 0
 
-            SequentialAnimation on opacity {
+            SequentialAnimation {
+                running: true
                 PauseAnimation { duration: 500 }
-                NumberAnimation { to: 1; duration: 600 }
+                NumberAnimation { target: editionLabel; property: "opacity"; to: 1; duration: 600 }
             }
         }
         MenuButton {
@@ -112,6 +116,7 @@ Page {
             onClicked: page.StackView.view.push(settingsPage)
         }
         Rectangle {
+            id: identityChip
             objectName: "identityChip"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: page.compact ? 8 : 16
@@ -150,9 +155,10 @@ Page {
                 }
             }
 
-            SequentialAnimation on opacity {
+            SequentialAnimation {
+                running: true
                 PauseAnimation { duration: 1000 }
-                NumberAnimation { to: 1; duration: 500 }
+                NumberAnimation { target: identityChip; property: "opacity"; to: 1; duration: 500 }
             }
         }
     }

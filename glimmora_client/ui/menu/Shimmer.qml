@@ -1,5 +1,7 @@
 // A bright band that sweeps once across whatever it covers, after `delay` and over `duration`
 // milliseconds. Used on the menu's logo and the victory trophy.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 Item {
@@ -48,6 +50,8 @@ Item {
 
             Item {
                 id: strip
+                required property real modelData
+                required property int index
                 x: index * width
                 width: band.width / 7
                 height: band.height

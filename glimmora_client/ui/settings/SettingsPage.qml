@@ -1,5 +1,7 @@
 // Effects, volumes, turn duration, theme, language and server address. Every control shows its state cell
 // and hands changes to the cell's holder, which stores them at once: there is no save button.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

@@ -1,6 +1,8 @@
 // A dialog that holds the screen under the title bar only: its veil dims and blocks the content
 // area, a press on the veil or Escape dismisses it, and the title bar stays live (dragging, the
 // window buttons, the resize grips) while it is open.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 

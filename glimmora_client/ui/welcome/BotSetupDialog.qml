@@ -1,5 +1,7 @@
 // The choice before a game against the computer: how many bots and how strong. A new dialog is
 // made for every start, so it always opens with one bot of standard strength.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -58,6 +60,7 @@ ContentDialog {
                 model: [1, 2, 3]
 
                 BotCountChip {
+                    required property int modelData
                     objectName: "botCountChip" + modelData
                     text: modelData
                     selected: dialog.botCount === modelData
@@ -83,7 +86,7 @@ ContentDialog {
                 { text: qsTr("困难 (Hard)"), value: "hard" },
                 { text: qsTr("大师 (Expert)"), value: "expert" }
             ]
-            currentIndex: ["easy", "standard", "hard", "expert"].indexOf(dialog.difficulty)
+            currentIndex: model.findIndex(choice => choice.value === dialog.difficulty)
             onActivated: dialog.difficulty = currentValue
 
             // The style's own box has the dialog's colour and would not show.
@@ -105,14 +108,15 @@ ContentDialog {
             objectName: "cancelButton"
             text: qsTr("取消")
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            DialogButtonBox.buttonRole: Dialog.RejectRole
         }
         Button {
+            id: startButton
             objectName: "startButton"
             text: qsTr("开始")
             // Filled, which a dialog's button box would otherwise make flat.
             contentItem: Label {
-                text: parent.text
+                text: startButton.text
                 color: "black"
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
@@ -122,9 +126,9 @@ ContentDialog {
                 implicitWidth: 72
                 implicitHeight: 36
                 radius: 4
-                color: parent.hovered ? Qt.lighter(GlimmoraColors.amber, 1.15) : GlimmoraColors.amber
+                color: startButton.hovered ? Qt.lighter(GlimmoraColors.amber, 1.15) : GlimmoraColors.amber
             }
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }
 

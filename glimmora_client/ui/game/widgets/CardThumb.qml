@@ -24,7 +24,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         source: thumb.card.picture || ""
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
         opacity: 0.8
     }

@@ -15,7 +15,8 @@ Row {
         width: 18
         height: 18
         source: GemPalette.picture(chip.gem)
-        sourceSize: Qt.size(18, 18)
+        sourceSize.width: 18
+        sourceSize.height: 18
         smooth: true
     }
     Text {

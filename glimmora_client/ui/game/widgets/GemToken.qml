@@ -62,7 +62,7 @@ Item {
             id: picture
             anchors.fill: parent
             source: GemPalette.picture(token.gem)
-            sourceSize: Qt.size(token.size, token.size)
+            sourceSize: Qt.size(token.size, token.size) // qmllint disable type
             fillMode: Image.PreserveAspectCrop
             smooth: true
             mipmap: true

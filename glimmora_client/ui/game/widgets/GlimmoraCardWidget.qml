@@ -1,6 +1,8 @@
 // A development card: its picture, frame, points, bonus mark, cost chips and, when reserved, a
 // lock badge. Hovered, it casts a shadow and, with effects on, grows 1.6 times over its
 // neighbours.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 
@@ -58,8 +60,8 @@ Item {
             anchors.margins: 1
             source: cardWidget.picture
             // Decoded at the size it is drawn, grown or not: the software renderer would scale
-            // the picture again on every frame.
-            sourceSize: cardWidget.hovered && cardWidget.effects ? Qt.size(width * 1.6, height * 1.6)
+            // the picture again on every frame. One binding, so that growing decodes once.
+            sourceSize: cardWidget.hovered && cardWidget.effects ? Qt.size(width * 1.6, height * 1.6) // qmllint disable type
                                                                  : Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
             smooth: true
@@ -118,6 +120,7 @@ Item {
             Repeater {
                 model: cardWidget.cost
                 delegate: Rectangle {
+                    id: costChip
                     objectName: "costChip"
                     required property var modelData
                     width: chipRow.implicitWidth + 8
@@ -130,7 +133,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: parent.radius
-                        color: GemPalette.display(modelData.gem)
+                        color: GemPalette.display(costChip.modelData.gem)
                         opacity: 0.3
                     }
                     Row {
@@ -142,12 +145,12 @@ Item {
                             width: 7
                             height: 7
                             radius: 3.5
-                            color: GemPalette.display(modelData.gem)
+                            color: GemPalette.display(costChip.modelData.gem)
                             border.color: Qt.rgba(0, 0, 0, 0.5)
-                            border.width: modelData.gem === "black" ? 1 : 0
+                            border.width: costChip.modelData.gem === "black" ? 1 : 0
                         }
                         Text {
-                            text: modelData.count
+                            text: costChip.modelData.count
                             color: "white"
                             font.pixelSize: 10
                             font.bold: true

@@ -1,5 +1,7 @@
 // A noble: its portrait on a dark brown square, its points and its requirement bars. The tile is
 // 100 × 100; the preview draws the same at 250 × 250 with a heavier border and shadow.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 
@@ -34,7 +36,7 @@ Item {
             anchors.fill: parent
             anchors.margins: nobleCard.large ? 3 : 1
             source: nobleCard.picture
-            sourceSize: Qt.size(width, height)
+            sourceSize: Qt.size(width, height) // qmllint disable type
             fillMode: Image.PreserveAspectCrop
             smooth: true
             mipmap: true
@@ -76,6 +78,7 @@ Item {
         Repeater {
             model: nobleCard.requirements
             delegate: Row {
+                id: requirement
                 required property var modelData
                 spacing: 3 * nobleCard.unit
 
@@ -84,12 +87,12 @@ Item {
                     width: 14 * nobleCard.unit
                     height: 8 * nobleCard.unit
                     radius: 2 * nobleCard.unit
-                    color: GemPalette.display(modelData.gem)
+                    color: GemPalette.display(requirement.modelData.gem)
                     border.color: Qt.rgba(0, 0, 0, 0.6)
                     border.width: 1
                 }
                 Text {
-                    text: modelData.count
+                    text: requirement.modelData.count
                     color: "white"
                     font.pixelSize: 11 * nobleCard.unit
                     font.bold: true

@@ -1,7 +1,8 @@
 // A noble tile whose enlarged preview shows above everything while the pointer rests on it (with
 // effects on). The preview lives in the window's overlay layer and lets the pointer through.
 import QtQuick
-import QtQuick.Controls
+// Gives the Overlay attached below, though qmllint 6.4 calls it unused.
+import QtQuick.Controls // qmllint disable unused-imports
 import Glimmora
 
 Item {

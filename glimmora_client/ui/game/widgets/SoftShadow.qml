@@ -1,5 +1,7 @@
 // A blurred-looking shadow made of stacked translucent rounded rectangles, so it draws the same
 // with every scene-graph backend.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 Item {
@@ -14,6 +16,7 @@ Item {
     Repeater {
         model: shadow.layers
         Rectangle {
+            required property int index
             readonly property real grow: shadow.spread * (index + 1) / shadow.layers
             x: -grow
             y: -grow + shadow.spread / 3

@@ -1,6 +1,8 @@
 // A short text of digits and separators ("04:59") whose characters do not move as the digits
 // change: each digit sits centred in a cell as wide as the face's widest digit, as tabular
 // figures would, in the scene's own typeface.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 Row {
