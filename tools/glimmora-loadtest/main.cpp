@@ -17,14 +17,21 @@ using namespace glimmora::loadtest;
 
 constexpr const char* kUsage = R"(Usage:
   glimmora-loadtest load --server PATH [--connections 10,100,1000] [--games N]
-                         [--difficulty easy|standard|hard] [--threads N] [--server-log FILE]
-                         [--time-limit SECONDS] [--data PATH]
-      For each connection count: starts the server (with N worker threads, default 2, and the
-      per-connection message rate raised; keeping its games in the data file PATH, default
-      :memory:, which keeps nothing), lets rooms of two bot clients play whole games (each
-      room plays N games in turn, default 2, with fresh connections each), then sends the same
-      number of round trips of the same size through a bare echo server. Prints actions per
-      second, round-trip median and 99th percentile, the server's peak memory, and the ratios.
+                         [--play quick|easy|standard|hard] [--split-cores yes|no]
+                         [--threads N] [--server-log FILE] [--time-limit SECONDS] [--data PATH]
+      For each connection count: starts the server (keeping its games in the data file PATH,
+      default :memory:, which keeps nothing; with the per-connection message rate raised),
+      lets rooms of two clients play whole games (each room plays N games in turn, default 2,
+      with fresh connections each), then sends the same number of round trips of the same size
+      through a bare echo server. The clients read only what they need of each state and play
+      quick legal moves without search (--play quick, the default), so that they cost far less
+      than the server; or think with a bot of that strength. With --split-cores yes (the
+      default, on two or more processors) each server runs on one processor and the clients on
+      the others; the servers then have 1 worker thread unless --threads says otherwise (2
+      when not split). Prints, for each count and then as a table: the server's processor time
+      per action against the echo server's per message, actions per second (in all, and per
+      second of server processor time), echoes per second, round-trip median and 99th
+      percentile, and the server's peak memory.
   glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
                                [--seed N] [--server-log FILE] [--data PATH]
       Starts the server (keeping its games in PATH, default :memory:) with its default limits (but the per-host ones, since every client is on
