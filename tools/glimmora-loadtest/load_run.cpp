@@ -14,6 +14,7 @@
 #include "echo_load.h"
 #include "game_load.h"
 #include "glimmora_server/testing/child_server.h"
+#include "load_server.h"
 
 namespace glimmora::loadtest {
 
@@ -94,15 +95,13 @@ void printTable(const std::vector<Row>& rows) {
 }  // namespace
 
 int runLoad(const RunOptions& options) {
-  std::string server = options.text("server", "");
-  if (server.empty()) {
+  if (options.text("server", "").empty()) {
     throw std::invalid_argument("load needs --server PATH");
   }
   std::vector<std::uint64_t> counts = options.numbers("connections", "10,100,1000");
   allowOpenFiles(*std::max_element(counts.begin(), counts.end()) + 100);
   CoreSplit cores(options.text("split-cores", "yes") == "yes");
-  // Split, the server has one processor: more threads would only take turns on it.
-  std::string threads = std::to_string(options.number("threads", cores.split() ? 1 : 2));
+  std::string threads = serverThreads(options, cores);
   std::size_t games = options.number("games", 2);
   std::string play = options.text("play", "quick");
   std::optional<BotDifficulty> difficulty;
@@ -128,18 +127,7 @@ int runLoad(const RunOptions& options) {
     double serverCpu = 0;
     double clientCpu = 0;
     {
-      // The per-connection message rate is raised: a client answers within microseconds, and
-      // the point here is what the server can carry, not how it turns away a flood. So are the
-      // per-host limits, since every client comes from loopback.
-      std::optional<ChildServer> child;
-      cores.startServer([&] {
-        child.emplace(server,
-                      std::vector<std::string>{
-                          "--port", "0", "--threads", threads, "--message-rate", "1000000",
-                          "--max-connections-per-ip", "1000000", "--rooms-per-ip-per-minute",
-                          "1000000", "--data", options.text("data", ":memory:")},
-                      options.text("server-log", ""));
-      });
+      std::unique_ptr<ChildServer> child = startLoadServer(options, cores, threads, {});
       idleKb = child->residentKb();
       load.server = loopback(child->port());
       double serverCpuBefore = child->cpuSeconds();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "echo_server.h"
+#include "hold_run.h"
 #include "load_run.h"
 #include "robustness_run.h"
 #include "run_options.h"
@@ -32,6 +33,14 @@ constexpr const char* kUsage = R"(Usage:
       per action against the echo server's per message, actions per second (in all, and per
       second of server processor time), echoes per second, round-trip median and 99th
       percentile, and the server's peak memory.
+  glimmora-loadtest hold --server PATH [--connections 10000] [--rooms 50] [--games N]
+                         [--split-cores yes|no] [--threads N] [--server-log FILE]
+                         [--time-limit SECONDS] [--data PATH]
+      Starts the server, opens and logs in the connections beyond the rooms' two each, which
+      then stay idle, and once they are all in lets the rooms play N games each (default 2)
+      beside them. Prints the server's resident memory at start, with the idle connections,
+      and at the end with every connection still held, its peak, and the memory per idle
+      connection. Exits 1 unless every connection stayed up and every game finished.
   glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
                                [--seed N] [--server-log FILE] [--data PATH]
       Starts the server (keeping its games in PATH, default :memory:) with its default limits (but the per-host ones, since every client is on
@@ -67,12 +76,14 @@ int main(int argc, char** argv) {
       return runEchoServer("127.0.0.1", static_cast<std::uint16_t>(options.number("port", 0)),
                            static_cast<int>(options.number("threads", 2)));
     }
-    if (mode != "load" && mode != "robustness") {
+    if (mode != "load" && mode != "hold" && mode != "robustness") {
       throw std::invalid_argument("unknown mode '" + mode + "'");
     }
     std::printf("machine: %u cores, load average %s\n", std::thread::hardware_concurrency(),
                 loadAverage().c_str());
-    int status = mode == "load" ? runLoad(options) : runRobustness(options);
+    int status = mode == "load"   ? runLoad(options)
+                 : mode == "hold" ? runHold(options)
+                                  : runRobustness(options);
     std::printf("load average after the run: %s\n", loadAverage().c_str());
     return status;
   } catch (const std::exception& error) {
