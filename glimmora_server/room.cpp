@@ -272,8 +272,10 @@ void Room::start(std::shared_ptr<Connection> connection) {
          game_.emplace(context_.deal(identities()));
          playersText_ = playersText(identities());
          StateFrame started = startedFrame();
-         save(RoomStatus::playing, fullTurn(), started.state,
-              [this, connection, before, started](bool saved) mutable {
+         SharedStateText text = started.state;
+         save(RoomStatus::playing, fullTurn(), std::move(text),
+              [this, connection, before = std::move(before),
+               started = std::move(started)](bool saved) mutable {
                 guardedFrom(before, connection.get(), "starting the game", [&] {
                   if (saved) {
                     logEvent("game started with " + std::to_string(seats_.size()) + " players");
@@ -311,8 +313,10 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
            return;
          }
          StateFrame update = updateFrame();
-         save(gameStatus(), fullTurn(), update.state,
-              [this, connection, before, update](bool saved) mutable {
+         SharedStateText text = update.state;
+         save(gameStatus(), fullTurn(), std::move(text),
+              [this, connection, before = std::move(before),
+               update = std::move(update)](bool saved) mutable {
                 guardedFrom(before, connection.get(), "applying an action", [&] {
                   if (saved) {
                     afterStateChange(update);
@@ -488,9 +492,12 @@ void Room::onTurnTimeout(std::uint64_t generation) {
   // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
   // logged), the game goes on, and the room's next save writes the whole game again.
   StateFrame update = updateFrame();
-  save(gameStatus(), fullTurn(), update.state, [this, before, update](bool) {
-    guardedFrom(before, nullptr, "passing a timed-out turn", [&] { afterStateChange(update); });
-  });
+  SharedStateText text = update.state;
+  save(gameStatus(), fullTurn(), std::move(text),
+       [this, before = std::move(before), update = std::move(update)](bool) {
+         guardedFrom(before, nullptr, "passing a timed-out turn",
+                     [&] { afterStateChange(update); });
+       });
 }
 
 void Room::armAbandonTimer() {

@@ -7,19 +7,33 @@
 
 namespace glimmora {
 
-namespace {
-
 using namespace json_text;
 
-void appendCards(std::string& out, const SharedList<GlimmoraCard>& cards) {
-  appendList(out, cards, appendDeckCard);
+template <class T>
+template <class AppendItem>
+void StateWriter::KeptLists<T>::append(std::string& out, const SharedList<T>& list,
+                                       AppendItem appendItem) {
+  for (Kept& kept : kept_) {
+    if (kept.list.sharesStorageWith(list)) {
+      kept.used = true;
+      out += kept.text;
+      return;
+    }
+  }
+  Kept& kept = kept_.emplace_back(Kept{list, {}});
+  appendList(kept.text, list, appendItem);
+  out += kept.text;
 }
 
-void appendNobles(std::string& out, const SharedList<Noble>& nobles) {
-  appendList(out, nobles, appendDeckNoble);
+template <class T>
+void StateWriter::KeptLists<T>::endState() {
+  std::erase_if(kept_, [](const Kept& kept) { return !kept.used; });
+  for (Kept& kept : kept_) {
+    kept.used = false;
+  }
 }
 
-void appendPlayerState(std::string& out, const PlayerState& player) {
+void StateWriter::appendPlayerState(std::string& out, const PlayerState& player) {
   out += "{\"playerId\":";
   appendString(out, player.playerId());
   out += ",\"gems\":";
@@ -27,17 +41,15 @@ void appendPlayerState(std::string& out, const PlayerState& player) {
   out += ",\"bonuses\":";
   appendGemCounts(out, player.bonuses());
   out += ",\"reservedCards\":";
-  appendCards(out, player.reservedCards());
+  cards_.append(out, player.reservedCards(), appendDeckCard);
   out += ",\"purchasedCards\":";
-  appendCards(out, player.purchasedCards());
+  cards_.append(out, player.purchasedCards(), appendDeckCard);
   out += ",\"nobles\":";
-  appendNobles(out, player.nobles());
+  nobles_.append(out, player.nobles(), appendDeckNoble);
   out += ",\"score\":";
   appendInt(out, player.score());
   out += '}';
 }
-
-}  // namespace
 
 std::string playersText(const std::vector<PlayerIdentity>& players) {
   std::string text;
@@ -46,14 +58,10 @@ std::string playersText(const std::vector<PlayerIdentity>& players) {
 }
 
 void StateWriter::append(std::string& out, const GameState& state) {
-  if (!state.players().sharesStorageWith(players_) || playersText_.empty()) {
-    players_ = state.players();
-    playersText_ = playersText(players_.items());
-  }
   out += "{\"id\":";
   appendString(out, state.id());
   out += ",\"players\":";
-  out += playersText_;
+  players_.append(out, state.players(), appendIdentity);
   out += ",\"turnIndex\":";
   appendInt(out, state.turnIndex());
   out += ",\"status\":\"";
@@ -64,10 +72,10 @@ void StateWriter::append(std::string& out, const GameState& state) {
     out += ",\"tier";
     appendInt(out, tier);
     out += "Cards\":";
-    appendCards(out, state.tierCards(tier));
+    cards_.append(out, state.tierCards(tier), appendDeckCard);
   }
   out += ",\"nobles\":";
-  appendNobles(out, state.nobles());
+  nobles_.append(out, state.nobles(), appendDeckNoble);
   for (int tier = 1; tier <= 3; ++tier) {
     out += ",\"tier";
     appendInt(out, tier);
@@ -75,7 +83,9 @@ void StateWriter::append(std::string& out, const GameState& state) {
     appendInt(out, state.deckCount(tier));
   }
   out += ",\"playerStates\":";
-  appendList(out, state.playerStates(), appendPlayerState);
+  appendList(out, state.playerStates(), [this](std::string& text, const PlayerState& player) {
+    appendPlayerState(text, player);
+  });
   out += ",\"draftAction\":";
   // A draft is a client's own action map, never on the server's hot path: the library writes it.
   out += state.draftAction() == nullptr
@@ -84,6 +94,9 @@ void StateWriter::append(std::string& out, const GameState& state) {
   out += ",\"isDraftValid\":";
   appendBool(out, state.isDraftValid());
   out += '}';
+  players_.endState();
+  cards_.endState();
+  nobles_.endState();
 }
 
 }  // namespace glimmora

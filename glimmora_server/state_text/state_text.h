@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "glimmora_shared/models/game_state.h"
 
@@ -18,15 +19,38 @@ struct SharedStateText {
   std::string_view text;
 };
 
-// Writes the states of one game. The game's seats hardly ever change, so the text of its list
-// of players is kept for as long as successive states share that list.
+// Writes the states of one game. A successor state shares every list it did not change, so
+// the text of the card and noble lists of the last state written is kept by the list's storage
+// and reused for a list that is the same storage; kept lists are held, so that storage is never
+// another list's. The seats' list, which hardly ever changes, is kept the same way.
 class StateWriter {
  public:
   void append(std::string& out, const GameState& state);
 
  private:
-  SharedList<PlayerIdentity> players_;
-  std::string playersText_;
+  void appendPlayerState(std::string& out, const PlayerState& player);
+
+  template <class T>
+  class KeptLists {
+   public:
+    // The list's text, kept or written with `appendItem` and kept.
+    template <class AppendItem>
+    void append(std::string& out, const SharedList<T>& list, AppendItem appendItem);
+    // Forgets the lists that the state just written did not hold.
+    void endState();
+
+   private:
+    struct Kept {
+      SharedList<T> list;
+      std::string text;
+      bool used = true;
+    };
+    std::vector<Kept> kept_;
+  };
+
+  KeptLists<PlayerIdentity> players_;
+  KeptLists<GlimmoraCard> cards_;
+  KeptLists<Noble> nobles_;
 };
 
 // The text of a list of players: "[{...},{...}]".

@@ -5,6 +5,7 @@
 
 #include "glimmora_shared/ai/bot_factory.h"
 #include "glimmora_shared/models/game_state.h"
+#include "quick_move.h"
 
 namespace glimmora::loadtest {
 
@@ -20,14 +21,14 @@ constexpr std::size_t kMaxActionsPerGame = 400;
 
 BotClient::BotClient(boost::asio::io_context& io, boost::asio::ip::tcp::endpoint server,
                      std::string playerId, std::size_t seat, RoomPlan& plan, GameLoadStats& stats,
-                     BotDifficulty difficulty, std::uint64_t seed,
+                     std::optional<BotDifficulty> difficulty, std::uint64_t seed,
                      std::chrono::milliseconds thinkTime)
     : WsPeer(io, server),
       playerId_(std::move(playerId)),
       seat_(seat),
       plan_(plan),
       stats_(stats),
-      bot_(BotFactory::createBot(difficulty, playerId_, seed)),
+      bot_(difficulty ? BotFactory::createBot(*difficulty, playerId_, seed) : nullptr),
       thinkTime_(thinkTime),
       thinkTimer_(io) {}
 
@@ -54,7 +55,12 @@ void BotClient::sendMessage(const char* type, const Json& payload) {
 void BotClient::onMessage(std::string text) {
   // The server's answers are input like any other: one it cannot have meant ends this client.
   try {
-    handle(Json::parse(text), text.size());
+    if (std::optional<ScannedState> state = scanStateFrame(text, playerId_)) {
+      ++stats_.stateMessages;
+      stats_.stateBytes += text.size();
+      return onState(*state, text);
+    }
+    handle(Json::parse(text));
   } catch (const std::exception& error) {
     if (stats_.unreadable++ < 5) {
       std::cerr << playerId_ << " could not read a message: " << error.what() << "\n";
@@ -63,7 +69,7 @@ void BotClient::onMessage(std::string text) {
   }
 }
 
-void BotClient::handle(const Json& message, std::size_t bytes) {
+void BotClient::handle(const Json& message) {
   const std::string type = message.at("type").get<std::string>();
   const Json data = message.value("data", Json::object());
   if (type == "login_ack") {
@@ -85,11 +91,6 @@ void BotClient::handle(const Json& message, std::size_t bytes) {
     if (++plan_.joined == plan_.seats.size() - 1) {
       plan_.seats[0]->sendMessage("start_game", Json::object());
     }
-  } else if (type == "game_started" || type == "game_update") {
-    ++stats_.stateMessages;
-    stats_.stateBytes += bytes;
-    const Json& state = data.contains("initialState") ? data.at("initialState") : data.at("state");
-    onState(state);
   } else if (type == "error") {
     if (stats_.refusals++ < 5) {
       std::cerr << playerId_ << " refused: " << data.value("message", "") << "\n";
@@ -97,22 +98,20 @@ void BotClient::handle(const Json& message, std::size_t bytes) {
   }
 }
 
-void BotClient::onState(const Json& state) {
+void BotClient::onState(const ScannedState& state, std::string_view frame) {
   auto now = std::chrono::steady_clock::now();
   stats_.lastState = now;
   if (sentAt_) {
     stats_.roundTrips.add(now - *sentAt_);
     sentAt_.reset();
   }
-  // Only the seat on turn decodes the whole state; the others just look at whose turn it is.
-  if (state.at("status") == "finished") {
+  if (state.finished) {
     if (seat_ == 0) {
       ++stats_.gamesFinished;
     }
     return leave();
   }
-  auto turn = state.at("turnIndex").get<std::size_t>();
-  if (state.at("players").at(turn).at("uuid") != playerId_) {
+  if (!state.onTurn) {
     return;
   }
   if (plan_.actions++ == kMaxActionsPerGame) {
@@ -122,7 +121,7 @@ void BotClient::onState(const Json& state) {
     }
     return;
   }
-  Json action = bot_->computeNextMove(GameState::fromJson(state));
+  std::string action = bot_ ? botMove(frame) : quickMove(state, playerId_);
   if (thinkTime_.count() == 0) {
     return sendAction(std::move(action));
   }
@@ -135,19 +134,25 @@ void BotClient::onState(const Json& state) {
   });
 }
 
-void BotClient::sendAction(Json action) {
+std::string BotClient::botMove(std::string_view frame) {
+  Json message = Json::parse(frame);
+  const Json& data = message.at("data");
+  const Json& state = data.contains("initialState") ? data.at("initialState") : data.at("state");
   Json payload = Json::object();
-  payload["action"] = std::move(action);
-  Json message = Json::object();
-  message["type"] = "game_action";
-  message["payload"] = std::move(payload);
-  std::string frame = message.dump();
+  payload["action"] = bot_->computeNextMove(GameState::fromJson(state));
+  Json action = Json::object();
+  action["type"] = "game_action";
+  action["payload"] = std::move(payload);
+  return action.dump();
+}
+
+void BotClient::sendAction(std::string message) {
   sentAt_ = std::chrono::steady_clock::now();
   if (!stats_.firstAction) {
     stats_.firstAction = sentAt_;
   }
   ++stats_.actions;
-  send(std::move(frame));
+  send(std::move(message));
 }
 
 void BotClient::onClosed(std::optional<int>) {

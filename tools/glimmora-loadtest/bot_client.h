@@ -1,5 +1,7 @@
-// A bot player over the wire: logs in, creates or joins its room, and plays its seat with a
-// core-library bot until the game is finished, timing each of its actions' round trips.
+// A player over the wire: logs in, creates or joins its room, and plays its seat until the game
+// is finished, timing each of its actions' round trips. It reads each state with a scan that
+// stops once it knows the seat is not on turn, and plays the quick move, or asks a core-library
+// bot when it has one (which costs a full parse and the bot's thinking).
 #pragma once
 
 #include <boost/asio/steady_timer.hpp>
@@ -14,6 +16,7 @@
 #include "glimmora_shared/ai/bot_difficulty.h"
 #include "glimmora_shared/ai/bots/bot_base.h"
 #include "latency_stats.h"
+#include "state_scan.h"
 #include "ws_peer.h"
 
 namespace glimmora::loadtest {
@@ -50,9 +53,11 @@ struct RoomPlan {
 
 class BotClient final : public WsPeer {
  public:
+  // Without a difficulty, the client plays the quick move.
   BotClient(boost::asio::io_context& io, boost::asio::ip::tcp::endpoint server,
             std::string playerId, std::size_t seat, RoomPlan& plan, GameLoadStats& stats,
-            BotDifficulty difficulty, std::uint64_t seed, std::chrono::milliseconds thinkTime);
+            std::optional<BotDifficulty> difficulty, std::uint64_t seed,
+            std::chrono::milliseconds thinkTime);
 
   const std::string& playerId() const { return playerId_; }
   void joinRoom();
@@ -66,9 +71,11 @@ class BotClient final : public WsPeer {
 
  private:
   void sendMessage(const char* type, const Json& payload);
-  void handle(const Json& message, std::size_t bytes);
-  void onState(const Json& state);
-  void sendAction(Json action);
+  void handle(const Json& message);
+  void onState(const ScannedState& state, std::string_view frame);
+  // The bot's move, read from the whole state.
+  std::string botMove(std::string_view frame);
+  void sendAction(std::string message);
 
   std::string playerId_;
   std::size_t seat_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "bot_client.h"
@@ -21,7 +22,8 @@ struct GameLoadOptions {
   std::size_t connections = 10;
   std::size_t playersPerRoom = 2;
   std::size_t gamesPerRoom = 1;
-  BotDifficulty difficulty = BotDifficulty::easy;
+  // Without one, the clients play quick moves instead of a bot's.
+  std::optional<BotDifficulty> difficulty;
   // A pause before each action, to stay under the server's message rate when it is not raised.
   std::chrono::milliseconds thinkTime{0};
   std::uint64_t seed = 1;

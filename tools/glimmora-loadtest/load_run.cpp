@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "client_loop.h"
+#include "core_split.h"
 #include "echo_load.h"
 #include "game_load.h"
 #include "glimmora_server/testing/child_server.h"
+#include "load_server.h"
 
 namespace glimmora::loadtest {
 
@@ -57,20 +60,59 @@ double ratio(double a, double b) {
   return b > 0 ? a / b : 0;
 }
 
+// One connection count's figures, for the table at the end.
+struct Row {
+  std::size_t connections = 0;
+  double serverMicrosPerAction = 0;
+  double echoMicrosPerMessage = 0;
+  double actionsPerSecond = 0;
+  double actionsPerServerCoreSecond = 0;
+  double echoPerSecond = 0;
+  double p50 = 0;
+  double p99 = 0;
+  double echoP50 = 0;
+  double echoP99 = 0;
+};
+
+void printTable(const std::vector<Row>& rows) {
+  std::printf("\n%11s | %16s %14s %7s | %10s %14s %12s | %19s | %19s\n", "connections",
+              "server us/action", "echo us/msg", "ratio", "actions/s", "actions/s/core",
+              "echo msgs/s", "game rtt p50 / p99", "echo rtt p50 / p99");
+  for (const Row& row : rows) {
+    std::printf(
+        "%11zu | %16.1f %14.1f %7.2f | %10.0f %14.0f %12.0f | %7.0f / %6.0f us | %7.0f / %6.0f "
+        "us\n",
+        row.connections, row.serverMicrosPerAction, row.echoMicrosPerMessage,
+        ratio(row.serverMicrosPerAction, row.echoMicrosPerMessage), row.actionsPerSecond,
+        row.actionsPerServerCoreSecond, row.echoPerSecond, row.p50, row.p99, row.echoP50,
+        row.echoP99);
+  }
+  std::printf(
+      "  (us/action and us/msg: the server's processor time, user and system, over the run; "
+      "actions/s/core: actions per second of the game server's processor time)\n");
+}
+
 }  // namespace
 
 int runLoad(const RunOptions& options) {
-  std::string server = options.text("server", "");
-  if (server.empty()) {
+  if (options.text("server", "").empty()) {
     throw std::invalid_argument("load needs --server PATH");
   }
   std::vector<std::uint64_t> counts = options.numbers("connections", "10,100,1000");
   allowOpenFiles(*std::max_element(counts.begin(), counts.end()) + 100);
-  std::string threads = std::to_string(options.number("threads", 2));
+  CoreSplit cores(options.text("split-cores", "yes") == "yes");
+  std::string threads = serverThreads(options, cores);
   std::size_t games = options.number("games", 2);
-  BotDifficulty difficulty = botDifficultyFromName(options.text("difficulty", "easy"));
+  std::string play = options.text("play", "quick");
+  std::optional<BotDifficulty> difficulty;
+  if (play != "quick") {
+    difficulty = botDifficultyFromName(play);
+  }
   std::chrono::seconds timeLimit(options.number("time-limit", 600));
   bool complete = true;
+  std::printf("%s; server threads: %s; clients play: %s\n", cores.describe().c_str(),
+              threads.c_str(), play.c_str());
+  std::vector<Row> rows;
 
   for (std::size_t connections : counts) {
     GameLoadOptions load;
@@ -85,23 +127,16 @@ int runLoad(const RunOptions& options) {
     double serverCpu = 0;
     double clientCpu = 0;
     {
-      // The per-connection message rate is raised: a bot answers within microseconds, and the
-      // point here is what the server can carry, not how it turns away a flood. So are the
-      // per-host limits, since every bot comes from loopback.
-      ChildServer child(server,
-                        {"--port", "0", "--threads", threads, "--message-rate", "1000000",
-                         "--max-connections-per-ip", "1000000", "--rooms-per-ip-per-minute",
-                         "1000000", "--data", options.text("data", ":memory:")},
-                        options.text("server-log", ""));
-      idleKb = child.residentKb();
-      load.server = loopback(child.port());
-      double serverCpuBefore = child.cpuSeconds();
+      std::unique_ptr<ChildServer> child = startLoadServer(options, cores, threads, {});
+      idleKb = child->residentKb();
+      load.server = loopback(child->port());
+      double serverCpuBefore = child->cpuSeconds();
       double clientCpuBefore = ownCpuSeconds();
       stats = runGameLoad(load);
       clientCpu = ownCpuSeconds() - clientCpuBefore;
-      serverCpu = child.cpuSeconds() - serverCpuBefore;
-      peakKb = child.peakResidentKb();
-      if (child.stop() != 0) {
+      serverCpu = child->cpuSeconds() - serverCpuBefore;
+      peakKb = child->peakResidentKb();
+      if (child->stop() != 0) {
         std::fprintf(stderr, "the game server did not stop cleanly\n");
         complete = false;
       }
@@ -119,42 +154,51 @@ int runLoad(const RunOptions& options) {
     double echoServerCpu = 0;
     double echoClientCpu = 0;
     {
-      ChildServer child(selfPath(), {"echo-server", "--port", "0", "--threads", threads}, "");
-      echo.server = loopback(child.port());
-      double serverCpuBefore = child.cpuSeconds();
+      std::optional<ChildServer> child;
+      cores.startServer([&] {
+        child.emplace(selfPath(),
+                      std::vector<std::string>{"echo-server", "--port", "0", "--threads", threads},
+                      "");
+      });
+      echo.server = loopback(child->port());
+      double serverCpuBefore = child->cpuSeconds();
       double clientCpuBefore = ownCpuSeconds();
       echoStats = runEchoLoad(echo);
       echoClientCpu = ownCpuSeconds() - clientCpuBefore;
-      echoServerCpu = child.cpuSeconds() - serverCpuBefore;
-      echoPeakKb = child.peakResidentKb();
+      echoServerCpu = child->cpuSeconds() - serverCpuBefore;
+      echoPeakKb = child->peakResidentKb();
     }
     double echoPerSecond = perSecond(echoStats.messages, echoStats.firstSent, echoStats.lastEcho);
 
-    double p50 = stats.roundTrips.quantileMicros(0.5);
-    double p99 = stats.roundTrips.quantileMicros(0.99);
-    double echoP50 = echoStats.roundTrips.quantileMicros(0.5);
-    double echoP99 = echoStats.roundTrips.quantileMicros(0.99);
+    Row row;
+    row.connections = load.connections;
+    row.serverMicrosPerAction = microsEach(serverCpu, stats.actions);
+    row.echoMicrosPerMessage = microsEach(echoServerCpu, echoStats.messages);
+    row.actionsPerSecond = actionsPerSecond;
+    row.actionsPerServerCoreSecond =
+        serverCpu > 0 ? static_cast<double>(stats.actions) / serverCpu : 0;
+    row.echoPerSecond = echoPerSecond;
+    row.p50 = stats.roundTrips.quantileMicros(0.5);
+    row.p99 = stats.roundTrips.quantileMicros(0.99);
+    row.echoP50 = echoStats.roundTrips.quantileMicros(0.5);
+    row.echoP99 = echoStats.roundTrips.quantileMicros(0.99);
+    rows.push_back(row);
     std::printf(
-        "\n%zu connections: %zu rooms of %zu bots (%s), %zu of %zu games finished (%zu more "
-        "given up at the turn cap), %zu actions\n",
-        load.connections, rooms, load.playersPerRoom,
-        std::string(botDifficultyName(difficulty)).c_str(), stats.gamesFinished, rooms * games,
-        stats.gamesCut, stats.actions);
+        "\n%zu connections: %zu rooms of 2 (%s), %zu of %zu games finished (%zu more given up "
+        "at the turn cap), %zu actions\n",
+        load.connections, rooms, play.c_str(), stats.gamesFinished, rooms * games, stats.gamesCut,
+        stats.actions);
     std::printf("  %-12s %12s %12s %12s %16s\n", "", "per second", "rtt median", "rtt p99",
                 "server RSS peak");
     std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (idle %.1f MiB)\n", "game server",
-                actionsPerSecond, p50, p99, mebibytes(peakKb), mebibytes(idleKb));
+                actionsPerSecond, row.p50, row.p99, mebibytes(peakKb), mebibytes(idleKb));
     std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (%zu bytes per message)\n",
-                "echo server", echoPerSecond, echoP50, echoP99, mebibytes(echoPeakKb),
+                "echo server", echoPerSecond, row.echoP50, row.echoP99, mebibytes(echoPeakKb),
                 echo.messageBytes);
-    std::printf("  %-12s %12.2f %12.2f %12.2f %16.2f\n", "game / echo",
-                ratio(actionsPerSecond, echoPerSecond), ratio(p50, echoP50), ratio(p99, echoP99),
-                ratio(static_cast<double>(peakKb), static_cast<double>(echoPeakKb)));
     std::printf(
-        "  processor time per action: server %.0f us, client %.0f us; per echo: server "
-        "%.0f us, client %.0f us\n",
-        microsEach(serverCpu, stats.actions), microsEach(clientCpu, stats.actions),
-        microsEach(echoServerCpu, echoStats.messages),
+        "  processor time per action: server %.1f us, client %.1f us; per echo: server "
+        "%.1f us, client %.1f us\n",
+        row.serverMicrosPerAction, microsEach(clientCpu, stats.actions), row.echoMicrosPerMessage,
         microsEach(echoClientCpu, echoStats.messages));
     if (stats.refusals + stats.unreadable + stats.connectionsLost + echoStats.connectionsLost > 0) {
       std::printf(
@@ -167,6 +211,7 @@ int runLoad(const RunOptions& options) {
                stats.refusals == 0 && stats.unreadable == 0 && stats.connectionsLost == 0 &&
                echoStats.connectionsLost == 0;
   }
+  printTable(rows);
   return complete ? 0 : 1;
 }
 

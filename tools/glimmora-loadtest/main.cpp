@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "echo_server.h"
+#include "hold_run.h"
 #include "load_run.h"
 #include "robustness_run.h"
 #include "run_options.h"
@@ -17,14 +18,29 @@ using namespace glimmora::loadtest;
 
 constexpr const char* kUsage = R"(Usage:
   glimmora-loadtest load --server PATH [--connections 10,100,1000] [--games N]
-                         [--difficulty easy|standard|hard] [--threads N] [--server-log FILE]
+                         [--play quick|easy|standard|hard] [--split-cores yes|no]
+                         [--threads N] [--server-log FILE] [--time-limit SECONDS] [--data PATH]
+      For each connection count: starts the server (keeping its games in the data file PATH,
+      default :memory:, which keeps nothing; with the per-connection message rate raised),
+      lets rooms of two clients play whole games (each room plays N games in turn, default 2,
+      with fresh connections each), then sends the same number of round trips of the same size
+      through a bare echo server. The clients read only what they need of each state and play
+      quick legal moves without search (--play quick, the default), so that they cost far less
+      than the server; or think with a bot of that strength. With --split-cores yes (the
+      default, on two or more processors) each server runs on one processor and the clients on
+      the others; the servers then have 1 worker thread unless --threads says otherwise (2
+      when not split). Prints, for each count and then as a table: the server's processor time
+      per action against the echo server's per message, actions per second (in all, and per
+      second of server processor time), echoes per second, round-trip median and 99th
+      percentile, and the server's peak memory.
+  glimmora-loadtest hold --server PATH [--connections 10000] [--rooms 50] [--games N]
+                         [--split-cores yes|no] [--threads N] [--server-log FILE]
                          [--time-limit SECONDS] [--data PATH]
-      For each connection count: starts the server (with N worker threads, default 2, and the
-      per-connection message rate raised; keeping its games in the data file PATH, default
-      :memory:, which keeps nothing), lets rooms of two bot clients play whole games (each
-      room plays N games in turn, default 2, with fresh connections each), then sends the same
-      number of round trips of the same size through a bare echo server. Prints actions per
-      second, round-trip median and 99th percentile, the server's peak memory, and the ratios.
+      Starts the server, opens and logs in the connections beyond the rooms' two each, which
+      then stay idle, and once they are all in lets the rooms play N games each (default 2)
+      beside them. Prints the server's resident memory at start, with the idle connections,
+      and at the end with every connection still held, its peak, and the memory per idle
+      connection. Exits 1 unless every connection stayed up and every game finished.
   glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
                                [--seed N] [--server-log FILE] [--data PATH]
       Starts the server (keeping its games in PATH, default :memory:) with its default limits (but the per-host ones, since every client is on
@@ -60,12 +76,14 @@ int main(int argc, char** argv) {
       return runEchoServer("127.0.0.1", static_cast<std::uint16_t>(options.number("port", 0)),
                            static_cast<int>(options.number("threads", 2)));
     }
-    if (mode != "load" && mode != "robustness") {
+    if (mode != "load" && mode != "hold" && mode != "robustness") {
       throw std::invalid_argument("unknown mode '" + mode + "'");
     }
     std::printf("machine: %u cores, load average %s\n", std::thread::hardware_concurrency(),
                 loadAverage().c_str());
-    int status = mode == "load" ? runLoad(options) : runRobustness(options);
+    int status = mode == "load"   ? runLoad(options)
+                 : mode == "hold" ? runHold(options)
+                                  : runRobustness(options);
     std::printf("load average after the run: %s\n", loadAverage().c_str());
     return status;
   } catch (const std::exception& error) {
