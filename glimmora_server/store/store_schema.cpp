@@ -98,6 +98,11 @@ std::unique_ptr<SqliteDatabase> openStoreDatabase(const std::string& path) {
   }
   auto db = std::make_unique<SqliteDatabase>(path, !exists);
   checkBeforeWriting(*db);
+  if (!exists) {
+    // A game's record (some 5 KB) fits one 8 KiB page: saving a move rewrites that page alone,
+    // not a page and its overflow page. Only a new file takes it: WAL fixes a file's page size.
+    db->execute("PRAGMA page_size = 8192");
+  }
   // WAL: a commit appends to the log instead of rewriting pages, and readers never block the
   // writer. NORMAL synchronisation: a commit survives the process being killed at any moment;
   // only a power cut can lose the last commits (never the file's consistency).
