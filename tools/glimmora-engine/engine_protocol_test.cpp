@@ -60,7 +60,6 @@ TEST(EngineProtocolTest, SetupWithASeedIsReproducible) {
   EXPECT_EQ(first["state"]["tier1DeckCount"], 36);
 }
 
-
 TEST(EngineProtocolTest, ValidateApplyAndTimeout) {
   EngineProtocol protocol;
   Json dealt = dealtGame(protocol);
