@@ -76,10 +76,6 @@ class IdleClient final : public WsPeer {
   bool leaving_ = false;
 };
 
-double mebibytes(long kibibytes) {
-  return static_cast<double>(kibibytes) / 1024.0;
-}
-
 }  // namespace
 
 int runHold(const RunOptions& options) {

@@ -52,10 +52,6 @@ double microsEach(double seconds, std::size_t count) {
   return count > 0 ? seconds * 1e6 / static_cast<double>(count) : 0;
 }
 
-double mebibytes(long kibibytes) {
-  return static_cast<double>(kibibytes) / 1024.0;
-}
-
 double ratio(double a, double b) {
   return b > 0 ? a / b : 0;
 }

@@ -21,6 +21,11 @@ std::unique_ptr<testing::ChildServer> startLoadServer(const RunOptions& options,
                                                       const std::string& threads,
                                                       const std::vector<std::string>& extraArgs);
 
+// A server's memory figure, given in KiB as /proc reports it, in MiB.
+inline double mebibytes(long kibibytes) {
+  return static_cast<double>(kibibytes) / 1024.0;
+}
+
 // --threads, or 1 on a split machine (more would only take turns on one processor), else 2.
 std::string serverThreads(const RunOptions& options, const CoreSplit& cores);
 
