@@ -1,12 +1,15 @@
 // Arbitrary bytes as the data of a server's "room_update", read the way the client reads a frame
 // (as text, so invalid UTF-8 becomes replacement characters): the roster reader never throws, and
 // a roster it reads lists each member once, by a non-empty id, the host marked by that id alone.
+// The same value read as a whole message: the event reader never throws and always hands on an
+// object as the data.
 #include <QSet>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
 #include "glimmora_client/ui/lobby/room_roster.h"
+#include "glimmora_client/ui/lobby/server_event.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glimmora;
@@ -15,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Json value = Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) {
     return 0;
+  }
+  if (std::optional<ServerEvent> event = readServerEvent(value)) {
+    if (!event->data.is_object()) {
+      __builtin_trap();
+    }
+    memberText(event->data, "message");
   }
   // The player's own id: the first member's, when there is one, so "isMe" is exercised.
   QString me;

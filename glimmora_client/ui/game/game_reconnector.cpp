@@ -2,6 +2,7 @@
 // is released, so nothing it still reports reaches a later attempt.
 #include "glimmora_client/ui/game/game_reconnector.h"
 
+#include "glimmora_client/ui/lobby/server_event.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -16,12 +17,8 @@ bool isPassingRefusal(const QString& message) {
 }
 
 QString errorMessage(const Json& data) {
-  auto message = data.find("message");
-  if (message == data.end()) {
-    return QStringLiteral("The server refused without a reason");
-  }
-  return QString::fromStdString(message->is_string() ? message->get<std::string>()
-                                                     : message->dump());
+  return memberText(data, "message")
+      .value_or(QStringLiteral("The server refused without a reason"));
 }
 
 }  // namespace
@@ -95,16 +92,12 @@ void GameReconnector::beginAttempt() {
 }
 
 void GameReconnector::onEvent(const Json& event) {
-  if (!attempt_ || !event.is_object()) {
+  std::optional<ServerEvent> read = readServerEvent(event);
+  if (!attempt_ || !read) {
     return;
   }
-  auto typeIt = event.find("type");
-  auto dataIt = event.find("data");
-  if (typeIt == event.end() || !typeIt->is_string()) {
-    return;
-  }
-  const std::string& type = typeIt->get_ref<const std::string&>();
-  const Json data = dataIt != event.end() && dataIt->is_object() ? *dataIt : Json::object();
+  const std::string& type = read->type;
+  const Json& data = read->data;
   if (type == "login_ack") {
     loggedIn_ = true;
     attempt_->joinRoom(seat_.roomId);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
+#include "glimmora_client/ui/lobby/server_event.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -14,16 +15,9 @@ namespace {
 constexpr int kMessageMs = 4000;
 constexpr int kDefaultTurnDuration = 45;
 
-// A string member as it is; anything else as its JSON text ("null" when missing).
+// A member as text ("null" when missing).
 QString textMember(const Json& data, const char* key) {
-  if (!data.is_object()) {
-    return QStringLiteral("null");
-  }
-  auto it = data.find(key);
-  if (it == data.end()) {
-    return QStringLiteral("null");
-  }
-  return QString::fromStdString(it->is_string() ? it->get<std::string>() : it->dump());
+  return memberText(data, key).value_or(QStringLiteral("null"));
 }
 
 }  // namespace
@@ -147,16 +141,12 @@ void LobbyPageState::returnFromGame() {
 }
 
 void LobbyPageState::handleEvent(const Json& event) {
-  if (closed_ || !event.is_object()) {
+  std::optional<ServerEvent> read = readServerEvent(event);
+  if (closed_ || !read) {
     return;
   }
-  auto typeIt = event.find("type");
-  if (typeIt == event.end() || !typeIt->is_string()) {
-    return;
-  }
-  const std::string& type = typeIt->get_ref<const std::string&>();
-  auto dataIt = event.find("data");
-  Json data = dataIt != event.end() && dataIt->is_object() ? *dataIt : Json::object();
+  const std::string& type = read->type;
+  const Json& data = read->data;
 
   if (type == "login_ack") {
     isConnected_ = true;
