@@ -1,6 +1,9 @@
 // Strict readers for client messages and builders for server messages.
 #include "glimmora_server/protocol.h"
 
+#include <algorithm>
+
+#include "glimmora_server/bounded_json.h"
 #include "glimmora_server/room_id.h"
 #include "glimmora_server/server_log.h"
 
@@ -32,19 +35,14 @@ bool hasControlCharacters(std::string_view text) {
 }  // namespace
 
 ClientMessage parseClientMessage(std::string_view text, int maxDepth) {
-  bool tooDeep = false;
-  Json::parser_callback_t limitDepth = [&tooDeep, maxDepth](int depth, Json::parse_event_t, Json&) {
-    if (depth > maxDepth) {
-      tooDeep = true;
-    }
-    return !tooDeep;
-  };
-  Json message = Json::parse(text, limitDepth, false);
-  if (tooDeep) {
-    throw ProtocolError("Invalid message: nested too deeply");
-  }
-  if (message.is_discarded()) {
-    throw ProtocolError("Invalid message: not valid JSON");
+  Json message;
+  switch (parseBoundedJson(text, static_cast<std::size_t>(std::max(maxDepth, 0)), message)) {
+    case BoundedJsonResult::tooDeep:
+      throw ProtocolError("Invalid message: nested too deeply");
+    case BoundedJsonResult::notJson:
+      throw ProtocolError("Invalid message: not valid JSON");
+    case BoundedJsonResult::parsed:
+      break;
   }
   auto type = message.is_object() ? message.find("type") : message.end();
   if (!message.is_object() || type == message.end() || !type->is_string()) {

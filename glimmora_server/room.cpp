@@ -40,7 +40,7 @@ Room::Room(ServerContext& context, std::string id, int turnSeconds,
       id_(std::move(id)),
       turnSeconds_(turnSeconds),
       strand_(net::make_strand(context.io)),
-      turnTimer_(strand_),
+      turnDeadline_(strand_, [this] { onTurnDeadline(); }),
       abandonTimer_(strand_) {
   seats_.push_back(Seat{identityFor(host, 0), std::move(creator)});
   context_.players.seat(host.playerId, id_);
@@ -53,7 +53,7 @@ Room::Room(ServerContext& context, const RoomRecord& record)
       id_(record.roomId),
       turnSeconds_(record.turnSeconds),
       strand_(net::make_strand(context.io)),
-      turnTimer_(strand_),
+      turnDeadline_(strand_, [this] { onTurnDeadline(); }),
       abandonTimer_(strand_) {
   for (const SeatRecord& seat : record.seats) {
     seats_.push_back(Seat{seat.player, nullptr});
@@ -75,7 +75,8 @@ void Room::post(std::shared_ptr<Connection> connection, const char* what, Work w
                       work = std::move(work)]() mutable {
     self->whenIdle(
         [self, connection = std::move(connection), what, work = std::move(work)]() mutable {
-          self->guarded(connection.get(), what, [&] { work(connection); });
+          Checkpoint before = self->checkpoint();
+          self->guardedFrom(before, connection.get(), what, [&] { work(connection, before); });
         });
   });
 }
@@ -151,8 +152,12 @@ RoomStatus Room::gameStatus() const {
 }
 
 std::chrono::milliseconds Room::turnLeft() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(turnTimer_.expiry() -
-                                                               std::chrono::steady_clock::now());
+  std::optional<Deadline::Clock::time_point> expiry = turnDeadline_.expiry();
+  if (!expiry) {
+    // The turn has run out, or no game is being played.
+    return std::chrono::milliseconds(0);
+  }
+  return std::chrono::duration_cast<std::chrono::milliseconds>(*expiry - Deadline::Clock::now());
 }
 
 template <class Step>
@@ -161,7 +166,7 @@ void Room::guarded(Connection* asking, const char* what, Step step) {
 }
 
 template <class Step>
-void Room::guardedFrom(Checkpoint before, Connection* asking, const char* what, Step step) {
+void Room::guardedFrom(const Checkpoint& before, Connection* asking, const char* what, Step step) {
   try {
     step();
     return;
@@ -171,7 +176,7 @@ void Room::guardedFrom(Checkpoint before, Connection* asking, const char* what, 
   } catch (...) {
     logEvent(std::string("unexpected error ") + what);
   }
-  restore(std::move(before));
+  restore(before);
   if (asking != nullptr) {
     logEvent("undone; closing #" + std::to_string(asking->id()) + ", which asked");
     asking->failRequest();
@@ -182,7 +187,7 @@ Room::Checkpoint Room::checkpoint() const {
   return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_};
 }
 
-void Room::restore(Checkpoint checkpoint) {
+void Room::restore(const Checkpoint& checkpoint) {
   // The directory is told of every seat the failed step added or gave up, undone.
   for (const Seat& seat : seats_) {
     const std::string& playerId = seat.identity.uuid();
@@ -191,7 +196,7 @@ void Room::restore(Checkpoint checkpoint) {
       context_.players.unseat(playerId, id_);
     }
   }
-  seats_ = std::move(checkpoint.seats);
+  seats_ = checkpoint.seats;
   for (const Seat& seat : seats_) {
     context_.players.seat(seat.identity.uuid(), id_);
   }
@@ -200,20 +205,22 @@ void Room::restore(Checkpoint checkpoint) {
   } else {
     game_->restore(*checkpoint.game);
   }
-  shown_ = std::move(checkpoint.shown);
+  shown_ = checkpoint.shown;
 }
 
 void Room::announceCreated(std::shared_ptr<Connection> creator) {
-  post(std::move(creator), "announcing the room", [this](const std::shared_ptr<Connection>& c) {
-    c->send(makeMessage("room_created", roomIdData(id_)));
-    announceRoster();
-    c->finishJoin(true);
-  });
+  post(std::move(creator), "announcing the room",
+       [this](const std::shared_ptr<Connection>& c, const Checkpoint&) {
+         c->send(makeMessage("room_created", roomIdData(id_)));
+         announceRoster();
+         c->finishJoin(true);
+       });
 }
 
 void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
   post(std::move(connection), "seating a player",
-       [this, player = std::move(player)](const std::shared_ptr<Connection>& connection) {
+       [this, player = std::move(player)](const std::shared_ptr<Connection>& connection,
+                                          const Checkpoint&) {
          auto refuse = [&](const std::string& message) {
            connection->send(makeError(message));
            connection->finishJoin(false);
@@ -251,7 +258,7 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
 
 void Room::start(std::shared_ptr<Connection> connection) {
   post(std::move(connection), "starting the game",
-       [this](const std::shared_ptr<Connection>& connection) {
+       [this](const std::shared_ptr<Connection>& connection, const Checkpoint& before) {
          Seat* seat = seatOf(connection.get());
          std::string refusal;
          if (seat == nullptr) {
@@ -268,14 +275,12 @@ void Room::start(std::shared_ptr<Connection> connection) {
            connection->finishRequest();
            return;
          }
-         Checkpoint before = checkpoint();
          game_.emplace(context_.deal(identities()));
          playersText_ = playersText(identities());
          StateFrame started = startedFrame();
          SharedStateText text = started.state;
          save(RoomStatus::playing, fullTurn(), std::move(text),
-              [this, connection, before = std::move(before),
-               started = std::move(started)](bool saved) mutable {
+              [this, connection, before, started = std::move(started)](bool saved) mutable {
                 guardedFrom(before, connection.get(), "starting the game", [&] {
                   if (saved) {
                     logEvent("game started with " + std::to_string(seats_.size()) + " players");
@@ -283,7 +288,7 @@ void Room::start(std::shared_ptr<Connection> connection) {
                     broadcast(started.frame);
                     armTurnTimer(fullTurn());
                   } else {
-                    restore(std::move(before));
+                    restore(before);
                     connection->send(makeError(kStartNotSaved));
                   }
                   connection->finishRequest();
@@ -294,9 +299,9 @@ void Room::start(std::shared_ptr<Connection> connection) {
 
 void Room::act(std::shared_ptr<Connection> connection, Json action) {
   post(std::move(connection), "applying an action",
-       [this, action = std::move(action)](const std::shared_ptr<Connection>& connection) mutable {
+       [this, action = std::move(action)](const std::shared_ptr<Connection>& connection,
+                                          const Checkpoint& before) mutable {
          Seat* seat = seatOf(connection.get());
-         Checkpoint before = checkpoint();
          std::optional<std::string> refusal;
          if (closed_) {
            refusal = kStopping;
@@ -315,13 +320,12 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          StateFrame update = updateFrame();
          SharedStateText text = update.state;
          save(gameStatus(), fullTurn(), std::move(text),
-              [this, connection, before = std::move(before),
-               update = std::move(update)](bool saved) mutable {
+              [this, connection, before, update = std::move(update)](bool saved) mutable {
                 guardedFrom(before, connection.get(), "applying an action", [&] {
                   if (saved) {
                     afterStateChange(update);
                   } else {
-                    restore(std::move(before));
+                    restore(before);
                     connection->send(makeError(kMoveNotSaved));
                   }
                   connection->finishRequest();
@@ -405,7 +409,7 @@ void Room::shutdown(std::function<void()> done) {
       } else {
         done();
       }
-      self->turnTimer_.cancel();
+      self->turnDeadline_.cancel();
       self->abandonTimer_.cancel();
       self->seats_.clear();
     });
@@ -462,7 +466,7 @@ void Room::afterStateChange(const StateFrame& update) {
   shown_ = update.state;
   broadcast(update.frame);
   if (game_->finished()) {
-    turnTimer_.cancel();
+    turnDeadline_.cancel();
     ++turnGeneration_;
     logEvent("game finished");
   } else {
@@ -471,15 +475,13 @@ void Room::afterStateChange(const StateFrame& update) {
 }
 
 void Room::armTurnTimer(std::chrono::milliseconds length) {
-  std::uint64_t generation = ++turnGeneration_;
-  turnTimer_.expires_after(length);
-  turnTimer_.async_wait([self = shared_from_this(), generation](boost::system::error_code error) {
-    if (!error) {
-      self->whenIdle([self, generation] {
-        self->guarded(nullptr, "passing a timed-out turn",
-                      [&] { self->onTurnTimeout(generation); });
-      });
-    }
+  ++turnGeneration_;
+  turnDeadline_.expiresAfter(length, shared_from_this());
+}
+
+void Room::onTurnDeadline() {
+  whenIdle([self = shared_from_this(), generation = turnGeneration_] {
+    self->guarded(nullptr, "passing a timed-out turn", [&] { self->onTurnTimeout(generation); });
   });
 }
 
@@ -525,7 +527,7 @@ void Room::close(const char* why) {
     return;
   }
   closed_ = true;
-  turnTimer_.cancel();
+  turnDeadline_.cancel();
   abandonTimer_.cancel();
   logEvent(std::string("closed (") + why + ")");
   for (const Seat& seat : seats_) {

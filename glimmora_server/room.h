@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "glimmora_server/connection.h"
+#include "glimmora_server/deadline.h"
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_game.h"
 #include "glimmora_server/server_context.h"
@@ -77,7 +78,8 @@ class Room : public std::enable_shared_from_this<Room> {
     SharedStateText shown;
   };
 
-  // Runs `work(connection)` on the strand, guarded.
+  // Runs `work(connection, before)` on the strand, guarded, with `before` the checkpoint the
+  // guard restores on an unexpected error.
   template <class Work>
   void post(std::shared_ptr<Connection> connection, const char* what, Work work);
   // Runs `step`; on an unexpected error, logs it, restores the checkpoint taken before, and
@@ -87,7 +89,7 @@ class Room : public std::enable_shared_from_this<Room> {
   // The same, putting back `before` instead: for the step that finishes a request after its
   // save, which must undo the request as a whole.
   template <class Step>
-  void guardedFrom(Checkpoint before, Connection* asking, const char* what, Step step);
+  void guardedFrom(const Checkpoint& before, Connection* asking, const char* what, Step step);
   // Runs `work` now, or after the save in flight and what waits before it.
   void whenIdle(std::function<void()> work);
   // Saves the game as it is now (when there is a store), with `stateText` the text of its
@@ -104,7 +106,7 @@ class Room : public std::enable_shared_from_this<Room> {
   std::chrono::milliseconds turnLeft() const;
   std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
   Checkpoint checkpoint() const;
-  void restore(Checkpoint checkpoint);
+  void restore(const Checkpoint& checkpoint);
 
   Seat* seatOf(const Connection* connection);
   bool anyoneConnected() const;
@@ -119,6 +121,7 @@ class Room : public std::enable_shared_from_this<Room> {
   StateFrame updateFrame();
   void afterStateChange(const StateFrame& update);
   void armTurnTimer(std::chrono::milliseconds length);
+  void onTurnDeadline();
   void onTurnTimeout(std::uint64_t generation);
   void armAbandonTimer();
   void close(const char* why);
@@ -136,8 +139,8 @@ class Room : public std::enable_shared_from_this<Room> {
   // The text of the state the players were last sent, when that is game_'s state: what a save
   // that changes nothing keeps instead of writing the state again.
   SharedStateText shown_;
-  boost::asio::steady_timer turnTimer_;
-  // Timer callbacks already queued when a timer is re-armed must not pass a new turn.
+  // Moves with every action; a time-out that waits behind a save must not pass a newer turn.
+  Deadline turnDeadline_;
   std::uint64_t turnGeneration_ = 0;
   boost::asio::steady_timer abandonTimer_;
   bool closed_ = false;

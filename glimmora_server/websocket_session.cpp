@@ -23,7 +23,8 @@ WebSocketSession::WebSocketSession(beast::tcp_stream&& stream, ServerContext& co
       slot_(std::move(slot)),
       rate_(context.limits.messageBurst, context.limits.messagesPerSecond),
       loginTimer_(ws_.get_executor()),
-      writeTimer_(ws_.get_executor()) {}
+      writeDeadline_(ws_.get_executor(),
+                     [this] { closeNow("not reading: a write took longer than the deadline"); }) {}
 
 std::shared_ptr<WebSocketSession> WebSocketSession::self() {
   return std::static_pointer_cast<WebSocketSession>(shared_from_this());
@@ -129,12 +130,7 @@ void WebSocketSession::deliver(OutgoingMessage message) {
 
 void WebSocketSession::writeNext() {
   writing_ = true;
-  writeTimer_.expires_after(context_.limits.writeTimeout);
-  writeTimer_.async_wait([self = self()](beast::error_code error) {
-    if (!error && self->writing_) {
-      self->closeNow("not reading: a write took longer than the deadline");
-    }
-  });
+  writeDeadline_.expiresAfter(context_.limits.writeTimeout, shared_from_this());
   ws_.text(true);
   ws_.async_write(net::buffer(*queue_.front()),
                   beast::bind_front_handler(&WebSocketSession::onWrite, self()));
@@ -142,7 +138,7 @@ void WebSocketSession::writeNext() {
 
 void WebSocketSession::onWrite(beast::error_code error, std::size_t) {
   writing_ = false;
-  writeTimer_.cancel();
+  writeDeadline_.clear();
   queuedBytes_ -= queue_.front()->size();
   queue_.pop_front();
   if (error) {
@@ -195,7 +191,7 @@ void WebSocketSession::onClosed(const std::string& why) {
   closed_ = true;
   closing_ = true;
   loginTimer_.cancel();
-  writeTimer_.cancel();
+  writeDeadline_.cancel();
   ended();
   log("closed: " + (closeWhy_.empty() ? why : closeWhy_));
 }

@@ -15,6 +15,7 @@
 
 #include "glimmora_server/client_session.h"
 #include "glimmora_server/connection_tracker.h"
+#include "glimmora_server/deadline.h"
 #include "glimmora_server/rate_limiter.h"
 
 namespace glimmora {
@@ -51,7 +52,7 @@ class WebSocketSession final : public ClientSession, public Closable {
   RateLimiter rate_;
   boost::asio::steady_timer loginTimer_;
   // Bounds the write in flight: a client that stops reading is cut off after the deadline.
-  boost::asio::steady_timer writeTimer_;
+  Deadline writeDeadline_;
   std::deque<OutgoingMessage> queue_;
   // Bytes of the messages in queue_, the one being written included.
   std::size_t queuedBytes_ = 0;

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "glimmora_server/bounded_json.h"
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_id.h"
 #include "glimmora_server/state_text/json_text.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Far above a real record (some 20 KB); a bound on what a damaged row can make the server read.
 constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
-constexpr int kMaxDepth = 16;
+constexpr std::size_t kMaxDepth = 16;
 // The record around its state: seats and piles of ids.
 constexpr std::size_t kRecordBytesReserved = 2 * 1024;
 constexpr std::size_t kMinSeats = 2;
@@ -59,17 +60,14 @@ Json parseBounded(std::string_view text) {
   if (text.size() > kMaxRecordBytes) {
     invalid("record of " + std::to_string(text.size()) + " bytes");
   }
-  bool tooDeep = false;
-  Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-    tooDeep = tooDeep || depth > kMaxDepth;
-    return !tooDeep;
-  };
-  Json json = Json::parse(text, limitDepth, false);
-  if (tooDeep) {
-    invalid("record nested too deeply");
-  }
-  if (json.is_discarded()) {
-    invalid("record is not JSON");
+  Json json;
+  switch (parseBoundedJson(text, kMaxDepth, json)) {
+    case BoundedJsonResult::tooDeep:
+      invalid("record nested too deeply");
+    case BoundedJsonResult::notJson:
+      invalid("record is not JSON");
+    case BoundedJsonResult::parsed:
+      break;
   }
   return json;
 }
