@@ -70,6 +70,15 @@ Room::~Room() {
 }
 
 template <class Work>
+void Room::whenIdle(Work work) {
+  if (saving_) {
+    waiting_.emplace_back(std::move(work));
+    return;
+  }
+  work();
+}
+
+template <class Work>
 void Room::post(std::shared_ptr<Connection> connection, const char* what, Work work) {
   net::post(strand_, [self = shared_from_this(), connection = std::move(connection), what,
                       work = std::move(work)]() mutable {
@@ -81,27 +90,20 @@ void Room::post(std::shared_ptr<Connection> connection, const char* what, Work w
   });
 }
 
-void Room::whenIdle(std::function<void()> work) {
-  if (saving_) {
-    waiting_.push_back(std::move(work));
-    return;
-  }
-  work();
-}
-
+template <class Then>
 void Room::save(RoomStatus status, std::chrono::milliseconds turnLeft, SharedStateText stateText,
-                std::function<void(bool saved)> then) {
+                Then then) {
   if (context_.store == nullptr) {
     return then(true);
   }
-  context_.store->save(record(status, turnLeft, std::move(stateText)),
-                       [self = shared_from_this(),
-                        then = std::move(then)](std::optional<std::string> failure) mutable {
-                         net::post(self->strand_,
-                                   [self, then = std::move(then), failure = std::move(failure)] {
-                                     self->onSaved(failure, then);
-                                   });
-                       });
+  context_.store->save(
+      record(status, turnLeft, std::move(stateText)),
+      [self = shared_from_this(), then = std::function<void(bool)>(std::move(then))](
+          std::optional<std::string> failure) mutable {
+        net::post(self->strand_, [self, then = std::move(then), failure = std::move(failure)] {
+          self->onSaved(failure, then);
+        });
+      });
   // Set once the store has the record: its answer runs on this strand, so not before this.
   saving_ = true;
 }

@@ -91,11 +91,14 @@ class Room : public std::enable_shared_from_this<Room> {
   template <class Step>
   void guardedFrom(const Checkpoint& before, Connection* asking, const char* what, Step step);
   // Runs `work` now, or after the save in flight and what waits before it.
-  void whenIdle(std::function<void()> work);
+  template <class Work>
+  void whenIdle(Work work);
   // Saves the game as it is now (when there is a store), with `stateText` the text of its
-  // state when there is one, then runs `then` on the strand with whether the record was written.
+  // state when there is one, then runs `then(bool saved)` on the strand with whether the record
+  // was written: at once when there is no store.
+  template <class Then>
   void save(RoomStatus status, std::chrono::milliseconds turnLeft, SharedStateText stateText,
-            std::function<void(bool saved)> then);
+            Then then);
   void onSaved(std::optional<std::string> failure, const std::function<void(bool)>& then);
   // Saves with the time the turn has left, then runs `done`, whether the save was written,
   // failed or could not be handed over.
