@@ -29,8 +29,13 @@ class EchoClient final : public WsPeer {
 
   void onMessage(std::string) override {
     stats_.lastEcho = std::chrono::steady_clock::now();
-    stats_.roundTrips.add(stats_.lastEcho - sentAt_);
-    ++stats_.messages;
+    if (++echoes_ == 1) {
+      stats_.roundTrips.add(stats_.lastEcho - sentAt_);
+      ++stats_.messages;
+    }
+    if (echoes_ < options_.copies) {
+      return;
+    }
     if (++sent_ < options_.messagesPerConnection) {
       sendOne();
     } else {
@@ -50,6 +55,7 @@ class EchoClient final : public WsPeer {
 
  private:
   void sendOne() {
+    echoes_ = 0;
     sentAt_ = std::chrono::steady_clock::now();
     if (!stats_.firstSent) {
       stats_.firstSent = sentAt_;
@@ -64,6 +70,7 @@ class EchoClient final : public WsPeer {
   std::string message_;
   std::chrono::steady_clock::time_point sentAt_;
   std::size_t sent_ = 0;
+  std::size_t echoes_ = 0;
   bool done_ = false;
 };
 

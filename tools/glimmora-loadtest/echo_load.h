@@ -15,6 +15,8 @@ struct EchoLoadOptions {
   std::size_t connections = 10;
   std::size_t messagesPerConnection = 100;
   std::size_t messageBytes = 100;
+  // How many echoes of each message the server sends back.
+  std::size_t copies = 1;
   std::chrono::seconds timeLimit{600};
 };
 
@@ -27,7 +29,8 @@ struct EchoLoadStats {
   std::chrono::steady_clock::time_point lastEcho;
 };
 
-// Each connection sends a message, waits for its echo, and sends the next.
+// Each connection sends a message, waits for its echoes, and sends the next; the round trip
+// ends at the first echo.
 EchoLoadStats runEchoLoad(const EchoLoadOptions& options);
 
 }  // namespace glimmora::loadtest

@@ -24,7 +24,7 @@ namespace {
 
 class EchoSession : public std::enable_shared_from_this<EchoSession> {
  public:
-  explicit EchoSession(tcp::socket&& socket) : ws_(std::move(socket)) {}
+  EchoSession(tcp::socket&& socket, int copies) : ws_(std::move(socket)), copies_(copies) {}
 
   void run() {
     ws_.read_message_max(1 << 20);
@@ -42,25 +42,32 @@ class EchoSession : public std::enable_shared_from_this<EchoSession> {
         return;
       }
       self->ws_.text(self->ws_.got_text());
-      self->ws_.async_write(self->buffer_.data(),
-                            [self](beast::error_code writeError, std::size_t) {
-                              if (writeError) {
-                                return;
-                              }
-                              self->buffer_.clear();
-                              self->read();
-                            });
+      self->write(self->copies_);
     });
   }
 
+  void write(int copiesLeft) {
+    if (copiesLeft == 0) {
+      buffer_.clear();
+      return read();
+    }
+    ws_.async_write(buffer_.data(),
+                    [self = shared_from_this(), copiesLeft](beast::error_code error, std::size_t) {
+                      if (!error) {
+                        self->write(copiesLeft - 1);
+                      }
+                    });
+  }
+
   websocket::stream<beast::tcp_stream> ws_;
+  const int copies_;
   beast::flat_buffer buffer_;
 };
 
 class EchoListener : public std::enable_shared_from_this<EchoListener> {
  public:
-  EchoListener(net::io_context& io, tcp::endpoint endpoint)
-      : io_(io), acceptor_(net::make_strand(io)) {
+  EchoListener(net::io_context& io, tcp::endpoint endpoint, int copies)
+      : io_(io), acceptor_(net::make_strand(io)), copies_(copies) {
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(net::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);
@@ -74,7 +81,7 @@ class EchoListener : public std::enable_shared_from_this<EchoListener> {
                                                       beast::error_code error, tcp::socket socket) {
       if (!error) {
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<EchoSession>(std::move(socket))->run();
+        std::make_shared<EchoSession>(std::move(socket), self->copies_)->run();
       }
       self->accept();
     });
@@ -83,11 +90,12 @@ class EchoListener : public std::enable_shared_from_this<EchoListener> {
  private:
   net::io_context& io_;
   tcp::acceptor acceptor_;
+  const int copies_;
 };
 
 }  // namespace
 
-int runEchoServer(const std::string& host, std::uint16_t port, int threads) {
+int runEchoServer(const std::string& host, std::uint16_t port, int threads, int copies) {
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
@@ -96,7 +104,7 @@ int runEchoServer(const std::string& host, std::uint16_t port, int threads) {
 
   net::io_context io(threads);
   auto listener =
-      std::make_shared<EchoListener>(io, tcp::endpoint(net::ip::make_address(host), port));
+      std::make_shared<EchoListener>(io, tcp::endpoint(net::ip::make_address(host), port), copies);
   listener->accept();
   std::fprintf(stderr, "echo server listening on %s:%u\n", host.c_str(), listener->port());
   std::vector<std::thread> workers;

@@ -7,7 +7,9 @@
 
 namespace glimmora::loadtest {
 
-// Logs "listening on {host}:{port}" to stderr and echoes every message until SIGINT/SIGTERM.
-int runEchoServer(const std::string& host, std::uint16_t port, int threads);
+// Logs "listening on {host}:{port}" to stderr and echoes every message `copies` times, one
+// write after another, until SIGINT/SIGTERM. Two copies move the bytes of a game action: one
+// message in and a state to each of two players out.
+int runEchoServer(const std::string& host, std::uint16_t port, int threads, int copies);
 
 }  // namespace glimmora::loadtest

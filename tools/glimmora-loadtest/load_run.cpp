@@ -56,11 +56,41 @@ double ratio(double a, double b) {
   return b > 0 ? a / b : 0;
 }
 
+// The echo server's part of a measurement.
+struct EchoRun {
+  EchoLoadStats stats;
+  double serverCpu = 0;
+  double clientCpu = 0;
+  long peakKb = 0;
+};
+
+EchoRun runEcho(const CoreSplit& cores, const std::string& threads, const EchoLoadOptions& echo) {
+  EchoRun run;
+  std::optional<ChildServer> child;
+  cores.startServer([&] {
+    child.emplace(selfPath(),
+                  std::vector<std::string>{"echo-server", "--port", "0", "--threads", threads,
+                                           "--copies", std::to_string(echo.copies)},
+                  "");
+  });
+  EchoLoadOptions options = echo;
+  options.server = loopback(child->port());
+  double serverCpuBefore = child->cpuSeconds();
+  double clientCpuBefore = ownCpuSeconds();
+  run.stats = runEchoLoad(options);
+  run.clientCpu = ownCpuSeconds() - clientCpuBefore;
+  run.serverCpu = child->cpuSeconds() - serverCpuBefore;
+  run.peakKb = child->peakResidentKb();
+  return run;
+}
+
 // One connection count's figures, for the table at the end.
 struct Row {
   std::size_t connections = 0;
   double serverMicrosPerAction = 0;
   double echoMicrosPerMessage = 0;
+  // The echo server's time for one message in and two echoes out: the bytes of an action.
+  double echoTwiceMicrosPerMessage = 0;
   double actionsPerSecond = 0;
   double actionsPerServerCoreSecond = 0;
   double echoPerSecond = 0;
@@ -71,21 +101,23 @@ struct Row {
 };
 
 void printTable(const std::vector<Row>& rows) {
-  std::printf("\n%11s | %16s %14s %7s | %10s %14s %12s | %19s | %19s\n", "connections",
-              "server us/action", "echo us/msg", "ratio", "actions/s", "actions/s/core",
-              "echo msgs/s", "game rtt p50 / p99", "echo rtt p50 / p99");
+  std::printf("\n%11s | %16s %14s %7s %14s | %10s %14s %12s | %19s | %19s\n", "connections",
+              "server us/action", "echo us/msg", "ratio", "1 in 2 out us", "actions/s",
+              "actions/s/core", "echo msgs/s", "game rtt p50 / p99", "echo rtt p50 / p99");
   for (const Row& row : rows) {
     std::printf(
-        "%11zu | %16.1f %14.1f %7.2f | %10.0f %14.0f %12.0f | %7.0f / %6.0f us | %7.0f / %6.0f "
-        "us\n",
+        "%11zu | %16.1f %14.1f %7.2f %14.1f | %10.0f %14.0f %12.0f | %7.0f / %6.0f us | %7.0f / "
+        "%6.0f us\n",
         row.connections, row.serverMicrosPerAction, row.echoMicrosPerMessage,
-        ratio(row.serverMicrosPerAction, row.echoMicrosPerMessage), row.actionsPerSecond,
-        row.actionsPerServerCoreSecond, row.echoPerSecond, row.p50, row.p99, row.echoP50,
-        row.echoP99);
+        ratio(row.serverMicrosPerAction, row.echoMicrosPerMessage), row.echoTwiceMicrosPerMessage,
+        row.actionsPerSecond, row.actionsPerServerCoreSecond, row.echoPerSecond, row.p50, row.p99,
+        row.echoP50, row.echoP99);
   }
   std::printf(
       "  (us/action and us/msg: the server's processor time, user and system, over the run; "
-      "actions/s/core: actions per second of the game server's processor time)\n");
+      "1 in 2 out: the echo server sending each message back twice, the bytes of an action "
+      "without the game; actions/s/core: actions per second of the game server's processor "
+      "time)\n");
 }
 
 }  // namespace
@@ -145,31 +177,20 @@ int runLoad(const RunOptions& options) {
     echo.messagesPerConnection = std::max<std::size_t>(1, stats.actions / load.connections);
     echo.messageBytes = stats.stateMessages == 0 ? 100 : stats.stateBytes / stats.stateMessages;
     echo.timeLimit = timeLimit;
-    EchoLoadStats echoStats;
-    long echoPeakKb = 0;
-    double echoServerCpu = 0;
-    double echoClientCpu = 0;
-    {
-      std::optional<ChildServer> child;
-      cores.startServer([&] {
-        child.emplace(selfPath(),
-                      std::vector<std::string>{"echo-server", "--port", "0", "--threads", threads},
-                      "");
-      });
-      echo.server = loopback(child->port());
-      double serverCpuBefore = child->cpuSeconds();
-      double clientCpuBefore = ownCpuSeconds();
-      echoStats = runEchoLoad(echo);
-      echoClientCpu = ownCpuSeconds() - clientCpuBefore;
-      echoServerCpu = child->cpuSeconds() - serverCpuBefore;
-      echoPeakKb = child->peakResidentKb();
-    }
+    EchoRun single = runEcho(cores, threads, echo);
+    echo.copies = 2;
+    EchoRun twice = runEcho(cores, threads, echo);
+    EchoLoadStats& echoStats = single.stats;
+    long echoPeakKb = single.peakKb;
+    double echoServerCpu = single.serverCpu;
+    double echoClientCpu = single.clientCpu;
     double echoPerSecond = perSecond(echoStats.messages, echoStats.firstSent, echoStats.lastEcho);
 
     Row row;
     row.connections = load.connections;
     row.serverMicrosPerAction = microsEach(serverCpu, stats.actions);
     row.echoMicrosPerMessage = microsEach(echoServerCpu, echoStats.messages);
+    row.echoTwiceMicrosPerMessage = microsEach(twice.serverCpu, twice.stats.messages);
     row.actionsPerSecond = actionsPerSecond;
     row.actionsPerServerCoreSecond =
         serverCpu > 0 ? static_cast<double>(stats.actions) / serverCpu : 0;
@@ -196,16 +217,19 @@ int runLoad(const RunOptions& options) {
         "%.1f us, client %.1f us\n",
         row.serverMicrosPerAction, microsEach(clientCpu, stats.actions), row.echoMicrosPerMessage,
         microsEach(echoClientCpu, echoStats.messages));
-    if (stats.refusals + stats.unreadable + stats.connectionsLost + echoStats.connectionsLost > 0) {
+    std::printf("  echo server sending each message back twice: %.1f us per message\n",
+                row.echoTwiceMicrosPerMessage);
+    std::size_t echoLost = echoStats.connectionsLost + twice.stats.connectionsLost;
+    if (stats.refusals + stats.unreadable + stats.connectionsLost + echoLost > 0) {
       std::printf(
           "  trouble: %zu refusals, %zu unreadable messages, %zu game and %zu echo "
           "connections lost\n",
-          stats.refusals, stats.unreadable, stats.connectionsLost, echoStats.connectionsLost);
+          stats.refusals, stats.unreadable, stats.connectionsLost, echoLost);
     }
     std::fflush(stdout);
     complete = complete && stats.gamesFinished + stats.gamesCut == rooms * games &&
                stats.refusals == 0 && stats.unreadable == 0 && stats.connectionsLost == 0 &&
-               echoStats.connectionsLost == 0;
+               echoLost == 0;
   }
   printTable(rows);
   return complete ? 0 : 1;

@@ -30,7 +30,8 @@ constexpr const char* kUsage = R"(Usage:
       default, on two or more processors) each server runs on one processor and the clients on
       the others; the servers then have 1 worker thread unless --threads says otherwise (2
       when not split). Prints, for each count and then as a table: the server's processor time
-      per action against the echo server's per message, actions per second (in all, and per
+      per action against the echo server's per message (and against its time for one message
+      in and two echoes out, the bytes of an action), actions per second (in all, and per
       second of server processor time), echoes per second, round-trip median and 99th
       percentile, and the server's peak memory.
   glimmora-loadtest hold --server PATH [--connections 10000] [--rooms 50] [--games N]
@@ -49,8 +50,9 @@ constexpr const char* kUsage = R"(Usage:
       frames with multi-byte, invalid UTF-8 and control text in every field at every length
       around the limits, raw bytes, unfinished requests, or nothing, for S seconds (default
       20). Exits 1 unless every game finished and the server stayed up.
-  glimmora-loadtest echo-server [--port P] [--threads N]
-      The reference echo server on 127.0.0.1 (started by "load" itself).
+  glimmora-loadtest echo-server [--port P] [--threads N] [--copies 1|2]
+      The reference echo server on 127.0.0.1 (started by "load" itself); with --copies 2 it
+      sends each message back twice.
 )";
 
 std::string loadAverage() {
@@ -73,8 +75,13 @@ int main(int argc, char** argv) {
     std::string mode = argv[1];
     RunOptions options(argc, argv, 2);
     if (mode == "echo-server") {
+      std::uint64_t copies = options.number("copies", 1);
+      if (copies < 1 || copies > 2) {
+        throw std::invalid_argument("--copies takes 1 or 2");
+      }
       return runEchoServer("127.0.0.1", static_cast<std::uint16_t>(options.number("port", 0)),
-                           static_cast<int>(options.number("threads", 2)));
+                           static_cast<int>(options.number("threads", 2)),
+                           static_cast<int>(copies));
     }
     if (mode != "load" && mode != "hold" && mode != "robustness") {
       throw std::invalid_argument("unknown mode '" + mode + "'");
