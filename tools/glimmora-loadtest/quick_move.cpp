@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "glimmora_shared/logic/rule_limits.h"
+
 namespace glimmora::loadtest {
 
 namespace {
 
-constexpr int kMaxTokens = 10;
-constexpr std::size_t kMaxReserved = 3;
 constexpr std::size_t kGold = 5;
 constexpr std::array<const char*, 5> kColourNames = {"white", "blue", "green", "red", "black"};
 
@@ -79,7 +79,7 @@ std::string quickMove(const ScannedState& state, std::string_view playerId) {
       colours.push_back(gem);
     }
   }
-  if (held < kMaxTokens && !colours.empty()) {
+  if (held < kMaxTokensHeld && !colours.empty()) {
     // Towards the card nearest to affordable: the colours it still needs first.
     auto nearer = [&](const ScannedCard& a, const ScannedCard& b) {
       return shortfall(state, a) < shortfall(state, b);
@@ -90,7 +90,8 @@ std::string quickMove(const ScannedState& state, std::string_view playerId) {
     };
     std::stable_sort(colours.begin(), colours.end(),
                      [&](std::size_t a, std::size_t b) { return need(a) > need(b); });
-    colours.resize(std::min<std::size_t>({colours.size(), 3, std::size_t(kMaxTokens - held)}));
+    colours.resize(std::min<std::size_t>(
+        {colours.size(), kMaxColoursTaken, std::size_t(kMaxTokensHeld - held)}));
     std::string gems = R"(,"gems":{)";
     for (std::size_t i = 0; i < colours.size(); ++i) {
       gems += i == 0 ? "\"" : ",\"";
@@ -100,7 +101,7 @@ std::string quickMove(const ScannedState& state, std::string_view playerId) {
     gems += '}';
     return message("take_gems", playerId, gems);
   }
-  if (state.reserved.size() < kMaxReserved) {
+  if (state.reserved.size() < kMaxReservedCards) {
     if (const ScannedCard* card = best(state.board, any, morePoints)) {
       return withCard("reserve_card", playerId, *card);
     }

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "glimmora_client/ui/game/game_page_state.h"
+#include "glimmora_shared/logic/rule_limits.h"
 
 namespace glimmora {
 namespace {
 
-constexpr int kMaxTokens = 10;
 constexpr int kMaxTurns = 200;
 constexpr int kTurnWaitMs = 120000;
 constexpr int kMoveWaitMs = 10000;
@@ -103,7 +103,7 @@ QStringList ScriptedPlayer::tokensToTake(const PlayerState& mine) {
   for (Gem gem : kColourGems) {
     owned[name(gem)] = mine.gems()[gem] + mine.bonuses()[gem];
   }
-  const int room = std::min(3, kMaxTokens - held);
+  const int room = std::min(static_cast<int>(kMaxColoursTaken), kMaxTokensHeld - held);
   QStringList available;
   for (GemCounts::Entry pile : gamePageState(window_).state()->availableGems()) {
     if (pile.gem != Gem::gold && pile.count > 0) {

@@ -4,13 +4,11 @@
 
 #include <algorithm>
 
+#include "glimmora_shared/logic/rule_limits.h"
+
 namespace glimmora {
 
 namespace {
-
-constexpr int kPairPileMinimum = 4;
-constexpr std::size_t kMaxColours = 3;
-constexpr std::size_t kMaxReserved = 3;
 
 bool holdsPair(const GemCounts& selected) {
   return std::any_of(selected.begin(), selected.end(),
@@ -35,7 +33,7 @@ GemTapOutcome tapGem(const GemCounts& selected, Gem gem, const GemCounts& bank) 
     if (bank[gem] == 0) {
       return {selected, kNoTokensLeftMessage};
     }
-    if (selected.size() >= kMaxColours || holdsPair(selected)) {
+    if (selected.size() >= kMaxColoursTaken || holdsPair(selected)) {
       return {selected, kTooManyTokensMessage};
     }
     GemCounts next = selected;
@@ -63,7 +61,7 @@ bool canBuy(const PlayerState& player, const GlimmoraCard& card) {
 }
 
 bool canReserve(const PlayerState& player) {
-  return player.reservedCards().size() < kMaxReserved;
+  return player.reservedCards().size() < kMaxReservedCards;
 }
 
 }  // namespace glimmora

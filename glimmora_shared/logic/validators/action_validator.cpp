@@ -3,14 +3,12 @@
 
 #include <cstdint>
 
+#include "glimmora_shared/logic/rule_limits.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 
 namespace {
-
-constexpr int kMaxTokens = 10;
-constexpr std::size_t kMaxReserved = 3;
 
 const GlimmoraCard* findOnBoard(const GameState& state, const std::string& cardId) {
   for (int tier = 1; tier <= 3; ++tier) {
@@ -46,7 +44,7 @@ std::optional<std::string> validateTake(const GameState& state, const PlayerStat
   for (const auto& [name, count] : gems.items()) {
     taking += asInt(count, name);
   }
-  if (taking + player.gems().total() > kMaxTokens) {
+  if (taking + player.gems().total() > kMaxTokensHeld) {
     return "Cannot hold more than 10 tokens";
   }
   if (gems.size() == 1 && asInt(gems.begin().value(), gems.begin().key()) == 2) {
@@ -54,7 +52,7 @@ std::optional<std::string> validateTake(const GameState& state, const PlayerStat
     if (gem == Gem::gold) {
       return "Cannot take 2 gold";
     }
-    if (state.availableGems()[gem] < 4) {
+    if (state.availableGems()[gem] < kPairPileMinimum) {
       return "Not enough gems to take 2 (Need 4)";
     }
     return std::nullopt;
@@ -79,7 +77,7 @@ std::optional<std::string> validateTake(const GameState& state, const PlayerStat
 
 std::optional<std::string> validateReserve(const GameState& state, const PlayerState& player,
                                            const Json& action, bool fromDeck) {
-  if (player.reservedCards().size() >= kMaxReserved) {
+  if (player.reservedCards().size() >= kMaxReservedCards) {
     return "Maximum 3 reserved cards allowed";
   }
   if (!fromDeck) {
