@@ -40,6 +40,9 @@ void WebSocketSession::run(http::request<http::string_body> request) {
   timeouts.keep_alive_pings = true;
   ws_.set_option(timeouts);
   ws_.read_message_max(context_.limits.maxMessageBytes);
+  // A state is one frame and one send: fragments of the write buffer's size would split the
+  // larger states in two, each its own system call.
+  ws_.auto_fragment(false);
   ws_.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
     response.set(http::field::server, "glimmora-server");
   }));
