@@ -22,7 +22,7 @@ constexpr const char* kStopping = "The server is shutting down; try again in a m
 
 }  // namespace
 
-ClientSession::ClientSession(ServerContext& context, net::any_io_executor strand, std::uint64_t id,
+ClientSession::ClientSession(ServerContext& context, Strand strand, std::uint64_t id,
                              std::string peer, std::string host)
     : context_(context),
       strand_(std::move(strand)),

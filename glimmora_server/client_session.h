@@ -5,7 +5,6 @@
 // connection's strand, and no exception from handling a message leaves it.
 #pragma once
 
-#include <boost/asio/any_io_executor.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
 #include <memory>
@@ -17,6 +16,7 @@
 #include "glimmora_server/connection.h"
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/server_context.h"
+#include "glimmora_server/strand.h"
 
 namespace glimmora {
 
@@ -26,7 +26,7 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
  public:
   // `strand` serialises the session's work; `peer` names it in log lines; `host` is what its
   // rooms are counted under (see hostKey).
-  ClientSession(ServerContext& context, boost::asio::any_io_executor strand, std::uint64_t id,
+  ClientSession(ServerContext& context, Strand strand, std::uint64_t id,
                 std::string peer, std::string host);
 
   std::uint64_t id() const override { return id_; }
@@ -65,7 +65,7 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
   void handleJoinRoom(const Json& payload);
 
   ServerContext& context_;
-  boost::asio::any_io_executor strand_;
+  Strand strand_;
   std::uint64_t id_;
   std::string peer_;
   std::string host_;

@@ -3,8 +3,8 @@
 
 namespace glimmora {
 
-Deadline::Deadline(boost::asio::any_io_executor executor, std::function<void()> expired)
-    : timer_(std::move(executor)), expired_(std::move(expired)) {}
+Deadline::Deadline(Strand strand, std::function<void()> expired)
+    : timer_(std::move(strand)), expired_(std::move(expired)) {}
 
 void Deadline::expiresAfter(Clock::duration length, std::shared_ptr<void> owner) {
   deadline_ = Clock::now() + length;

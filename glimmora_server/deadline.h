@@ -4,8 +4,6 @@
 // cancel one wait and start another each time. Used on one strand only.
 #pragma once
 
-#include <boost/asio/any_io_executor.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -13,14 +11,16 @@
 #include <memory>
 #include <optional>
 
+#include "glimmora_server/strand.h"
+
 namespace glimmora {
 
 class Deadline {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // `expired` runs on `executor` once a deadline passes that was neither moved nor cleared.
-  Deadline(boost::asio::any_io_executor executor, std::function<void()> expired);
+  // `expired` runs on `strand` once a deadline passes that was neither moved nor cleared.
+  Deadline(Strand strand, std::function<void()> expired);
 
   // The deadline is `length` from now, in place of any earlier one. `owner` (the object that
   // holds this one) is kept alive while the timer waits.
@@ -36,7 +36,7 @@ class Deadline {
   void wait(Clock::time_point until, std::shared_ptr<void> owner);
   void onWait(boost::system::error_code error, std::uint64_t number, std::shared_ptr<void> owner);
 
-  boost::asio::steady_timer timer_;
+  StrandTimer timer_;
   std::function<void()> expired_;
   std::optional<Clock::time_point> deadline_;
   // The number of the wait in force; a wait replaced or cancelled ends without effect.

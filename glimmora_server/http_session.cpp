@@ -15,7 +15,7 @@ namespace net = boost::asio;
 
 namespace {
 
-std::string peerName(const net::ip::tcp::socket& socket) {
+std::string peerName(const StrandSocket& socket) {
   beast::error_code error;
   auto endpoint = socket.remote_endpoint(error);
   if (error) {
@@ -53,7 +53,7 @@ http::response<http::string_body> respond(const http::request<http::string_body>
 
 }  // namespace
 
-HttpSession::HttpSession(net::ip::tcp::socket&& socket, ServerContext& context, ConnectionSlot slot)
+HttpSession::HttpSession(StrandSocket&& socket, ServerContext& context, ConnectionSlot slot)
     : stream_(std::move(socket)), context_(context), slot_(std::move(slot)) {
   peer_ = peerName(stream_.socket());
 }

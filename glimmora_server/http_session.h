@@ -11,12 +11,13 @@
 
 #include "glimmora_server/connection_tracker.h"
 #include "glimmora_server/server_context.h"
+#include "glimmora_server/strand.h"
 
 namespace glimmora {
 
 class HttpSession final : public Closable, public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(boost::asio::ip::tcp::socket&& socket, ServerContext& context, ConnectionSlot slot);
+  HttpSession(StrandSocket&& socket, ServerContext& context, ConnectionSlot slot);
 
   void run();
   void shutdown() override;
@@ -28,7 +29,7 @@ class HttpSession final : public Closable, public std::enable_shared_from_this<H
   void onWrite(bool keepAlive, boost::beast::error_code error, std::size_t bytes);
   void log(const std::string& text);
 
-  boost::beast::tcp_stream stream_;
+  StrandStream stream_;
   ServerContext& context_;
   std::optional<ConnectionSlot> slot_;
   std::string peer_;

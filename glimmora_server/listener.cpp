@@ -64,7 +64,7 @@ void Listener::acceptNext() {
                          beast::bind_front_handler(&Listener::onAccept, shared_from_this()));
 }
 
-void Listener::onAccept(beast::error_code error, tcp::socket socket) {
+void Listener::onAccept(beast::error_code error, StrandSocket socket) {
   if (error == net::error::operation_aborted || !acceptor_.is_open()) {
     return;
   }
@@ -117,7 +117,7 @@ void Listener::pauseAccepting(const beast::error_code& error) {
   });
 }
 
-void Listener::refuse(tcp::socket& socket, bool hostFull, const std::string& host) {
+void Listener::refuse(StrandSocket& socket, bool hostFull, const std::string& host) {
   // A short answer the client can show, written without waiting: a fresh socket's send buffer
   // takes it whole, and a peer that does not read loses it, which is its own affair.
   std::string response =

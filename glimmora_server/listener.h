@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "glimmora_server/server_context.h"
+#include "glimmora_server/strand.h"
 
 namespace glimmora {
 
@@ -26,9 +27,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
 
  private:
   void acceptNext();
-  void onAccept(boost::beast::error_code error, boost::asio::ip::tcp::socket socket);
+  void onAccept(boost::beast::error_code error, StrandSocket socket);
   void pauseAccepting(const boost::beast::error_code& error);
-  void refuse(boost::asio::ip::tcp::socket& socket, bool hostFull, const std::string& host);
+  void refuse(StrandSocket& socket, bool hostFull, const std::string& host);
 
   ServerContext& context_;
   boost::asio::ip::tcp::acceptor acceptor_;

@@ -10,9 +10,6 @@
 // what players are told is always what the data file holds, in the same order.
 #pragma once
 
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -28,6 +25,7 @@
 #include "glimmora_server/server_context.h"
 #include "glimmora_server/state_text/game_frames.h"
 #include "glimmora_server/store/room_record.h"
+#include "glimmora_server/strand.h"
 #include "glimmora_shared/models/player_identity.h"
 
 namespace glimmora {
@@ -133,7 +131,7 @@ class Room : public std::enable_shared_from_this<Room> {
   ServerContext& context_;
   const std::string id_;
   const int turnSeconds_;
-  boost::asio::strand<boost::asio::io_context::executor_type> strand_;
+  Strand strand_;
   std::vector<Seat> seats_;
   std::optional<RoomGame> game_;
   // Of a started game: its seats' text, which no longer changes, and the writer of its states.
@@ -145,7 +143,7 @@ class Room : public std::enable_shared_from_this<Room> {
   // Moves with every action; a time-out that waits behind a save must not pass a newer turn.
   Deadline turnDeadline_;
   std::uint64_t turnGeneration_ = 0;
-  boost::asio::steady_timer abandonTimer_;
+  StrandTimer abandonTimer_;
   bool closed_ = false;
   bool saving_ = false;
   // Work that arrived while a save was in flight, in arrival order.

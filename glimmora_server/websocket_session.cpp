@@ -15,7 +15,7 @@ namespace http = beast::http;
 namespace net = boost::asio;
 namespace websocket = beast::websocket;
 
-WebSocketSession::WebSocketSession(beast::tcp_stream&& stream, ServerContext& context,
+WebSocketSession::WebSocketSession(StrandStream&& stream, ServerContext& context,
                                    ConnectionSlot slot, std::string peer)
     : ClientSession(context, stream.get_executor(), slot.id(), std::move(peer), slot.host()),
       ws_(std::move(stream)),

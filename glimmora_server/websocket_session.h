@@ -3,7 +3,6 @@
 // the server's limits on size, rate, queued bytes and time; all on the connection's strand.
 #pragma once
 
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -17,12 +16,13 @@
 #include "glimmora_server/connection_tracker.h"
 #include "glimmora_server/deadline.h"
 #include "glimmora_server/rate_limiter.h"
+#include "glimmora_server/strand.h"
 
 namespace glimmora {
 
 class WebSocketSession final : public ClientSession, public Closable {
  public:
-  WebSocketSession(boost::beast::tcp_stream&& stream, ServerContext& context, ConnectionSlot slot,
+  WebSocketSession(StrandStream&& stream, ServerContext& context, ConnectionSlot slot,
                    std::string peer);
 
   // Completes the upgrade the HTTP session read, then serves the connection.
@@ -45,12 +45,12 @@ class WebSocketSession final : public ClientSession, public Closable {
   void closeNow(const std::string& why);
   void onClosed(const std::string& why);
 
-  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::websocket::stream<StrandStream> ws_;
   ServerContext& context_;
   ConnectionSlot slot_;
   boost::beast::flat_buffer buffer_;
   RateLimiter rate_;
-  boost::asio::steady_timer loginTimer_;
+  StrandTimer loginTimer_;
   // Bounds the write in flight: a client that stops reading is cut off after the deadline.
   Deadline writeDeadline_;
   std::deque<OutgoingMessage> queue_;

@@ -12,7 +12,7 @@ namespace net = boost::asio;
 
 namespace {
 
-boost::asio::any_io_executor newStrand(ServerContext& context) {
+Strand newStrand(ServerContext& context) {
   return net::make_strand(context.io);
 }
 
@@ -22,7 +22,7 @@ ScriptedSession::ScriptedSession(ServerContext& context, std::uint64_t id, std::
     : ScriptedSession(context, id, std::move(host), newStrand(context)) {}
 
 ScriptedSession::ScriptedSession(ServerContext& context, std::uint64_t id, std::string host,
-                                 net::any_io_executor strand)
+                                 Strand strand)
     : ClientSession(context, strand, id, "scripted", host), strand_(strand) {}
 
 bool ScriptedSession::type(std::string_view text) {

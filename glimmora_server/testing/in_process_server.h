@@ -3,7 +3,6 @@
 // when settle() is called. The server's tests and fuzz targets drive it this way.
 #pragma once
 
-#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
@@ -50,9 +49,9 @@ class ScriptedSession final : public ClientSession {
 
  private:
   ScriptedSession(ServerContext& context, std::uint64_t id, std::string host,
-                  boost::asio::any_io_executor strand);
+                  Strand strand);
 
-  boost::asio::any_io_executor strand_;
+  Strand strand_;
   std::vector<std::string> received_;
   bool ready_ = true;
   bool open_ = true;

@@ -89,7 +89,7 @@ class InProcessTest : public ::testing::Test {
 // A session whose transport fails on the first message it is given to write.
 class BrokenTransportSession final : public ClientSession {
  public:
-  BrokenTransportSession(ServerContext& context, boost::asio::any_io_executor strand)
+  BrokenTransportSession(ServerContext& context, Strand strand)
       : ClientSession(context, strand, 99, "broken", "192.0.2.9") {}
   void type(std::string_view text) { receive(text); }
   std::optional<websocket::close_code> closed;
