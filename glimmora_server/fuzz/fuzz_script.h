@@ -31,6 +31,12 @@ void runTextVariations(const std::uint8_t* data, std::size_t size);
 // and a record it accepts writes back to one that reads again the same.
 void readRecord(const std::uint8_t* data, std::size_t size);
 
+// The first byte as a nesting bound and the rest as text, read by the server's bounded JSON
+// reader and by the library's parser: aborts unless both accept it and build the same value
+// (number types and member order included), or the reader refuses what the library refuses or
+// what nests past the bound, and only that.
+void compareJsonReaders(const std::uint8_t* data, std::size_t size);
+
 // The base script of runTextVariations, one step per element.
 const std::vector<std::string>& baseGameScript();
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
       const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
       glimmora::fuzz::runTextVariations(data, bytes.size());
       glimmora::fuzz::readRecord(data, bytes.size());
+      glimmora::fuzz::compareJsonReaders(data, bytes.size());
       ++files;
     }
   }

@@ -1,4 +1,5 @@
-// The bounded reader accepts what the library's parser accepts, up to the nesting bound.
+// The bounded reader accepts what the library's parser accepts, up to the nesting bound, and
+// builds the same value: members in order, the same number types, the last of repeated keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,30 @@ std::string nested(std::size_t depth, const std::string& open, const std::string
     text += close;
   }
   return text;
+}
+
+// Equal, and every number of the same type (the library's == takes 5 and 5u and 5.0 as equal).
+bool sameTree(const Json& a, const Json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) {
+    return false;
+  }
+  if (a.is_object()) {
+    for (auto i = a.items().begin(), j = b.items().begin(); i != a.items().end(); ++i, ++j) {
+      if (i.key() != j.key() || !sameTree(i.value(), j.value())) {
+        return false;
+      }
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!sameTree(a[i], b[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return a == b;
 }
 
 TEST(BoundedJsonTest, ReadsWhatTheLibraryReadsWithinTheBound) {
@@ -46,12 +71,51 @@ TEST(BoundedJsonTest, ReadsWhatTheLibraryReadsWithinTheBound) {
       {"\"\xe2\x82\"", BoundedJsonResult::notJson},
       {"\"\\ud800\"", BoundedJsonResult::notJson},
       {"[[[[}", BoundedJsonResult::notJson},
+      // Repeated keys: the first place, the last value.
+      {R"({"a":[1,2],"b":0,"a":{"c":1}})", BoundedJsonResult::parsed},
+      {" \t\r\n[ 1 , {\"a\" : [ ] } ]\n", BoundedJsonResult::parsed},
+      {"\xEF\xBB\xBF{}", BoundedJsonResult::parsed},
+      {"\xEF\xBB{}", BoundedJsonResult::notJson},
+      // Numbers: unsigned unless negative, a double past 64 bits, refused past a double.
+      {"[-0,0,18446744073709551615,18446744073709551616,-9223372036854775808,"
+       "-9223372036854775809,1e-999,0.1,-2.5E+2,123456789012345678]",
+       BoundedJsonResult::parsed},
+      {"1e999", BoundedJsonResult::notJson},
+      {"-", BoundedJsonResult::notJson},
+      {"01", BoundedJsonResult::notJson},
+      {"1.", BoundedJsonResult::notJson},
+      {"1e+", BoundedJsonResult::notJson},
+      {".5", BoundedJsonResult::notJson},
+      {"+1", BoundedJsonResult::notJson},
+      // Strings: escapes, pairs of surrogates, DEL as it is; no lone or reversed surrogates,
+      // overlong or out-of-range UTF-8, raw control characters or unknown escapes.
+      {"\"\\u0000\x7f\\ud83d\\ude00\\/\\b\\f\\n\\r\\t\\\"\\\\\"", BoundedJsonResult::parsed},
+      {"\"\xf0\x9f\x98\x80\xc3\xa9\"", BoundedJsonResult::parsed},
+      {"\"\\udc00\"", BoundedJsonResult::notJson},
+      {"\"\\ud800\\u0041\"", BoundedJsonResult::notJson},
+      {"\"\\u12G4\"", BoundedJsonResult::notJson},
+      {"\"\xc0\x80\"", BoundedJsonResult::notJson},
+      {"\"\xed\xa0\x80\"", BoundedJsonResult::notJson},
+      {"\"\xf4\x90\x80\x80\"", BoundedJsonResult::notJson},
+      {"\"\xf0\x9f\x98\"", BoundedJsonResult::notJson},
+      {"\"a\tb\"", BoundedJsonResult::notJson},
+      {"\"\\x\"", BoundedJsonResult::notJson},
+      {std::string("\"a\0b\"", 5), BoundedJsonResult::notJson},
+      {"tru", BoundedJsonResult::notJson},
+      {"[true false]", BoundedJsonResult::notJson},
+      {R"({"a" 1})", BoundedJsonResult::notJson},
+      {R"({"a":1,})", BoundedJsonResult::notJson},
+      {R"({1:2})", BoundedJsonResult::notJson},
   };
   for (const Case& c : cases) {
     Json out;
     ASSERT_EQ(parseBoundedJson(c.text, 4, out), c.result) << c.text.substr(0, 80);
     if (c.result == BoundedJsonResult::parsed) {
-      EXPECT_EQ(out, Json::parse(c.text)) << c.text;
+      Json library = Json::parse(c.text);
+      EXPECT_TRUE(sameTree(out, library)) << c.text << "\nread as " << out.dump();
+      EXPECT_EQ(out.dump(), library.dump()) << c.text;
+    } else if (c.result == BoundedJsonResult::notJson) {
+      EXPECT_FALSE(Json::accept(c.text)) << c.text;
     }
   }
 }

@@ -1,0 +1,94 @@
+// The server's JSON reader held to the library's parser, input by input.
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "glimmora_server/bounded_json.h"
+#include "glimmora_server/fuzz/fuzz_script.h"
+
+namespace glimmora::fuzz {
+
+namespace {
+
+[[noreturn]] void broken(const char* rule, std::string_view text) {
+  std::fprintf(stderr, "bounded JSON reader: %s\ninput (%zu bytes): %.*s\n", rule, text.size(),
+               static_cast<int>(std::min<std::size_t>(text.size(), 400)), text.data());
+  std::abort();
+}
+
+// How deeply the value's arrays and objects nest, empty ones counted; without recursion, since
+// the library takes a text of any depth.
+std::size_t depthOf(const Json& value) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const Json*, std::size_t>> pending{{&value, 0}};
+  while (!pending.empty()) {
+    auto [item, depth] = pending.back();
+    pending.pop_back();
+    if (!item->is_structured()) {
+      continue;
+    }
+    deepest = std::max(deepest, depth + 1);
+    for (const Json& child : *item) {
+      pending.emplace_back(&child, depth + 1);
+    }
+  }
+  return deepest;
+}
+
+// Equal, every number of the same type and every object's members in the same order.
+bool sameTree(const Json& a, const Json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) {
+    return false;
+  }
+  if (a.is_object()) {
+    for (auto i = a.items().begin(), j = b.items().begin(); i != a.items().end(); ++i, ++j) {
+      if (i.key() != j.key() || !sameTree(i.value(), j.value())) {
+        return false;
+      }
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!sameTree(a[i], b[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return a == b;
+}
+
+}  // namespace
+
+void compareJsonReaders(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return;
+  }
+  // The first byte is the bound, the rest the text.
+  std::size_t bound = data[0] % 40;
+  std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  Json ours;
+  BoundedJsonResult result = parseBoundedJson(text, bound, ours);
+  Json library = Json::parse(text, nullptr, false);
+  if (library.is_discarded()) {
+    if (result == BoundedJsonResult::parsed) {
+      broken("accepted a text the library refuses", text);
+    }
+    return;
+  }
+  if ((depthOf(library) > bound) != (result == BoundedJsonResult::tooDeep)) {
+    broken(result == BoundedJsonResult::tooDeep ? "called a text within the bound too deep"
+                                                : "missed a text past the bound",
+           text);
+  }
+  if (result == BoundedJsonResult::notJson) {
+    broken("refused a text the library accepts", text);
+  }
+  if (result == BoundedJsonResult::parsed && !sameTree(ours, library)) {
+    broken("read a value other than the library's", text);
+  }
+}
+
+}  // namespace glimmora::fuzz
