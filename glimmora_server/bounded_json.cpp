@@ -92,7 +92,8 @@ BoundedJsonResult Reader::read(Json& out) {
     }
     if (open_.empty()) {
       skipSpace();
-      return atEnd() ? BoundedJsonResult::parsed : BoundedJsonResult::notJson;
+      // The library takes a NUL byte where a token would start as the end of the text.
+      return atEnd() || peek() == '\0' ? BoundedJsonResult::parsed : BoundedJsonResult::notJson;
     }
   }
 }

@@ -101,6 +101,9 @@ TEST(BoundedJsonTest, ReadsWhatTheLibraryReadsWithinTheBound) {
       {"\"a\tb\"", BoundedJsonResult::notJson},
       {"\"\\x\"", BoundedJsonResult::notJson},
       {std::string("\"a\0b\"", 5), BoundedJsonResult::notJson},
+      // Between tokens the library takes a NUL byte as the end of the text.
+      {std::string("[1] \0 x", 7), BoundedJsonResult::parsed},
+      {std::string("[1\0]", 4), BoundedJsonResult::notJson},
       {"tru", BoundedJsonResult::notJson},
       {"[true false]", BoundedJsonResult::notJson},
       {R"({"a" 1})", BoundedJsonResult::notJson},
