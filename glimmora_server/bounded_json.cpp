@@ -110,12 +110,8 @@ Reader::Step Reader::value(Json& slot) {
       }
       bool object = peek() == '{';
       ++at_;
-      slot = Json(object ? Json::value_t::object : Json::value_t::array);
-      if (object) {
-        // An object's members are pairs with a constant key, which its vector copies, subtrees
-        // and all, when it grows; room for the members of any message's object up front.
-        slot.get_ptr<Json::object_t*>()->reserve(kMembersReserved);
-      }
+      // Room up front for the members of any message's object.
+      slot = object ? objectWithRoom(kMembersReserved) : Json(Json::value_t::array);
       open_.push_back(&slot);
       return Step::ok;
     }

@@ -83,7 +83,7 @@ void ClientSession::handle(ClientMessage message) {
   if (type == "start_game") {
     room_->start(shared_from_this());
   } else {
-    room_->act(shared_from_this(), readAction(message.payload));
+    room_->act(shared_from_this(), readAction(std::move(message.payload)));
   }
 }
 

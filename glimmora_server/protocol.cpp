@@ -150,12 +150,12 @@ std::string readRoomIdToJoin(const Json& payload) {
   return *id;
 }
 
-Json readAction(const Json& payload) {
+Json readAction(Json&& payload) {
   auto action = payload.find("action");
   if (action == payload.end() || !action->is_object()) {
     throw ProtocolError("game_action needs an \"action\" object");
   }
-  return *action;
+  return std::move(*action);
 }
 
 Json playersJson(const std::vector<PlayerIdentity>& players) {

@@ -53,7 +53,7 @@ int readTurnDuration(const Json& payload, const ServerLimits& limits);
 // The canonical id of "join_room".
 std::string readRoomIdToJoin(const Json& payload);
 // The action map of "game_action".
-Json readAction(const Json& payload);
+Json readAction(Json&& payload);
 
 // The "players" member of state messages: the seats in turn order.
 Json playersJson(const std::vector<PlayerIdentity>& players);

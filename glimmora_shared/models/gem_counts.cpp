@@ -44,7 +44,7 @@ std::size_t GemCounts::hash() const {
 }
 
 Json GemCounts::toJson() const {
-  Json json = Json::object();
+  Json json = objectWithRoom(size());
   for (Entry entry : *this) {
     json[std::string(gemName(entry.gem))] = entry.count;
   }

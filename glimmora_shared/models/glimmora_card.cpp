@@ -6,7 +6,7 @@
 namespace glimmora {
 
 Json GlimmoraCard::toJson() const {
-  Json json = Json::object();
+  Json json = objectWithRoom(5);
   json["id"] = id_;
   json["tier"] = tier_;
   json["points"] = points_;

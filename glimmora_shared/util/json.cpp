@@ -41,6 +41,12 @@ namespace {
 
 }  // namespace
 
+Json objectWithRoom(std::size_t members) {
+  Json object(Json::value_t::object);
+  object.get_ptr<Json::object_t*>()->reserve(members);
+  return object;
+}
+
 const Json& requireMember(const Json& object, std::string_view key) {
   const Json* member = optionalMember(object, key);
   if (member == nullptr) {

@@ -19,6 +19,10 @@ class JsonTypeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An empty object with room for `members` members. An ordered object's members are pairs with a
+// constant key, which its vector copies, values and all, each time it grows.
+Json objectWithRoom(std::size_t members);
+
 // Name of a JSON value's kind, for error messages ("string", "number", "object" ...).
 std::string jsonKindName(const Json& value);
 
