@@ -1,24 +1,33 @@
 // Members in the order each record's toJson() sets them.
 #include "glimmora_server/state_text/model_text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 #include "glimmora_server/state_text/json_text.h"
 
 namespace glimmora::json_text {
 
 void appendGemCounts(std::string& out, const GemCounts& counts) {
-  out += '{';
-  bool first = true;
+  // Written in a buffer and appended once: a state holds five of these and every card one.
+  // Six members of at most `"white":-2147483648,` fit with room to spare.
+  char text[160];
+  char* at = text;
+  *at++ = '{';
   for (GemCounts::Entry entry : counts) {
-    if (!first) {
-      out += ',';
+    if (at != text + 1) {
+      *at++ = ',';
     }
-    first = false;
-    out += '"';
-    out += gemName(entry.gem);
-    out += "\":";
-    appendInt(out, entry.count);
+    *at++ = '"';
+    std::string_view name = gemName(entry.gem);
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    at = std::to_chars(at, text + sizeof text, entry.count).ptr;
   }
-  out += '}';
+  *at++ = '}';
+  out.append(text, at);
 }
 
 void appendCard(std::string& out, const GlimmoraCard& card) {
