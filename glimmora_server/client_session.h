@@ -26,8 +26,8 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
  public:
   // `strand` serialises the session's work; `peer` names it in log lines; `host` is what its
   // rooms are counted under (see hostKey).
-  ClientSession(ServerContext& context, Strand strand, std::uint64_t id,
-                std::string peer, std::string host);
+  ClientSession(ServerContext& context, Strand strand, std::uint64_t id, std::string peer,
+                std::string host);
 
   std::uint64_t id() const override { return id_; }
   void send(OutgoingMessage message) override;

@@ -4,7 +4,6 @@
 // cancel one wait and start another each time. Used on one strand only.
 #pragma once
 
-
 #include <chrono>
 #include <cstdint>
 #include <functional>

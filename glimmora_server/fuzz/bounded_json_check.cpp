@@ -6,6 +6,7 @@
 
 #include "glimmora_server/bounded_json.h"
 #include "glimmora_server/fuzz/fuzz_script.h"
+#include "glimmora_server/testing/same_json_tree.h"
 
 namespace glimmora::fuzz {
 
@@ -36,30 +37,6 @@ std::size_t depthOf(const Json& value) {
   return deepest;
 }
 
-// Equal, every number of the same type and every object's members in the same order.
-bool sameTree(const Json& a, const Json& b) {
-  if (a.type() != b.type() || a.size() != b.size()) {
-    return false;
-  }
-  if (a.is_object()) {
-    for (auto i = a.items().begin(), j = b.items().begin(); i != a.items().end(); ++i, ++j) {
-      if (i.key() != j.key() || !sameTree(i.value(), j.value())) {
-        return false;
-      }
-    }
-    return true;
-  }
-  if (a.is_array()) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (!sameTree(a[i], b[i])) {
-        return false;
-      }
-    }
-    return true;
-  }
-  return a == b;
-}
-
 }  // namespace
 
 void compareJsonReaders(const std::uint8_t* data, std::size_t size) {
@@ -86,7 +63,7 @@ void compareJsonReaders(const std::uint8_t* data, std::size_t size) {
   if (result == BoundedJsonResult::notJson) {
     broken("refused a text the library accepts", text);
   }
-  if (result == BoundedJsonResult::parsed && !sameTree(ours, library)) {
+  if (result == BoundedJsonResult::parsed && !testing::sameJsonTree(ours, library)) {
     broken("read a value other than the library's", text);
   }
 }

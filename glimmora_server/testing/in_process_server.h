@@ -48,8 +48,7 @@ class ScriptedSession final : public ClientSession {
   void closeWith(boost::beast::websocket::close_code code, const std::string& why) override;
 
  private:
-  ScriptedSession(ServerContext& context, std::uint64_t id, std::string host,
-                  Strand strand);
+  ScriptedSession(ServerContext& context, std::uint64_t id, std::string host, Strand strand);
 
   Strand strand_;
   std::vector<std::string> received_;

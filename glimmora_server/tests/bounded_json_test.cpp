@@ -5,6 +5,7 @@
 #include <string>
 
 #include "glimmora_server/bounded_json.h"
+#include "glimmora_server/testing/same_json_tree.h"
 
 namespace glimmora {
 namespace {
@@ -20,30 +21,6 @@ std::string nested(std::size_t depth, const std::string& open, const std::string
     text += close;
   }
   return text;
-}
-
-// Equal, and every number of the same type (the library's == takes 5 and 5u and 5.0 as equal).
-bool sameTree(const Json& a, const Json& b) {
-  if (a.type() != b.type() || a.size() != b.size()) {
-    return false;
-  }
-  if (a.is_object()) {
-    for (auto i = a.items().begin(), j = b.items().begin(); i != a.items().end(); ++i, ++j) {
-      if (i.key() != j.key() || !sameTree(i.value(), j.value())) {
-        return false;
-      }
-    }
-    return true;
-  }
-  if (a.is_array()) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (!sameTree(a[i], b[i])) {
-        return false;
-      }
-    }
-    return true;
-  }
-  return a == b;
 }
 
 TEST(BoundedJsonTest, ReadsWhatTheLibraryReadsWithinTheBound) {
@@ -115,7 +92,7 @@ TEST(BoundedJsonTest, ReadsWhatTheLibraryReadsWithinTheBound) {
     ASSERT_EQ(parseBoundedJson(c.text, 4, out), c.result) << c.text.substr(0, 80);
     if (c.result == BoundedJsonResult::parsed) {
       Json library = Json::parse(c.text);
-      EXPECT_TRUE(sameTree(out, library)) << c.text << "\nread as " << out.dump();
+      EXPECT_TRUE(testing::sameJsonTree(out, library)) << c.text << "\nread as " << out.dump();
       EXPECT_EQ(out.dump(), library.dump()) << c.text;
     } else if (c.result == BoundedJsonResult::notJson) {
       EXPECT_FALSE(Json::accept(c.text)) << c.text;
