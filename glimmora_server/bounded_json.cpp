@@ -139,10 +139,9 @@ Reader::Step Reader::value(Json& slot) {
 }
 
 Reader::Step Reader::next(Json*& slot) {
-  // A container just opened takes its first member or closes at once; one already holding
-  // members takes a comma before the next.
-  bool justOpened = !open_.empty() && open_.back() == slot &&
-                    (slot->is_object() ? slot->empty() : slot->is_array() && slot->empty());
+  // A container just opened (the value just read is the innermost open one only then) takes
+  // its first member or closes at once; one already holding members takes a comma first.
+  bool justOpened = !open_.empty() && open_.back() == slot;
   while (!open_.empty()) {
     Json& container = *open_.back();
     skipSpace();
@@ -393,15 +392,14 @@ bool Reader::number(Json& slot) {
       return true;
     }
     errno = 0;
-    char* stop = nullptr;
     if (negative) {
-      long long value = std::strtoll(text.c_str(), &stop, 10);
+      long long value = std::strtoll(text.c_str(), nullptr, 10);
       if (errno == 0) {
         slot = static_cast<Json::number_integer_t>(value);
         return true;
       }
     } else {
-      unsigned long long value = std::strtoull(text.c_str(), &stop, 10);
+      unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
       if (errno == 0) {
         slot = static_cast<Json::number_unsigned_t>(value);
         return true;
