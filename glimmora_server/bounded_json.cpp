@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_server/utf8_text.h"
+
 namespace glimmora {
 
 namespace {
@@ -61,7 +63,6 @@ class Reader {
   bool string(std::string& out);
   bool escape(std::string& out);
   bool hex4(std::uint32_t& out);
-  bool multiByte(std::string& out);
   bool number(Json& slot);
 
   const char* at_;
@@ -211,44 +212,17 @@ bool Reader::string(std::string& out) {
       if (!escape(out)) {
         return false;
       }
-    } else if (byte < 0x20 || !multiByte(out)) {
-      return false;
+    } else {
+      // A multi-byte character, well formed (see utf8CharacterLength), or a control character.
+      std::size_t length =
+          byte < 0x20 ? 0 : utf8CharacterLength(std::string_view(at_, end_ - at_), 0);
+      if (length == 0) {
+        return false;
+      }
+      out.append(at_, length);
+      at_ += length;
     }
   }
-}
-
-// One well-formed UTF-8 sequence of two to four bytes: no overlong forms, no surrogates,
-// nothing past U+10FFFF.
-bool Reader::multiByte(std::string& out) {
-  auto lead = static_cast<unsigned char>(*at_);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    low = lead == 0xE0 ? 0xA0 : 0x80;
-    high = lead == 0xED ? 0x9F : 0xBF;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    low = lead == 0xF0 ? 0x90 : 0x80;
-    high = lead == 0xF4 ? 0x8F : 0xBF;
-  } else {
-    return false;
-  }
-  if (static_cast<std::size_t>(end_ - at_) < length) {
-    return false;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    auto byte = static_cast<unsigned char>(at_[i]);
-    if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) {
-      return false;
-    }
-  }
-  out.append(at_, length);
-  at_ += length;
-  return true;
 }
 
 // After the backslash.
