@@ -84,8 +84,9 @@ void Room::post(std::shared_ptr<Connection> connection, const char* what, Work w
                       work = std::move(work)]() mutable {
     self->whenIdle(
         [self, connection = std::move(connection), what, work = std::move(work)]() mutable {
-          Checkpoint before = self->checkpoint();
-          self->guardedFrom(before, connection.get(), what, [&] { work(connection, before); });
+          // One copy for the request, shared by whatever finishes it after a save.
+          auto before = std::make_shared<const Checkpoint>(self->checkpoint());
+          self->guardedFrom(*before, connection.get(), what, [&] { work(connection, before); });
         });
   });
 }
@@ -212,7 +213,7 @@ void Room::restore(const Checkpoint& checkpoint) {
 
 void Room::announceCreated(std::shared_ptr<Connection> creator) {
   post(std::move(creator), "announcing the room",
-       [this](const std::shared_ptr<Connection>& c, const Checkpoint&) {
+       [this](const std::shared_ptr<Connection>& c, const SharedCheckpoint&) {
          c->send(makeMessage("room_created", roomIdData(id_)));
          announceRoster();
          c->finishJoin(true);
@@ -222,7 +223,7 @@ void Room::announceCreated(std::shared_ptr<Connection> creator) {
 void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
   post(std::move(connection), "seating a player",
        [this, player = std::move(player)](const std::shared_ptr<Connection>& connection,
-                                          const Checkpoint&) {
+                                          const SharedCheckpoint&) {
          auto refuse = [&](const std::string& message) {
            connection->send(makeError(message));
            connection->finishJoin(false);
@@ -260,7 +261,7 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
 
 void Room::start(std::shared_ptr<Connection> connection) {
   post(std::move(connection), "starting the game",
-       [this](const std::shared_ptr<Connection>& connection, const Checkpoint& before) {
+       [this](const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
          Seat* seat = seatOf(connection.get());
          std::string refusal;
          if (seat == nullptr) {
@@ -283,14 +284,14 @@ void Room::start(std::shared_ptr<Connection> connection) {
          SharedStateText text = started.state;
          save(RoomStatus::playing, fullTurn(), std::move(text),
               [this, connection, before, started = std::move(started)](bool saved) mutable {
-                guardedFrom(before, connection.get(), "starting the game", [&] {
+                guardedFrom(*before, connection.get(), "starting the game", [&] {
                   if (saved) {
                     logEvent("game started with " + std::to_string(seats_.size()) + " players");
                     shown_ = started.state;
                     broadcast(started.frame);
                     armTurnTimer(fullTurn());
                   } else {
-                    restore(before);
+                    restore(*before);
                     connection->send(makeError(kStartNotSaved));
                   }
                   connection->finishRequest();
@@ -302,7 +303,7 @@ void Room::start(std::shared_ptr<Connection> connection) {
 void Room::act(std::shared_ptr<Connection> connection, Json action) {
   post(std::move(connection), "applying an action",
        [this, action = std::move(action)](const std::shared_ptr<Connection>& connection,
-                                          const Checkpoint& before) mutable {
+                                          const SharedCheckpoint& before) mutable {
          Seat* seat = seatOf(connection.get());
          std::optional<std::string> refusal;
          if (closed_) {
@@ -323,11 +324,11 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          SharedStateText text = update.state;
          save(gameStatus(), fullTurn(), std::move(text),
               [this, connection, before, update = std::move(update)](bool saved) mutable {
-                guardedFrom(before, connection.get(), "applying an action", [&] {
+                guardedFrom(*before, connection.get(), "applying an action", [&] {
                   if (saved) {
                     afterStateChange(update);
                   } else {
-                    restore(before);
+                    restore(*before);
                     connection->send(makeError(kMoveNotSaved));
                   }
                   connection->finishRequest();

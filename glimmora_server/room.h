@@ -75,9 +75,10 @@ class Room : public std::enable_shared_from_this<Room> {
     std::optional<RoomGame::Checkpoint> game;
     SharedStateText shown;
   };
+  using SharedCheckpoint = std::shared_ptr<const Checkpoint>;
 
   // Runs `work(connection, before)` on the strand, guarded, with `before` the checkpoint the
-  // guard restores on an unexpected error.
+  // guard restores on an unexpected error: the work keeps it for the step after its save.
   template <class Work>
   void post(std::shared_ptr<Connection> connection, const char* what, Work work);
   // Runs `step`; on an unexpected error, logs it, restores the checkpoint taken before, and
