@@ -1,30 +1,17 @@
-// Log lines to standard error, with a UTC timestamp.
+// Log lines to standard error, with a UTC timestamp, or to the sink a test gives.
 #include "glimmora_server/server_log.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
+#include <unistd.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "glimmora_server/batched_log_writer.h"
 #include "glimmora_server/utf8_text.h"
 
 namespace glimmora {
 
 namespace {
-
-void writeToStderr(std::string_view line) {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t seconds = system_clock::to_time_t(now);
-  auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::fprintf(stderr, "%s.%03lldZ %.*s\n", stamp, static_cast<long long>(millis),
-               static_cast<int>(line.size()), line.data());
-  std::fflush(stderr);
-}
 
 // Characters that could break a line, end the quote or make a line read differently from what
 // it holds: C0 and C1 controls, DEL, the quote and backslash, and the bidirectional overrides.
@@ -45,7 +32,16 @@ bool isUnsafe(std::string_view character) {
 
 }  // namespace
 
-ServerLog::ServerLog(Sink sink) : sink_(sink ? std::move(sink) : Sink(writeToStderr)) {}
+ServerLog::ServerLog(Sink sink) {
+  if (sink) {
+    sink_ = std::move(sink);
+    return;
+  }
+  // The sink holds the writer, so the writer's last lines are written when the log goes.
+  sink_ = [writer = std::make_shared<BatchedLogWriter>(STDERR_FILENO)](std::string_view line) {
+    writer->append(line);
+  };
+}
 
 void ServerLog::write(std::string_view line) {
   std::lock_guard lock(mutex_);

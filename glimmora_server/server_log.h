@@ -12,7 +12,8 @@ class ServerLog {
  public:
   using Sink = std::function<void(std::string_view line)>;
 
-  // Without a sink, lines go to standard error with a UTC timestamp.
+  // Without a sink, lines go to standard error with a UTC timestamp, in batches written a few
+  // milliseconds later by a thread of the log's own; all are written when the log goes.
   explicit ServerLog(Sink sink = {});
 
   void write(std::string_view line);
