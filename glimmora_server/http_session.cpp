@@ -96,8 +96,8 @@ void HttpSession::onRead(beast::error_code error, std::size_t) {
     return;
   }
   if (beast::websocket::is_upgrade(parser_->get())) {
-    auto session =
-        std::make_shared<WebSocketSession>(std::move(stream_), context_, std::move(*slot_), peer_);
+    auto session = std::make_shared<WebSocketSession>(stream_.release_socket(), context_,
+                                                      std::move(*slot_), peer_);
     slot_.reset();
     session->run(parser_->release());
     return;

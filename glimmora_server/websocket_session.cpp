@@ -15,10 +15,10 @@ namespace http = beast::http;
 namespace net = boost::asio;
 namespace websocket = beast::websocket;
 
-WebSocketSession::WebSocketSession(StrandStream&& stream, ServerContext& context,
+WebSocketSession::WebSocketSession(StrandSocket&& socket, ServerContext& context,
                                    ConnectionSlot slot, std::string peer)
-    : ClientSession(context, stream.get_executor(), slot.id(), std::move(peer), slot.host()),
-      ws_(std::move(stream)),
+    : ClientSession(context, socket.get_executor(), slot.id(), std::move(peer), slot.host()),
+      ws_(std::move(socket)),
       context_(context),
       slot_(std::move(slot)),
       rate_(context.limits.messageBurst, context.limits.messagesPerSecond),
@@ -32,8 +32,6 @@ std::shared_ptr<WebSocketSession> WebSocketSession::self() {
 
 void WebSocketSession::run(http::request<http::string_body> request) {
   slot_.track(std::weak_ptr<Closable>(self()));
-  // From here on the WebSocket timeouts govern the connection, not the HTTP read deadline.
-  beast::get_lowest_layer(ws_).expires_never();
   websocket::stream_base::timeout timeouts{};
   timeouts.handshake_timeout = context_.limits.requestTimeout;
   timeouts.idle_timeout = context_.limits.idleTimeout;
@@ -183,7 +181,8 @@ void WebSocketSession::closeNow(const std::string& why) {
     closing_ = true;
     closeWhy_ = why;
   }
-  beast::get_lowest_layer(ws_).close();
+  beast::error_code ignored;
+  ws_.next_layer().close(ignored);
   onClosed(closeWhy_);
 }
 

@@ -22,7 +22,7 @@ namespace glimmora {
 
 class WebSocketSession final : public ClientSession, public Closable {
  public:
-  WebSocketSession(StrandStream&& stream, ServerContext& context, ConnectionSlot slot,
+  WebSocketSession(StrandSocket&& socket, ServerContext& context, ConnectionSlot slot,
                    std::string peer);
 
   // Completes the upgrade the HTTP session read, then serves the connection.
@@ -45,7 +45,7 @@ class WebSocketSession final : public ClientSession, public Closable {
   void closeNow(const std::string& why);
   void onClosed(const std::string& why);
 
-  boost::beast::websocket::stream<StrandStream> ws_;
+  boost::beast::websocket::stream<StrandSocket> ws_;
   ServerContext& context_;
   ConnectionSlot slot_;
   boost::beast::flat_buffer buffer_;
