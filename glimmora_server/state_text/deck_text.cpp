@@ -22,28 +22,6 @@ struct Kept {
 template <class Item>
 using KeptTexts = std::unordered_map<std::string_view, Kept<Item>>;
 
-// Equal and in the same order: GemCounts' own equality ignores the order, which the text shows.
-bool sameInOrder(const GemCounts& a, const GemCounts& b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
-    if ((*i).gem != (*j).gem || (*i).count != (*j).count) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool sameText(const GlimmoraCard& a, const GlimmoraCard& b) {
-  return a.tier() == b.tier() && a.points() == b.points() && a.bonusGem() == b.bonusGem() &&
-         sameInOrder(a.cost(), b.cost());
-}
-
-bool sameText(const Noble& a, const Noble& b) {
-  return a.points() == b.points() && sameInOrder(a.requirements(), b.requirements());
-}
-
 template <class Item, class Append>
 void addAll(KeptTexts<Item>& texts, const std::vector<Item>& items, Append append) {
   for (const Item& item : items) {

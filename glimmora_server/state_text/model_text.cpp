@@ -9,6 +9,22 @@
 
 namespace glimmora::json_text {
 
+namespace {
+
+bool sameInOrder(const GemCounts& a, const GemCounts& b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+    if ((*i).gem != (*j).gem || (*i).count != (*j).count) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void appendGemCounts(std::string& out, const GemCounts& counts) {
   // Written in a buffer and appended once: a state holds five of these and every card one.
   // Six members of at most `"white":-2147483648,` fit with room to spare.
@@ -64,6 +80,20 @@ void appendIdentity(std::string& out, const PlayerIdentity& identity) {
   out += ",\"isBot\":";
   appendBool(out, identity.isBot());
   out += '}';
+}
+
+bool sameText(const GlimmoraCard& a, const GlimmoraCard& b) {
+  return a.id() == b.id() && a.tier() == b.tier() && a.points() == b.points() &&
+         a.bonusGem() == b.bonusGem() && sameInOrder(a.cost(), b.cost());
+}
+
+bool sameText(const Noble& a, const Noble& b) {
+  return a.id() == b.id() && a.points() == b.points() &&
+         sameInOrder(a.requirements(), b.requirements());
+}
+
+bool sameText(const PlayerIdentity& a, const PlayerIdentity& b) {
+  return a == b;
 }
 
 }  // namespace glimmora::json_text

@@ -17,6 +17,12 @@ void appendCard(std::string& out, const GlimmoraCard& card);
 void appendNoble(std::string& out, const Noble& noble);
 void appendIdentity(std::string& out, const PlayerIdentity& identity);
 
+// Whether two records are written as the same text: alike in every member, gem counts in the
+// same order (GemCounts' own equality ignores the order, which the text shows).
+bool sameText(const GlimmoraCard& a, const GlimmoraCard& b);
+bool sameText(const Noble& a, const Noble& b);
+bool sameText(const PlayerIdentity& a, const PlayerIdentity& b);
+
 // "[a,b]" with each item written by `appendItem(out, item)`.
 template <class List, class AppendItem>
 void appendList(std::string& out, const List& list, AppendItem appendItem) {

@@ -1,6 +1,8 @@
 // Members in the order GameState::toJson() and PlayerState::toJson() set them.
 #include "glimmora_server/state_text/state_text.h"
 
+#include <algorithm>
+
 #include "glimmora_server/state_text/deck_text.h"
 #include "glimmora_server/state_text/json_text.h"
 #include "glimmora_server/state_text/model_text.h"
@@ -9,31 +11,133 @@ namespace glimmora {
 
 using namespace json_text;
 
+namespace {
+
+// Where item `index` of a kept list's text begins: after the "[" or after its comma.
+std::size_t startOf(const std::vector<std::size_t>& ends, std::size_t index) {
+  return index == 0 ? 1 : ends[index - 1] + 1;
+}
+
+}  // namespace
+
 template <class T>
 template <class AppendItem>
-void StateWriter::KeptLists<T>::append(std::string& out, const SharedList<T>& list,
-                                       AppendItem appendItem) {
-  for (Kept& kept : kept_) {
-    if (kept.list.sharesStorageWith(list)) {
-      kept.used = true;
-      out += kept.text;
-      return;
-    }
+void StateWriter::KeptLists<T>::append(std::string& out, std::size_t place,
+                                       const SharedList<T>& list, AppendItem appendItem) {
+  if (place >= places_.size()) {
+    places_.resize(place + 1);
   }
-  Kept& kept = kept_.emplace_back(Kept{list, {}});
-  appendList(kept.text, list, appendItem);
-  out += kept.text;
+  Kept& kept = places_[place];
+  if (kept.list.sharesStorageWith(list)) {
+    out += kept.text;
+    return;
+  }
+  Kept made{list, {}, {}};
+  if (!edit(kept, made, appendItem)) {
+    made.text += '[';
+    for (const T& item : list) {
+      if (!made.ends.empty()) {
+        made.text += ',';
+      }
+      appendItem(made.text, item);
+      made.ends.push_back(made.text.size());
+    }
+    made.text += ']';
+  }
+  out += made.text;
+  kept = std::move(made);
 }
 
 template <class T>
-void StateWriter::KeptLists<T>::endState() {
-  std::erase_if(kept_, [](const Kept& kept) { return !kept.used; });
-  for (Kept& kept : kept_) {
-    kept.used = false;
+template <class AppendItem>
+bool StateWriter::KeptLists<T>::edit(Kept& from, Kept& made, AppendItem appendItem) {
+  const SharedList<T>& was = from.list;
+  const SharedList<T>& now = made.list;
+  const std::size_t before = was.size();
+  const std::size_t after = now.size();
+  if (after + 1 < before || after > before + 1) {
+    return false;
+  }
+  // The first item that differs.
+  std::size_t at = 0;
+  while (at < std::min(before, after) && sameText(was[at], now[at])) {
+    ++at;
+  }
+  auto alike = [&](std::size_t wasFrom, std::size_t nowFrom, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!sameText(was[wasFrom + i], now[nowFrom + i])) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // What the rules do to a list: add one item at the end; replace one; take one out, and in a
+  // row put the one drawn at the end.
+  const bool same = after == before && at == before;
+  const bool added = after == before + 1 && at == before;
+  const bool replaced = after == before && at < before && alike(at + 1, at + 1, before - at - 1);
+  const bool takenOut =
+      !replaced && at < before && after + 1 >= before && alike(at + 1, at, before - at - 1);
+  if (!same && !added && !replaced && !takenOut) {
+    return false;
+  }
+  made.text = std::move(from.text);
+  made.ends = std::move(from.ends);
+  if (replaced) {
+    replaceItem(made, at, now[at], appendItem);
+  } else if (takenOut) {
+    eraseItem(made, at);
+    if (after == before) {
+      appendAtEnd(made, now[after - 1], appendItem);
+    }
+  } else if (added) {
+    appendAtEnd(made, now[at], appendItem);
+  }
+  return true;
+}
+
+template <class T>
+template <class AppendItem>
+void StateWriter::KeptLists<T>::appendAtEnd(Kept& kept, const T& item, AppendItem appendItem) {
+  kept.text.pop_back();
+  if (!kept.ends.empty()) {
+    kept.text += ',';
+  }
+  appendItem(kept.text, item);
+  kept.ends.push_back(kept.text.size());
+  kept.text += ']';
+}
+
+template <class T>
+template <class AppendItem>
+void StateWriter::KeptLists<T>::replaceItem(Kept& kept, std::size_t at, const T& item,
+                                            AppendItem appendItem) {
+  std::string text;
+  appendItem(text, item);
+  const std::size_t begin = startOf(kept.ends, at);
+  const std::size_t end = kept.ends[at];
+  kept.text.replace(begin, end - begin, text);
+  for (std::size_t i = at; i < kept.ends.size(); ++i) {
+    kept.ends[i] = kept.ends[i] - end + begin + text.size();
   }
 }
 
-void StateWriter::appendPlayerState(std::string& out, const PlayerState& player) {
+template <class T>
+void StateWriter::KeptLists<T>::eraseItem(Kept& kept, std::size_t at) {
+  // The item with the comma after it, or before it when it is the last; an only item leaves
+  // "[]".
+  const std::size_t count = kept.ends.size();
+  const bool last = at + 1 == count;
+  const std::size_t begin = !last ? startOf(kept.ends, at) : at > 0 ? kept.ends[at - 1] : 1;
+  const std::size_t end = !last ? startOf(kept.ends, at + 1) : kept.ends[at];
+  kept.text.erase(begin, end - begin);
+  kept.ends.erase(kept.ends.begin() + static_cast<std::ptrdiff_t>(at));
+  for (std::size_t i = at; i < kept.ends.size(); ++i) {
+    kept.ends[i] -= end - begin;
+  }
+}
+
+void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const PlayerState& player) {
   out += "{\"playerId\":";
   appendString(out, player.playerId());
   out += ",\"gems\":";
@@ -41,11 +145,11 @@ void StateWriter::appendPlayerState(std::string& out, const PlayerState& player)
   out += ",\"bonuses\":";
   appendGemCounts(out, player.bonuses());
   out += ",\"reservedCards\":";
-  cards_.append(out, player.reservedCards(), appendDeckCard);
+  cards_.append(out, 3 + 2 * seat, player.reservedCards(), appendDeckCard);
   out += ",\"purchasedCards\":";
-  cards_.append(out, player.purchasedCards(), appendDeckCard);
+  cards_.append(out, 4 + 2 * seat, player.purchasedCards(), appendDeckCard);
   out += ",\"nobles\":";
-  nobles_.append(out, player.nobles(), appendDeckNoble);
+  nobles_.append(out, 1 + seat, player.nobles(), appendDeckNoble);
   out += ",\"score\":";
   appendInt(out, player.score());
   out += '}';
@@ -61,7 +165,7 @@ void StateWriter::append(std::string& out, const GameState& state) {
   out += "{\"id\":";
   appendString(out, state.id());
   out += ",\"players\":";
-  players_.append(out, state.players(), appendIdentity);
+  players_.append(out, 0, state.players(), appendIdentity);
   out += ",\"turnIndex\":";
   appendInt(out, state.turnIndex());
   out += ",\"status\":\"";
@@ -72,10 +176,10 @@ void StateWriter::append(std::string& out, const GameState& state) {
     out += ",\"tier";
     appendInt(out, tier);
     out += "Cards\":";
-    cards_.append(out, state.tierCards(tier), appendDeckCard);
+    cards_.append(out, static_cast<std::size_t>(tier - 1), state.tierCards(tier), appendDeckCard);
   }
   out += ",\"nobles\":";
-  nobles_.append(out, state.nobles(), appendDeckNoble);
+  nobles_.append(out, 0, state.nobles(), appendDeckNoble);
   for (int tier = 1; tier <= 3; ++tier) {
     out += ",\"tier";
     appendInt(out, tier);
@@ -83,8 +187,9 @@ void StateWriter::append(std::string& out, const GameState& state) {
     appendInt(out, state.deckCount(tier));
   }
   out += ",\"playerStates\":";
-  appendList(out, state.playerStates(), [this](std::string& text, const PlayerState& player) {
-    appendPlayerState(text, player);
+  std::size_t seat = 0;
+  appendList(out, state.playerStates(), [&](std::string& text, const PlayerState& player) {
+    appendPlayerState(text, seat++, player);
   });
   out += ",\"draftAction\":";
   // A draft is a client's own action map, never on the server's hot path: the library writes it.
@@ -94,9 +199,6 @@ void StateWriter::append(std::string& out, const GameState& state) {
   out += ",\"isDraftValid\":";
   appendBool(out, state.isDraftValid());
   out += '}';
-  players_.endState();
-  cards_.endState();
-  nobles_.endState();
 }
 
 }  // namespace glimmora

@@ -19,37 +19,53 @@ struct SharedStateText {
   std::string_view text;
 };
 
-// Writes the states of one game. A successor state shares every list it did not change, so
-// the text of the card and noble lists of the last state written is kept by the list's storage
-// and reused for a list that is the same storage; kept lists are held, so that storage is never
-// another list's. The seats' list, which hardly ever changes, is kept the same way.
+// Writes the states of one game. Each place a list has in a state (a tier's row, a player's
+// hand, the seats) keeps the text of the list it held in the last state written. A successor
+// state shares every list it did not change, so a list that is the same storage as its place's
+// is the same text; kept lists are held, so their storage is never another list's. A list that
+// differs from its place's by an item or two (a card taken out of a row and the one drawn put at
+// its end, one added to a hand or taken out of it) is written by editing the kept text: only the
+// new item is written.
 class StateWriter {
  public:
   void append(std::string& out, const GameState& state);
 
  private:
-  void appendPlayerState(std::string& out, const PlayerState& player);
+  void appendPlayerState(std::string& out, std::size_t seat, const PlayerState& player);
 
   template <class T>
   class KeptLists {
    public:
-    // The list's text, kept or written with `appendItem` and kept.
+    // The list's text at `place`: kept, edited from the kept one, or written with
+    // `appendItem`; then kept for the place.
     template <class AppendItem>
-    void append(std::string& out, const SharedList<T>& list, AppendItem appendItem);
-    // Forgets the lists that the state just written did not hold.
-    void endState();
+    void append(std::string& out, std::size_t place, const SharedList<T>& list,
+                AppendItem appendItem);
 
    private:
     struct Kept {
       SharedList<T> list;
-      std::string text;
-      bool used = true;
+      std::string text = "[]";
+      // Where each item's text ends in `text`: "[" item ("," item)* "]".
+      std::vector<std::size_t> ends;
     };
-    std::vector<Kept> kept_;
+    // `made.text` from `from`'s, which it takes, when `made.list` is `from.list` with one item
+    // replaced, added at the end, or taken out (and perhaps another added at the end); false,
+    // and both left alone, otherwise.
+    template <class AppendItem>
+    static bool edit(Kept& from, Kept& made, AppendItem appendItem);
+    template <class AppendItem>
+    static void appendAtEnd(Kept& kept, const T& item, AppendItem appendItem);
+    template <class AppendItem>
+    static void replaceItem(Kept& kept, std::size_t at, const T& item, AppendItem appendItem);
+    static void eraseItem(Kept& kept, std::size_t at);
+    std::vector<Kept> places_;
   };
 
   KeptLists<PlayerIdentity> players_;
+  // Tiers 1 to 3, then each seat's reserved and purchased cards.
   KeptLists<GlimmoraCard> cards_;
+  // The board's, then each seat's.
   KeptLists<Noble> nobles_;
 };
 

@@ -117,20 +117,50 @@ TEST(StateTextTest, EveryStateOfManyBotGamesIsWrittenAsTheLibraryDumpsIt) {
   EXPECT_GT(states, 4u * 20);
 }
 
+// A card like `card` with its cost in the reverse order: the same card to GemCounts' equality,
+// not to the text.
+GlimmoraCard withCostReversed(const GlimmoraCard& card) {
+  GemCounts reversed;
+  std::vector<GemCounts::Entry> entries(card.cost().begin(), card.cost().end());
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    reversed.set(entry->gem, entry->count);
+  }
+  return GlimmoraCard(card.id(), card.tier(), card.points(), card.bonusGem(), reversed);
+}
+
+// A row's text is edited from the last state's when one card is replaced, added at the end,
+// taken out anywhere, or taken out with another added at the end; a card that differs only in
+// its cost's order is a different card there.
+TEST(StateTextTest, ListsThatDifferByOneCardAreWrittenAsTheLibraryDumpsThem) {
+  const std::vector<GlimmoraCard>& deck = StandardDeckData::tier1();
+  const GlimmoraCard a = deck[0];
+  const GlimmoraCard b = deck[1];
+  const GlimmoraCard c = deck[2];
+  const GlimmoraCard d = deck[3];
+  const GlimmoraCard twin = withCostReversed(b);
+  ASSERT_GT(b.cost().size(), 1u);
+  const std::vector<std::vector<GlimmoraCard>> rows = {
+      {a, b, c}, {a, twin, c}, {a, c, d}, {a, c, d, b}, {c, d, b}, {c, b},    {c},   {},
+      {a},       {twin},       {b},       {b, b},       {a, b, b}, {b, b, a}, {b, a}};
+  StateWriter writer;
+  for (const std::vector<GlimmoraCard>& row : rows) {
+    SCOPED_TRACE(row.size());
+    GameState::Fields fields;
+    fields.id = "g";
+    fields.tier1Cards = SharedList<GlimmoraCard>(row);
+    fields.playerStates = SharedList<PlayerState>({PlayerState::fresh("p0")});
+    expectWrittenAsDumped(writer, GameState(std::move(fields)), {});
+  }
+}
+
 // A state as a damaged file or a client's text could make it: names and ids that need escapes
 // or are not UTF-8, a standard card's id on a card that is not that card, a draft.
 TEST(StateTextTest, OddTextAndNonStandardCardsAreWrittenAsTheLibraryDumpsThem) {
   const GlimmoraCard standard = StandardDeckData::tier1().front();
-  GemCounts reordered;
-  std::vector<GemCounts::Entry> entries(standard.cost().begin(), standard.cost().end());
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    reordered.set(entry->gem, entry->count);
-  }
   const std::vector<GlimmoraCard> oddCards = {
       GlimmoraCard(standard.id(), standard.tier(), standard.points() + 1, standard.bonusGem(),
                    standard.cost()),
-      GlimmoraCard(standard.id(), standard.tier(), standard.points(), standard.bonusGem(),
-                   reordered),
+      withCostReversed(standard),
       GlimmoraCard("q\"uote\\", 1, 0, Gem::red, {{Gem::white, 1}}),
   };
   const std::vector<std::string> oddTexts = {"plain",
