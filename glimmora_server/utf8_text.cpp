@@ -1,6 +1,9 @@
 // A strict UTF-8 reader (RFC 3629): the byte ranges of each position follow its table 3-7.
 #include "glimmora_server/utf8_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace glimmora {
 
 namespace {
@@ -51,6 +54,15 @@ std::size_t utf8CharacterLength(std::string_view text, std::size_t at) {
 
 bool isValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
+    // Eight bytes at a time while they are all ASCII: nearly every message is.
+    std::uint64_t word = 0;
+    if (text.size() - at >= sizeof word) {
+      std::memcpy(&word, text.data() + at, sizeof word);
+      if ((word & 0x8080808080808080ull) == 0) {
+        at += sizeof word;
+        continue;
+      }
+    }
     std::size_t length = utf8CharacterLength(text, at);
     if (length == 0) {
       return false;

@@ -44,6 +44,21 @@ TEST(Utf8Text, ReadsOnlyWellFormedCharacters) {
   }
 }
 
+// Long texts are read eight ASCII bytes at a time: a character at any place against those
+// words, and a text cut in one, is still read.
+TEST(Utf8Text, FindsACharacterAtAnyPlaceInALongText) {
+  for (std::size_t place = 0; place <= 17; ++place) {
+    for (const auto& [character, valid] : {std::pair<std::string, bool>{"\xc3\xa9", true},
+                                           {"\xf0\x9f\x92\x8e", true},
+                                           {"\xff", false},
+                                           {"\xe2\x82", false},
+                                           {"\xed\xa0\x80", false}}) {
+      std::string text = std::string(place, 'a') + character + std::string(17 - place, 'b');
+      EXPECT_EQ(isValidUtf8(text), valid) << place << " " << text;
+    }
+  }
+}
+
 TEST(ServerLogQuote, CutsBetweenCharactersAndMasksWhatCouldForgeALine) {
   const std::string a31(31, 'a');
   struct Case {
