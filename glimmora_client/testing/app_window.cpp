@@ -2,6 +2,8 @@
 // reads or changes the player's settings.
 #include "glimmora_client/testing/app_window.h"
 
+#include <QtQuickTest/quicktest.h>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QTest>
@@ -148,11 +150,33 @@ QPoint AppWindow::centreOf(const QQuickItem* item) const {
   return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+void AppWindow::waitForRest() {
+  // A page pushed a moment ago is still sliding in, and the screen stack hands no press to its
+  // pages until it is at rest.
+  if (QQuickItem* screens = tryFind(QStringLiteral("screenStack"))) {
+    waitOrThrow([&] { return !screens->property("busy").toBool(); },
+                "the page transition never ended");
+  }
+  // An item whose layout still waits for the next frame is drawn, and takes presses, elsewhere
+  // than it says now: a row just added to a column moves everything below it.
+  if (!QQuickTest::qWaitForPolish(window_, kWaitMs)) {
+    throw std::runtime_error("the window's layout never settled");
+  }
+}
+
 void AppWindow::click(const QQuickItem* item) {
-  // A board card enlarges under a resting pointer: the press goes where the card then is.
+  waitForRest();
+  QPointer<const QQuickItem> target(item);
   QPoint point = centreOf(item);
   QTest::mouseMove(window_, point);
   QTest::qWait(kRestMs);
+  // A board card enlarges under a resting pointer, and a state that came meanwhile can move the
+  // item: the press goes where the item then is.
+  waitForRest();
+  if (target != nullptr && centreOf(target) != point) {
+    point = centreOf(target);
+    QTest::mouseMove(window_, point);
+  }
   QTest::mouseClick(window_, Qt::LeftButton, {}, point);
 }
 

@@ -69,7 +69,10 @@ class AppWindow {
   }
 
   QPoint centreOf(const QQuickItem* item) const;
-  // As a person clicks: the pointer comes to rest on the item (it may react to the hover) first.
+  // Waits until nothing is about to move: no page transition under way and no layout pending.
+  void waitForRest();
+  // As a person clicks: once the screen is at rest, the pointer comes to rest on the item (it may
+  // react to the hover) first.
   void click(const QQuickItem* item);
   void hover(const QQuickItem* item);
   void hover(QPoint point);
