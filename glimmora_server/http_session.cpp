@@ -15,13 +15,8 @@ namespace net = boost::asio;
 
 namespace {
 
-std::string peerName(const StrandSocket& socket) {
-  beast::error_code error;
-  auto endpoint = socket.remote_endpoint(error);
-  if (error) {
-    return "(unknown peer)";
-  }
-  return endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+std::string peerName(const net::ip::tcp::endpoint& peer) {
+  return peer.address().to_string() + ":" + std::to_string(peer.port());
 }
 
 http::response<http::string_body> respond(const http::request<http::string_body>& request) {
@@ -53,10 +48,12 @@ http::response<http::string_body> respond(const http::request<http::string_body>
 
 }  // namespace
 
-HttpSession::HttpSession(StrandSocket&& socket, ServerContext& context, ConnectionSlot slot)
-    : stream_(std::move(socket)), context_(context), slot_(std::move(slot)) {
-  peer_ = peerName(stream_.socket());
-}
+HttpSession::HttpSession(StrandSocket&& socket, const net::ip::tcp::endpoint& peer,
+                         ServerContext& context, ConnectionSlot slot)
+    : stream_(std::move(socket)),
+      context_(context),
+      slot_(std::move(slot)),
+      peer_(peerName(peer)) {}
 
 void HttpSession::run() {
   slot_->track(weak_from_this());

@@ -17,7 +17,9 @@ namespace glimmora {
 
 class HttpSession final : public Closable, public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(StrandSocket&& socket, ServerContext& context, ConnectionSlot slot);
+  // `peer`: the socket's remote end, which the listener has already read.
+  HttpSession(StrandSocket&& socket, const boost::asio::ip::tcp::endpoint& peer,
+              ServerContext& context, ConnectionSlot slot);
 
   void run();
   void shutdown() override;

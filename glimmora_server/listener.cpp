@@ -95,7 +95,7 @@ void Listener::onAccept(beast::error_code error, StrandSocket socket) {
   // A turn is a small message each way; Nagle's delay would hold the answers back.
   beast::error_code ignored;
   socket.set_option(tcp::no_delay(true), ignored);
-  std::make_shared<HttpSession>(std::move(socket), context_, std::move(*opened.slot))->run();
+  std::make_shared<HttpSession>(std::move(socket), peer, context_, std::move(*opened.slot))->run();
   acceptNext();
 }
 
