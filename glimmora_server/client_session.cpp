@@ -210,6 +210,17 @@ void ClientSession::finishRequest() {
   });
 }
 
+void ClientSession::answer(OutgoingMessage message) {
+  net::post(strand_, [self = shared_from_this(), message = std::move(message)]() mutable {
+    if (!self->ended_) {
+      self->guarded("answering a request", [&] {
+        self->deliver(std::move(message));
+        self->readNext();
+      });
+    }
+  });
+}
+
 void ClientSession::finishJoin(bool seated) {
   net::post(strand_, [self = shared_from_this(), seated] {
     if (self->ended_) {

@@ -33,6 +33,8 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
   void send(OutgoingMessage message) override;
   void finishRequest() override;
   void finishJoin(bool seated) override;
+  // Both in one step on the strand.
+  void answer(OutgoingMessage message) override;
   void failRequest() override;
 
  protected:

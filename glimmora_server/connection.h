@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "glimmora_server/protocol.h"
 
@@ -23,6 +24,11 @@ class Connection {
   // with a seat in that room.
   virtual void finishRequest() = 0;
   virtual void finishJoin(bool seated) = 0;
+  // Sends the answer to the request, then finishes it.
+  virtual void answer(OutgoingMessage message) {
+    send(std::move(message));
+    finishRequest();
+  }
   // The room met an unexpected error handling the request and undid it: the connection is
   // closed (1011) instead of being answered.
   virtual void failRequest() = 0;

@@ -274,9 +274,7 @@ void Room::start(std::shared_ptr<Connection> connection) {
            refusal = "At least 2 players are needed to start";
          }
          if (!refusal.empty()) {
-           connection->send(makeError(refusal));
-           connection->finishRequest();
-           return;
+           return connection->answer(makeError(refusal));
          }
          game_.emplace(context_.deal(identities()));
          playersText_ = playersText(identities());
@@ -288,13 +286,12 @@ void Room::start(std::shared_ptr<Connection> connection) {
                   if (saved) {
                     logEvent("game started with " + std::to_string(seats_.size()) + " players");
                     shown_ = started.state;
-                    broadcast(started.frame);
+                    broadcast(started.frame, connection.get());
                     armTurnTimer(fullTurn());
                   } else {
                     restore(*before);
-                    connection->send(makeError(kStartNotSaved));
+                    connection->answer(makeError(kStartNotSaved));
                   }
-                  connection->finishRequest();
                 });
               });
        });
@@ -316,9 +313,7 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
            refusal = game_->apply(seat->identity.uuid(), std::move(action));
          }
          if (refusal) {
-           connection->send(makeError(*refusal));
-           connection->finishRequest();
-           return;
+           return connection->answer(makeError(*refusal));
          }
          StateFrame update = updateFrame();
          SharedStateText text = update.state;
@@ -326,12 +321,11 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
               [this, connection, before, update = std::move(update)](bool saved) mutable {
                 guardedFrom(*before, connection.get(), "applying an action", [&] {
                   if (saved) {
-                    afterStateChange(update);
+                    afterStateChange(update, connection.get());
                   } else {
                     restore(*before);
-                    connection->send(makeError(kMoveNotSaved));
+                    connection->answer(makeError(kMoveNotSaved));
                   }
-                  connection->finishRequest();
                 });
               });
        });
@@ -441,11 +435,19 @@ std::vector<PlayerIdentity> Room::identities() const {
   return players;
 }
 
-void Room::broadcast(const OutgoingMessage& message) {
+void Room::broadcast(const OutgoingMessage& message, Connection* asking) {
+  bool answered = false;
   for (const Seat& seat : seats_) {
-    if (seat.connection) {
+    if (seat.connection.get() == asking && asking != nullptr) {
+      asking->answer(message);
+      answered = true;
+    } else if (seat.connection) {
       seat.connection->send(message);
     }
+  }
+  // A connection that asked and has since lost its seat to the player's newer one.
+  if (asking != nullptr && !answered) {
+    asking->finishRequest();
   }
 }
 
@@ -465,9 +467,9 @@ StateFrame Room::updateFrame() {
   return gameUpdateFrame(stateWriter_, game_->state(), playersText_);
 }
 
-void Room::afterStateChange(const StateFrame& update) {
+void Room::afterStateChange(const StateFrame& update, Connection* asking) {
   shown_ = update.state;
-  broadcast(update.frame);
+  broadcast(update.frame, asking);
   if (game_->finished()) {
     turnDeadline_.cancel();
     ++turnGeneration_;

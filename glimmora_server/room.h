@@ -115,13 +115,15 @@ class Room : public std::enable_shared_from_this<Room> {
   // The seat's connection has gone: before the start the seat goes, in a game it is kept.
   void leave(Seat& seat);
   std::vector<PlayerIdentity> identities() const;
-  void broadcast(const OutgoingMessage& message);
+  // To every member; when a member's request brought the message about, it is that request's
+  // answer, and `asking` reads on.
+  void broadcast(const OutgoingMessage& message, Connection* asking = nullptr);
   // "room_update" to every member: who sits where, and who is host.
   void announceRoster();
   // The state's frames; the frame of a new state is made once, before it is saved.
   StateFrame startedFrame();
   StateFrame updateFrame();
-  void afterStateChange(const StateFrame& update);
+  void afterStateChange(const StateFrame& update, Connection* asking = nullptr);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnDeadline();
   void onTurnTimeout(std::uint64_t generation);
