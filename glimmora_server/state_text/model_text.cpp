@@ -9,22 +9,6 @@
 
 namespace glimmora::json_text {
 
-namespace {
-
-bool sameInOrder(const GemCounts& a, const GemCounts& b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
-    if ((*i).gem != (*j).gem || (*i).count != (*j).count) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 void appendGemCounts(std::string& out, const GemCounts& counts) {
   // Written in a buffer and appended once: a state holds five of these and every card one.
   // Six members of at most `"white":-2147483648,` fit with room to spare.
@@ -82,14 +66,26 @@ void appendIdentity(std::string& out, const PlayerIdentity& identity) {
   out += '}';
 }
 
+bool sameText(const GemCounts& a, const GemCounts& b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+    if ((*i).gem != (*j).gem || (*i).count != (*j).count) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool sameText(const GlimmoraCard& a, const GlimmoraCard& b) {
   return a.id() == b.id() && a.tier() == b.tier() && a.points() == b.points() &&
-         a.bonusGem() == b.bonusGem() && sameInOrder(a.cost(), b.cost());
+         a.bonusGem() == b.bonusGem() && sameText(a.cost(), b.cost());
 }
 
 bool sameText(const Noble& a, const Noble& b) {
   return a.id() == b.id() && a.points() == b.points() &&
-         sameInOrder(a.requirements(), b.requirements());
+         sameText(a.requirements(), b.requirements());
 }
 
 bool sameText(const PlayerIdentity& a, const PlayerIdentity& b) {

@@ -19,6 +19,7 @@ void appendIdentity(std::string& out, const PlayerIdentity& identity);
 
 // Whether two records are written as the same text: alike in every member, gem counts in the
 // same order (GemCounts' own equality ignores the order, which the text shows).
+bool sameText(const GemCounts& a, const GemCounts& b);
 bool sameText(const GlimmoraCard& a, const GlimmoraCard& b);
 bool sameText(const Noble& a, const Noble& b);
 bool sameText(const PlayerIdentity& a, const PlayerIdentity& b);

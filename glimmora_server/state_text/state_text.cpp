@@ -137,13 +137,26 @@ void StateWriter::KeptLists<T>::eraseItem(Kept& kept, std::size_t at) {
   }
 }
 
+void StateWriter::KeptCounts::append(std::string& out, std::size_t place, const GemCounts& counts) {
+  if (place >= places_.size()) {
+    places_.resize(place + 1);
+  }
+  Kept& kept = places_[place];
+  if (!sameText(kept.counts, counts)) {
+    kept.counts = counts;
+    kept.text.clear();
+    appendGemCounts(kept.text, counts);
+  }
+  out += kept.text;
+}
+
 void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const PlayerState& player) {
   out += "{\"playerId\":";
   appendString(out, player.playerId());
   out += ",\"gems\":";
-  appendGemCounts(out, player.gems());
+  counts_.append(out, 1 + 2 * seat, player.gems());
   out += ",\"bonuses\":";
-  appendGemCounts(out, player.bonuses());
+  counts_.append(out, 2 + 2 * seat, player.bonuses());
   out += ",\"reservedCards\":";
   cards_.append(out, 3 + 2 * seat, player.reservedCards(), appendDeckCard);
   out += ",\"purchasedCards\":";
@@ -171,7 +184,7 @@ void StateWriter::append(std::string& out, const GameState& state) {
   out += ",\"status\":\"";
   out += gameStatusName(state.status());
   out += "\",\"availableGems\":";
-  appendGemCounts(out, state.availableGems());
+  counts_.append(out, 0, state.availableGems());
   for (int tier = 1; tier <= 3; ++tier) {
     out += ",\"tier";
     appendInt(out, tier);

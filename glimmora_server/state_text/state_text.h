@@ -62,6 +62,21 @@ class StateWriter {
     std::vector<Kept> places_;
   };
 
+  // The text of the gem counts at each place (the bank, then each seat's tokens and bonuses),
+  // kept while the counts stay the same.
+  class KeptCounts {
+   public:
+    void append(std::string& out, std::size_t place, const GemCounts& counts);
+
+   private:
+    struct Kept {
+      GemCounts counts;
+      std::string text = "{}";
+    };
+    std::vector<Kept> places_;
+  };
+
+  KeptCounts counts_;
   KeptLists<PlayerIdentity> players_;
   // Tiers 1 to 3, then each seat's reserved and purchased cards.
   KeptLists<GlimmoraCard> cards_;

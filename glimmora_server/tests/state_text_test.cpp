@@ -153,6 +153,25 @@ TEST(StateTextTest, ListsThatDifferByOneCardAreWrittenAsTheLibraryDumpsThem) {
   }
 }
 
+// The text of the counts at each place is kept while they stay the same, in the same order.
+TEST(StateTextTest, GemCountsThatChangeOnlyTheirOrderAreWrittenAgain) {
+  const std::vector<GemCounts> counts = {{{Gem::red, 1}, {Gem::blue, 2}},
+                                         {{Gem::blue, 2}, {Gem::red, 1}},
+                                         {{Gem::blue, 2}, {Gem::red, 1}},
+                                         {},
+                                         {{Gem::gold, 0}}};
+  StateWriter writer;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    SCOPED_TRACE(i);
+    GameState::Fields fields;
+    fields.id = "g";
+    fields.availableGems = counts[i];
+    fields.playerStates = SharedList<PlayerState>(
+        {PlayerState("p0", counts[i], counts[counts.size() - 1 - i], {}, {}, {}, 0)});
+    expectWrittenAsDumped(writer, GameState(std::move(fields)), {});
+  }
+}
+
 // A state as a damaged file or a client's text could make it: names and ids that need escapes
 // or are not UTF-8, a standard card's id on a card that is not that card, a draft.
 TEST(StateTextTest, OddTextAndNonStandardCardsAreWrittenAsTheLibraryDumpsThem) {
