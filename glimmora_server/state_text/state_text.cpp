@@ -32,17 +32,11 @@ void StateWriter::KeptLists<T>::append(std::string& out, std::size_t place,
     out += kept.text;
     return;
   }
-  Kept made{list, {}, {}};
+  Kept made{list, "[]", {}};
   if (!edit(kept, made, appendItem)) {
-    made.text += '[';
     for (const T& item : list) {
-      if (!made.ends.empty()) {
-        made.text += ',';
-      }
-      appendItem(made.text, item);
-      made.ends.push_back(made.text.size());
+      appendAtEnd(made, item, appendItem);
     }
-    made.text += ']';
   }
   out += made.text;
   kept = std::move(made);
