@@ -36,7 +36,8 @@ void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players)
   if (isDisposed()) {
     return;
   }
-  GameSetupResult setup = GameSetupHelper::setupGame(players);
+  GameSetupResult setup = dealRandom_ ? GameSetupHelper::setupGame(players, *dealRandom_)
+                                      : GameSetupHelper::setupGame(players);
   engine_ = std::make_unique<GlimmoraGameEngine>(
       std::move(setup.state), std::make_shared<const PointsWinStrategy>(kWinningPoints));
   piles_ = CardPiles(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3));

@@ -4,8 +4,10 @@
 
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "glimmora_client/repository/game_repository.h"
 #include "glimmora_shared/logic/engine/game_engine.h"
@@ -42,6 +44,9 @@ class LocalGameRepository final : public IGameRepository {
   std::optional<GlimmoraCard> drawReplacement(int tier);
   // The hidden piles, for checks that they agree with the state's pile counts.
   const CardPiles& piles() const { return piles_; }
+  // Deals the next games from this seed instead of the system's randomness, so that a check can
+  // replay the same deal.
+  void dealFromSeed(std::uint64_t seed) { dealRandom_.emplace(seed); }
 
  private:
   void publishCurrentState();
@@ -51,6 +56,7 @@ class LocalGameRepository final : public IGameRepository {
   int turnDuration_;
   std::unique_ptr<GlimmoraGameEngine> engine_;
   CardPiles piles_;
+  std::optional<std::mt19937_64> dealRandom_;
   // A child named "turnTimer": one-shot, running only while the game is being played.
   QTimer turnTimer_{this};
 };
