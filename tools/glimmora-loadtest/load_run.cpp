@@ -120,6 +120,117 @@ void printTable(const std::vector<Row>& rows) {
       "time)\n");
 }
 
+// What one round of a connection count measures and prints.
+struct RoundSetup {
+  const RunOptions& options;
+  const CoreSplit& cores;
+  const std::string& threads;
+  const std::string& play;
+  GameLoadOptions load;
+};
+
+struct Round {
+  Row row;
+  bool complete = true;
+};
+
+// The game server, then the echo server once and twice with the same number and size of
+// messages, back to back so that the machine is as alike as it gets for the three.
+Round measureRound(const RoundSetup& setup) {
+  const GameLoadOptions& load = setup.load;
+  Round round;
+  GameLoadStats stats;
+  long idleKb = 0;
+  long peakKb = 0;
+  double serverCpu = 0;
+  double clientCpu = 0;
+  {
+    std::unique_ptr<ChildServer> child =
+        startLoadServer(setup.options, setup.cores, setup.threads, {});
+    idleKb = child->residentKb();
+    GameLoadOptions here = load;
+    here.server = loopback(child->port());
+    double serverCpuBefore = child->cpuSeconds();
+    double clientCpuBefore = ownCpuSeconds();
+    stats = runGameLoad(here);
+    clientCpu = ownCpuSeconds() - clientCpuBefore;
+    serverCpu = child->cpuSeconds() - serverCpuBefore;
+    peakKb = child->peakResidentKb();
+    if (child->stop() != 0) {
+      std::fprintf(stderr, "the game server did not stop cleanly\n");
+      round.complete = false;
+    }
+  }
+  std::size_t rooms = load.connections / load.playersPerRoom;
+  double actionsPerSecond = perSecond(stats.actions, stats.firstAction, stats.lastState);
+
+  EchoLoadOptions echo;
+  echo.connections = load.connections;
+  echo.messagesPerConnection = std::max<std::size_t>(1, stats.actions / load.connections);
+  echo.messageBytes = stats.stateMessages == 0 ? 100 : stats.stateBytes / stats.stateMessages;
+  echo.timeLimit = load.timeLimit;
+  EchoRun single = runEcho(setup.cores, setup.threads, echo);
+  echo.copies = 2;
+  EchoRun twice = runEcho(setup.cores, setup.threads, echo);
+  EchoLoadStats& echoStats = single.stats;
+  double echoPerSecond = perSecond(echoStats.messages, echoStats.firstSent, echoStats.lastEcho);
+
+  Row& row = round.row;
+  row.connections = load.connections;
+  row.serverMicrosPerAction = microsEach(serverCpu, stats.actions);
+  row.echoMicrosPerMessage = microsEach(single.serverCpu, echoStats.messages);
+  row.echoTwiceMicrosPerMessage = microsEach(twice.serverCpu, twice.stats.messages);
+  row.actionsPerSecond = actionsPerSecond;
+  row.actionsPerServerCoreSecond =
+      serverCpu > 0 ? static_cast<double>(stats.actions) / serverCpu : 0;
+  row.echoPerSecond = echoPerSecond;
+  row.p50 = stats.roundTrips.quantileMicros(0.5);
+  row.p99 = stats.roundTrips.quantileMicros(0.99);
+  row.echoP50 = echoStats.roundTrips.quantileMicros(0.5);
+  row.echoP99 = echoStats.roundTrips.quantileMicros(0.99);
+  std::printf(
+      "\n%zu connections: %zu rooms of 2 (%s), %zu of %zu games finished (%zu more given up "
+      "at the turn cap), %zu actions\n",
+      load.connections, rooms, setup.play.c_str(), stats.gamesFinished, rooms * load.gamesPerRoom,
+      stats.gamesCut, stats.actions);
+  std::printf("  %-12s %12s %12s %12s %16s\n", "", "per second", "rtt median", "rtt p99",
+              "server RSS peak");
+  std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (idle %.1f MiB)\n", "game server",
+              actionsPerSecond, row.p50, row.p99, mebibytes(peakKb), mebibytes(idleKb));
+  std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (%zu bytes per message)\n",
+              "echo server", echoPerSecond, row.echoP50, row.echoP99, mebibytes(single.peakKb),
+              echo.messageBytes);
+  std::printf(
+      "  processor time per action: server %.1f us, client %.1f us; per echo: server "
+      "%.1f us, client %.1f us\n",
+      row.serverMicrosPerAction, microsEach(clientCpu, stats.actions), row.echoMicrosPerMessage,
+      microsEach(single.clientCpu, echoStats.messages));
+  std::printf("  echo server sending each message back twice: %.1f us per message\n",
+              row.echoTwiceMicrosPerMessage);
+  std::size_t echoLost = echoStats.connectionsLost + twice.stats.connectionsLost;
+  if (stats.refusals + stats.unreadable + stats.connectionsLost + echoLost > 0) {
+    std::printf(
+        "  trouble: %zu refusals, %zu unreadable messages, %zu game and %zu echo "
+        "connections lost\n",
+        stats.refusals, stats.unreadable, stats.connectionsLost, echoLost);
+  }
+  std::fflush(stdout);
+  round.complete =
+      round.complete && stats.gamesFinished + stats.gamesCut == rooms * load.gamesPerRoom &&
+      stats.refusals == 0 && stats.unreadable == 0 && stats.connectionsLost == 0 && echoLost == 0;
+  return round;
+}
+
+// The round whose ratio is the median of the rounds' (the lower of the two middle ones for an
+// even count), so that a table row is one round's figures as measured together.
+const Round& medianRound(std::vector<Round>& rounds) {
+  std::sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) {
+    return ratio(a.row.serverMicrosPerAction, a.row.echoMicrosPerMessage) <
+           ratio(b.row.serverMicrosPerAction, b.row.echoMicrosPerMessage);
+  });
+  return rounds[(rounds.size() - 1) / 2];
+}
+
 }  // namespace
 
 int runLoad(const RunOptions& options) {
@@ -131,6 +242,7 @@ int runLoad(const RunOptions& options) {
   CoreSplit cores(options.text("split-cores", "yes") == "yes");
   std::string threads = serverThreads(options, cores);
   std::size_t games = options.number("games", 2);
+  std::size_t roundCount = std::max<std::uint64_t>(1, options.number("rounds", 3));
   std::string play = options.text("play", "quick");
   std::optional<BotDifficulty> difficulty;
   if (play != "quick") {
@@ -138,98 +250,31 @@ int runLoad(const RunOptions& options) {
   }
   std::chrono::seconds timeLimit(options.number("time-limit", 600));
   bool complete = true;
-  std::printf("%s; server threads: %s; clients play: %s\n", cores.describe().c_str(),
-              threads.c_str(), play.c_str());
+  std::printf("%s; server threads: %s; clients play: %s; rounds: %zu\n", cores.describe().c_str(),
+              threads.c_str(), play.c_str(), roundCount);
   std::vector<Row> rows;
 
   for (std::size_t connections : counts) {
-    GameLoadOptions load;
-    load.connections = std::max<std::size_t>(2, connections);
-    load.gamesPerRoom = games;
-    load.difficulty = difficulty;
-    load.seed = connections;
-    load.timeLimit = timeLimit;
-    GameLoadStats stats;
-    long idleKb = 0;
-    long peakKb = 0;
-    double serverCpu = 0;
-    double clientCpu = 0;
-    {
-      std::unique_ptr<ChildServer> child = startLoadServer(options, cores, threads, {});
-      idleKb = child->residentKb();
-      load.server = loopback(child->port());
-      double serverCpuBefore = child->cpuSeconds();
-      double clientCpuBefore = ownCpuSeconds();
-      stats = runGameLoad(load);
-      clientCpu = ownCpuSeconds() - clientCpuBefore;
-      serverCpu = child->cpuSeconds() - serverCpuBefore;
-      peakKb = child->peakResidentKb();
-      if (child->stop() != 0) {
-        std::fprintf(stderr, "the game server did not stop cleanly\n");
-        complete = false;
+    RoundSetup setup{options, cores, threads, play, {}};
+    setup.load.connections = std::max<std::size_t>(2, connections);
+    setup.load.gamesPerRoom = games;
+    setup.load.difficulty = difficulty;
+    setup.load.seed = connections;
+    setup.load.timeLimit = timeLimit;
+    std::vector<Round> rounds;
+    for (std::size_t i = 0; i < roundCount; ++i) {
+      rounds.push_back(measureRound(setup));
+      complete = complete && rounds.back().complete;
+    }
+    if (roundCount > 1) {
+      std::printf("  ratio in each round:");
+      for (const Round& round : rounds) {
+        std::printf(" %.2f",
+                    ratio(round.row.serverMicrosPerAction, round.row.echoMicrosPerMessage));
       }
+      std::printf("; the table shows the median round\n");
     }
-    std::size_t rooms = load.connections / load.playersPerRoom;
-    double actionsPerSecond = perSecond(stats.actions, stats.firstAction, stats.lastState);
-
-    EchoLoadOptions echo;
-    echo.connections = load.connections;
-    echo.messagesPerConnection = std::max<std::size_t>(1, stats.actions / load.connections);
-    echo.messageBytes = stats.stateMessages == 0 ? 100 : stats.stateBytes / stats.stateMessages;
-    echo.timeLimit = timeLimit;
-    EchoRun single = runEcho(cores, threads, echo);
-    echo.copies = 2;
-    EchoRun twice = runEcho(cores, threads, echo);
-    EchoLoadStats& echoStats = single.stats;
-    long echoPeakKb = single.peakKb;
-    double echoServerCpu = single.serverCpu;
-    double echoClientCpu = single.clientCpu;
-    double echoPerSecond = perSecond(echoStats.messages, echoStats.firstSent, echoStats.lastEcho);
-
-    Row row;
-    row.connections = load.connections;
-    row.serverMicrosPerAction = microsEach(serverCpu, stats.actions);
-    row.echoMicrosPerMessage = microsEach(echoServerCpu, echoStats.messages);
-    row.echoTwiceMicrosPerMessage = microsEach(twice.serverCpu, twice.stats.messages);
-    row.actionsPerSecond = actionsPerSecond;
-    row.actionsPerServerCoreSecond =
-        serverCpu > 0 ? static_cast<double>(stats.actions) / serverCpu : 0;
-    row.echoPerSecond = echoPerSecond;
-    row.p50 = stats.roundTrips.quantileMicros(0.5);
-    row.p99 = stats.roundTrips.quantileMicros(0.99);
-    row.echoP50 = echoStats.roundTrips.quantileMicros(0.5);
-    row.echoP99 = echoStats.roundTrips.quantileMicros(0.99);
-    rows.push_back(row);
-    std::printf(
-        "\n%zu connections: %zu rooms of 2 (%s), %zu of %zu games finished (%zu more given up "
-        "at the turn cap), %zu actions\n",
-        load.connections, rooms, play.c_str(), stats.gamesFinished, rooms * games, stats.gamesCut,
-        stats.actions);
-    std::printf("  %-12s %12s %12s %12s %16s\n", "", "per second", "rtt median", "rtt p99",
-                "server RSS peak");
-    std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (idle %.1f MiB)\n", "game server",
-                actionsPerSecond, row.p50, row.p99, mebibytes(peakKb), mebibytes(idleKb));
-    std::printf("  %-12s %12.0f %9.0f us %9.0f us %12.1f MiB   (%zu bytes per message)\n",
-                "echo server", echoPerSecond, row.echoP50, row.echoP99, mebibytes(echoPeakKb),
-                echo.messageBytes);
-    std::printf(
-        "  processor time per action: server %.1f us, client %.1f us; per echo: server "
-        "%.1f us, client %.1f us\n",
-        row.serverMicrosPerAction, microsEach(clientCpu, stats.actions), row.echoMicrosPerMessage,
-        microsEach(echoClientCpu, echoStats.messages));
-    std::printf("  echo server sending each message back twice: %.1f us per message\n",
-                row.echoTwiceMicrosPerMessage);
-    std::size_t echoLost = echoStats.connectionsLost + twice.stats.connectionsLost;
-    if (stats.refusals + stats.unreadable + stats.connectionsLost + echoLost > 0) {
-      std::printf(
-          "  trouble: %zu refusals, %zu unreadable messages, %zu game and %zu echo "
-          "connections lost\n",
-          stats.refusals, stats.unreadable, stats.connectionsLost, echoLost);
-    }
-    std::fflush(stdout);
-    complete = complete && stats.gamesFinished + stats.gamesCut == rooms * games &&
-               stats.refusals == 0 && stats.unreadable == 0 && stats.connectionsLost == 0 &&
-               echoLost == 0;
+    rows.push_back(medianRound(rounds).row);
   }
   printTable(rows);
   return complete ? 0 : 1;

@@ -20,6 +20,7 @@ constexpr const char* kUsage = R"(Usage:
   glimmora-loadtest load --server PATH [--connections 10,100,1000] [--games N]
                          [--play quick|easy|standard|hard] [--split-cores yes|no]
                          [--threads N] [--server-log FILE] [--time-limit SECONDS] [--data PATH]
+                         [--rounds N]
       For each connection count: starts the server (keeping its games in the data file PATH,
       default :memory:, which keeps nothing; with the per-connection message rate raised),
       lets rooms of two clients play whole games (each room plays N games in turn, default 2,
@@ -33,7 +34,10 @@ constexpr const char* kUsage = R"(Usage:
       per action against the echo server's per message (and against its time for one message
       in and two echoes out, the bytes of an action), actions per second (in all, and per
       second of server processor time), echoes per second, round-trip median and 99th
-      percentile, and the server's peak memory.
+      percentile, and the server's peak memory. Each count is measured in N rounds (default
+      3) of the game server and then the echo server, one after the other, and its row in the
+      table is the round with the median ratio: the machine's speed drifts between runs, and
+      the round keeps the figures measured together.
   glimmora-loadtest hold --server PATH [--connections 10000] [--rooms 50] [--games N]
                          [--split-cores yes|no] [--threads N] [--server-log FILE]
                          [--time-limit SECONDS] [--data PATH]
