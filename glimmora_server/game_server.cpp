@@ -10,6 +10,7 @@
 #include "glimmora_server/guarded_run.h"
 #include "glimmora_server/listener.h"
 #include "glimmora_server/open_file_limit.h"
+#include "glimmora_server/resume_token.h"
 #include "glimmora_server/room.h"
 
 namespace glimmora {
@@ -98,6 +99,7 @@ GameServer::~GameServer() {
 }
 
 std::uint16_t GameServer::start() {
+  prepareResumeTokens();
   net::ip::tcp::endpoint endpoint(net::ip::make_address(options_.host), options_.port);
   listener_ = std::make_shared<Listener>(context_, endpoint);
   std::uint16_t port = listener_->localEndpoint().port();

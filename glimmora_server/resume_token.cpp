@@ -23,7 +23,21 @@ std::string hex(const unsigned char* bytes, std::size_t count) {
   return text;
 }
 
+// Fetched once for the process: the library's first fetch loads its provider, which costs
+// thousands of times one hash, and a fetch per hash would look the algorithm up each time.
+const EVP_MD* sha256() {
+  static const EVP_MD* const kSha256 = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+  if (kSha256 == nullptr) {
+    throw std::runtime_error("SHA-256 is not available");
+  }
+  return kSha256;
+}
+
 }  // namespace
+
+void prepareResumeTokens() {
+  sha256();
+}
 
 std::string newResumeToken() {
   std::array<unsigned char, 32> bytes{};
@@ -34,7 +48,7 @@ std::string newResumeToken() {
 std::string resumeTokenHash(std::string_view token) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
-  if (EVP_Digest(token.data(), token.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+  if (EVP_Digest(token.data(), token.size(), digest.data(), &length, sha256(), nullptr) != 1) {
     throw std::runtime_error("SHA-256 failed");
   }
   return hex(digest.data(), length);

@@ -7,6 +7,10 @@
 
 namespace glimmora {
 
+// Readies the hash before the first login, so that no player waits for the crypto library's
+// start-up. Throws std::runtime_error when SHA-256 is not available.
+void prepareResumeTokens();
+
 // 256 bits from the CSPRNG, as 64 lower-case hex digits.
 std::string newResumeToken();
 
