@@ -52,7 +52,7 @@ void BotClient::sendMessage(const char* type, const Json& payload) {
   send(message.dump());
 }
 
-void BotClient::onMessage(std::string text) {
+void BotClient::onMessage(std::string_view text) {
   // The server's answers are input like any other: one it cannot have meant ends this client.
   try {
     if (std::optional<ScannedState> state = scanStateFrame(text, playerId_)) {

@@ -66,7 +66,7 @@ class BotClient final : public WsPeer {
 
  protected:
   void onOpen() override;
-  void onMessage(std::string text) override;
+  void onMessage(std::string_view text) override;
   void onClosed(std::optional<int> closeCode) override;
 
  private:

@@ -27,7 +27,7 @@ class EchoClient final : public WsPeer {
  protected:
   void onOpen() override { sendOne(); }
 
-  void onMessage(std::string) override {
+  void onMessage(std::string_view) override {
     stats_.lastEcho = std::chrono::steady_clock::now();
     if (++echoes_ == 1) {
       stats_.roundTrips.add(stats_.lastEcho - sentAt_);

@@ -48,8 +48,8 @@ class IdleClient final : public WsPeer {
   void onOpen() override {
     send(R"({"type":"login","payload":{"playerId":")" + playerId_ + R"(","name":"Idle"}})");
   }
-  void onMessage(std::string text) override {
-    if (!loggedIn_ && text.find("\"login_ack\"") != std::string::npos) {
+  void onMessage(std::string_view text) override {
+    if (!loggedIn_ && text.find("\"login_ack\"") != std::string_view::npos) {
       loggedIn_ = true;
       ++stats_.loggedIn;
       settle();

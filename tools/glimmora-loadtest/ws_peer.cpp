@@ -9,19 +9,28 @@ namespace beast = boost::beast;
 namespace net = boost::asio;
 namespace websocket = beast::websocket;
 
-WsPeer::WsPeer(net::io_context& io, net::ip::tcp::endpoint server) : ws_(io), server_(server) {}
+WsPeer::WsPeer(net::io_context& io, net::ip::tcp::endpoint server)
+    : ws_(io), openTimer_(io), server_(server) {}
 
 void WsPeer::start() {
   auto self = shared_from_this();
-  beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
+  openTimer_.expires_after(std::chrono::seconds(30));
+  openTimer_.async_wait([self](beast::error_code error) {
+    if (!error) {
+      // The pending connect or handshake fails, and with it the connection.
+      beast::error_code ignored;
+      beast::get_lowest_layer(self->ws_).close(ignored);
+    }
+  });
   beast::get_lowest_layer(ws_).async_connect(server_, [self](beast::error_code error) {
     if (error) {
+      self->openTimer_.cancel();
       return self->finish();
     }
     beast::error_code ignored;
-    beast::get_lowest_layer(self->ws_).socket().set_option(net::ip::tcp::no_delay(true), ignored);
+    beast::get_lowest_layer(self->ws_).set_option(net::ip::tcp::no_delay(true), ignored);
     self->ws_.async_handshake("127.0.0.1", "/", [self](beast::error_code handshakeError) {
-      beast::get_lowest_layer(self->ws_).expires_never();
+      self->openTimer_.cancel();
       if (handshakeError) {
         return self->finish();
       }
@@ -55,7 +64,8 @@ void WsPeer::close() {
 
 void WsPeer::abort() {
   // The pending operations fail, and the read loop's failure ends the connection.
-  beast::get_lowest_layer(ws_).close();
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).close(ignored);
 }
 
 void WsPeer::readNext() {
@@ -63,9 +73,9 @@ void WsPeer::readNext() {
     if (error) {
       return self->finish();
     }
-    std::string text = beast::buffers_to_string(self->buffer_.data());
+    auto data = self->buffer_.data();
+    self->onMessage(std::string_view(static_cast<const char*>(data.data()), data.size()));
     self->buffer_.clear();
-    self->onMessage(std::move(text));
     self->readNext();
   });
 }
@@ -78,7 +88,8 @@ void WsPeer::writeNext() {
     self->writing_ = false;
     self->queue_.pop_front();
     if (error) {
-      beast::get_lowest_layer(self->ws_).close();
+      beast::error_code ignored;
+      beast::get_lowest_layer(self->ws_).close(ignored);
       return;
     }
     if (!self->queue_.empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace glimmora::loadtest {
 
@@ -28,7 +30,8 @@ class WsPeer : public std::enable_shared_from_this<WsPeer> {
 
  protected:
   virtual void onOpen() = 0;
-  virtual void onMessage(std::string text) = 0;
+  // The text is the connection's read buffer, valid until the call returns.
+  virtual void onMessage(std::string_view text) = 0;
   // The connection ended; the close code the server sent, if it sent one.
   virtual void onClosed(std::optional<int> closeCode) = 0;
 
@@ -37,7 +40,11 @@ class WsPeer : public std::enable_shared_from_this<WsPeer> {
   void writeNext();
   void finish();
 
-  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  // On the socket itself: a timed stream would arm a timer for every read and write, and the
+  // clients must cost the machine less than the server they load.
+  boost::beast::websocket::stream<boost::asio::ip::tcp::socket> ws_;
+  // Bounds the connect and the handshake.
+  boost::asio::steady_timer openTimer_;
   boost::asio::ip::tcp::endpoint server_;
   boost::beast::flat_buffer buffer_;
   std::deque<std::pair<std::string, bool>> queue_;
