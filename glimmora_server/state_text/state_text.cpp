@@ -145,6 +145,20 @@ void StateWriter::KeptCounts::append(std::string& out, std::size_t place, const 
 }
 
 void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const PlayerState& player) {
+  if (seat >= seats_.size()) {
+    seats_.resize(seat + 1);
+  }
+  KeptPlayer& kept = seats_[seat];
+  if (kept.player && kept.player->playerId() == player.playerId() &&
+      kept.player->score() == player.score() && sameText(kept.player->gems(), player.gems()) &&
+      sameText(kept.player->bonuses(), player.bonuses()) &&
+      kept.player->reservedCards().sharesStorageWith(player.reservedCards()) &&
+      kept.player->purchasedCards().sharesStorageWith(player.purchasedCards()) &&
+      kept.player->nobles().sharesStorageWith(player.nobles())) {
+    out += kept.text;
+    return;
+  }
+  const std::size_t start = out.size();
   out += "{\"playerId\":";
   appendString(out, player.playerId());
   out += ",\"gems\":";
@@ -160,6 +174,8 @@ void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const Pl
   out += ",\"score\":";
   appendInt(out, player.score());
   out += '}';
+  kept.player = player;
+  kept.text.assign(out, start);
 }
 
 std::string playersText(const std::vector<PlayerIdentity>& players) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,16 @@ class StateWriter {
     std::vector<Kept> places_;
   };
 
+  // A seat's player state text, kept while the seat's player would be written the same: the
+  // same id, score and counts, and lists that are the same storage. Only the player who moved
+  // changes in most states.
+  struct KeptPlayer {
+    std::optional<PlayerState> player;
+    std::string text;
+  };
+
   KeptCounts counts_;
+  std::vector<KeptPlayer> seats_;
   KeptLists<PlayerIdentity> players_;
   // Tiers 1 to 3, then each seat's reserved and purchased cards.
   KeptLists<GlimmoraCard> cards_;
