@@ -6,13 +6,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -120,23 +119,14 @@ long ChildServer::peakResidentKb() const {
 }
 
 double ChildServer::cpuSeconds() const {
-  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  // The fields after the command name, which may itself hold spaces: utime and stime are the
-  // 12th and 13th of them.
-  std::size_t nameEnd = text.rfind(')');
-  if (nameEnd == std::string::npos) {
+  // The process's processor-time clock counts in nanoseconds, all its threads together;
+  // /proc/PID/stat counts in ticks of 10 ms, as long as a short run takes in all.
+  clockid_t clock = 0;
+  timespec time{};
+  if (clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &time) != 0) {
     return 0;
   }
-  std::istringstream fields(text.substr(nameEnd + 1));
-  std::string field;
-  long ticks = 0;
-  for (int i = 1; i <= 13 && fields >> field; ++i) {
-    if (i >= 12) {
-      ticks += std::stol(field);
-    }
-  }
-  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 int ChildServer::stop() {
