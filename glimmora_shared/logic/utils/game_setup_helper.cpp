@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "glimmora_shared/logic/data/standard_deck_data.h"
 
@@ -43,8 +44,10 @@ SharedList<GlimmoraCard> deal(std::vector<GlimmoraCard>& shuffled) {
 }  // namespace
 
 GameSetupResult GameSetupHelper::setupGame(const std::vector<PlayerIdentity>& players) {
+  // 64 bits from the system's source seed the engine directly: through a seed_seq, filling
+  // its 312 words of state cost more than the rest of the deal together.
   std::random_device device;
-  std::seed_seq seed{device(), device(), device(), device()};
+  std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) | device();
   std::mt19937_64 random(seed);
   return setupGame(players, random);
 }
