@@ -65,8 +65,8 @@ std::optional<std::string> RoomGame::apply(const std::string& playerId, Json act
     if (std::optional<std::string> refusal = ActionValidator::validate(state(), action)) {
       return refusal;
     }
-    drawn = piles_.injectCards(state(), action);
-    engine_.applyAction(action);
+    drawn = piles_.drawFor(state(), action);
+    engine_.applyAction(action, drawn ? std::optional(drawn->card) : std::nullopt);
   } catch (const std::exception& error) {
     if (drawn) {
       piles_.putBack(*drawn);

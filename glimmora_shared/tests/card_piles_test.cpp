@@ -98,11 +98,49 @@ TEST(CardPilesTest, ARejectedActionPutsItsCardBack) {
   }
 }
 
+TEST(CardPilesTest, ACardHandedToTheEngineMovesTheGameAsTheInjectedOne) {
+  Json forged = card("forged", 1, {}, Gem::white, 5).toJson();
+  const Json actions[] = {
+      {{"type", "buy_card"}, {"cardId", "t2_x"}, {"playerId", "a"}},
+      {{"type", "reserve_card"}, {"cardId", "t3_x"}, {"playerId", "a"}},
+      {{"type", "reserve_deck"}, {"tier", 3}, {"playerId", "a"}},
+      {{"type", "buy_card"}, {"cardId", "t1_x"}, {"playerId", "a"}, {"replacementCard", forged}},
+      {{"type", "reserve_deck"}, {"tier", 2}, {"playerId", "a"}, {"drawnCard", forged}},
+      {{"type", "take_gems"}, {"gems", {{"red", 1}}}, {"playerId", "a"}},
+  };
+  for (const Json& action : actions) {
+    // The tier-1 pile is empty, so a buy from the first row draws nothing: the forged card in
+    // the action must not take its place either way.
+    auto piles = [] { return CardPiles({}, {pileCard(2, 1)}, {pileCard(3, 1)}); };
+    CardPiles injecting = piles();
+    Json injected = action;
+    std::optional<PileDraw> drawnIn = injecting.injectCards(board(), injected);
+    GlimmoraGameEngine byJson(board(), std::make_shared<PointsWinStrategy>(15));
+    byJson.applyAction(injected);
+
+    CardPiles handing = piles();
+    std::optional<PileDraw> drawn = handing.drawFor(board(), action);
+    GlimmoraGameEngine byCard(board(), std::make_shared<PointsWinStrategy>(15));
+    byCard.applyAction(action, drawn ? std::optional(drawn->card) : std::nullopt);
+
+    EXPECT_EQ(byCard.state().toJson(), byJson.state().toJson()) << action;
+    EXPECT_EQ(byCard.state().toJson().dump().find("forged"), std::string::npos) << action;
+    EXPECT_EQ(drawn.has_value(), drawnIn.has_value()) << action;
+    for (int tier = 1; tier <= 3; ++tier) {
+      EXPECT_EQ(handing.pile(tier), injecting.pile(tier)) << action;
+    }
+  }
+  GlimmoraGameEngine engine(board(), std::make_shared<PointsWinStrategy>(15));
+  Json fromEmptyPile = {{"type", "reserve_deck"}, {"tier", 1}, {"playerId", "a"}};
+  EXPECT_THROW(engine.applyAction(fromEmptyPile, std::nullopt), GameException);
+}
+
 TEST(CardPilesTest, AMalformedTierDrawsNothingAndChangesNothing) {
   CardPiles piles = threePiles();
   Json reserve = {{"type", "reserve_deck"}, {"tier", "2"}, {"playerId", "a"}, {"drawnCard", 1}};
   Json before = reserve;
   EXPECT_THROW(piles.injectCards(board(), reserve), JsonTypeError);
+  EXPECT_THROW(piles.drawFor(board(), reserve), JsonTypeError);
   EXPECT_EQ(reserve, before);
   EXPECT_EQ(piles.pile(2), threePiles().pile(2));
   EXPECT_FALSE(piles.draw(0));

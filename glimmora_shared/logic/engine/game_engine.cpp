@@ -84,19 +84,31 @@ void gainGoldIfAny(Successor& next) {
   }
 }
 
-// Takes the card out of its row and places the action's replacement, if any.
-void takeFromRow(Successor& next, const BoardHit& hit, const Json& action) {
+// The card a pile gave the action: the one handed over when there is one (`handed` not null),
+// else the one in the action's `member`.
+std::optional<GlimmoraCard> drawnCard(const Json& action, const char* member,
+                                      const std::optional<GlimmoraCard>* handed) {
+  if (handed != nullptr) {
+    return *handed;
+  }
+  auto it = action.find(member);
+  if (it == action.end() || it->is_null()) {
+    return std::nullopt;
+  }
+  return GlimmoraGameEngine::cardFromPayload(*it);
+}
+
+// Takes the card out of its row and places the replacement, if any.
+void takeFromRow(Successor& next, const BoardHit& hit, std::optional<GlimmoraCard> replacement) {
   next.rows[hit.tier - 1] = next.rows[hit.tier - 1].removeAt(hit.index);
-  auto replacement = action.find("replacementCard");
-  if (replacement == action.end() || replacement->is_null()) {
+  if (!replacement) {
     return;
   }
-  GlimmoraCard card = GlimmoraGameEngine::cardFromPayload(*replacement);
-  int tier = card.tier();
+  int tier = replacement->tier();
   if (tier < 1 || tier > 3) {
     return;
   }
-  next.rows[tier - 1] = next.rows[tier - 1].append(std::move(card));
+  next.rows[tier - 1] = next.rows[tier - 1].append(std::move(*replacement));
   next.deckCounts[tier - 1] -= 1;
 }
 
@@ -133,6 +145,15 @@ void GlimmoraGameEngine::applyAction(const Json& action) {
   }
 }
 
+void GlimmoraGameEngine::applyAction(const Json& action, const std::optional<GlimmoraCard>& drawn) {
+  const std::string& type = typeOf(action);
+  if (type == "draft" || type == "undo" || type == "confirm") {
+    // They draw nothing: a confirmed draft carries its own card.
+    return applyAction(action);
+  }
+  state_ = nextTurn(executeAction(state_, action, drawn));
+}
+
 void GlimmoraGameEngine::resolveTimeout() {
   if (state_.draftAction() != nullptr && state_.isDraftValid()) {
     applyAction(Json{{"type", "confirm"}});
@@ -142,6 +163,16 @@ void GlimmoraGameEngine::resolveTimeout() {
 }
 
 GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& action) {
+  return execute(from, action, nullptr);
+}
+
+GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& action,
+                                            const std::optional<GlimmoraCard>& drawn) {
+  return execute(from, action, &drawn);
+}
+
+GameState GlimmoraGameEngine::execute(const GameState& from, const Json& action,
+                                      const std::optional<GlimmoraCard>* drawn) {
   const std::string& playerId = readString(action, "playerId");
   std::optional<std::size_t> actorIndex = from.playerIndex(playerId);
   if (!actorIndex) {
@@ -160,7 +191,7 @@ GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& a
       throw GameException("Card " + memberText(action, "cardId") + " not found on board");
     }
     pay(next, from.tierCards(hit->tier)[hit->index]);
-    takeFromRow(next, *hit, action);
+    takeFromRow(next, *hit, drawnCard(action, "replacementCard", drawn));
   } else if (type == "buy_reserved") {
     auto it = action.find("cardId");
     const PlayerState& actor = next.actor;
@@ -188,15 +219,15 @@ GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& a
     gainGoldIfAny(next);
     next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(
                                           from.tierCards(hit->tier)[hit->index])});
-    takeFromRow(next, *hit, action);
+    takeFromRow(next, *hit, drawnCard(action, "replacementCard", drawn));
   } else if (type == "reserve_deck") {
-    auto drawn = action.find("drawnCard");
-    if (drawn == action.end() || drawn->is_null()) {
+    std::optional<GlimmoraCard> card = drawnCard(action, "drawnCard", drawn);
+    if (!card) {
       throw GameException("reserve_deck requires 'drawnCard' in action payload");
     }
-    GlimmoraCard card = cardFromPayload(*drawn);
     gainGoldIfAny(next);
-    next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(card)});
+    next.actor =
+        next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(std::move(*card))});
     int tier = readInt(action, "tier");
     if (tier >= 1 && tier <= 3) {
       next.deckCounts[tier - 1] -= 1;

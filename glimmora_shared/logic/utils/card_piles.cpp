@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace glimmora {
 
@@ -26,6 +27,17 @@ std::optional<int> rowOf(const GameState& state, const std::string& cardId) {
 }
 
 }  // namespace
+
+const char* drawnCardMember(const Json& action) {
+  const std::string* type = action.is_object() ? stringMember(action, "type") : nullptr;
+  if (type == nullptr) {
+    return nullptr;
+  }
+  if (*type == "buy_card" || *type == "reserve_card") {
+    return "replacementCard";
+  }
+  return *type == "reserve_deck" ? "drawnCard" : nullptr;
+}
 
 CardPiles::CardPiles(std::vector<GlimmoraCard> tier1, std::vector<GlimmoraCard> tier2,
                      std::vector<GlimmoraCard> tier3)
@@ -51,35 +63,36 @@ void CardPiles::putBack(const PileDraw& drawn) {
   piles_[drawn.tier - 1].push_back(drawn.card);
 }
 
-std::optional<PileDraw> CardPiles::injectCards(const GameState& state, Json& action) {
-  if (!action.is_object()) {
-    return std::nullopt;
-  }
-  const std::string* type = stringMember(action, "type");
-  if (type == nullptr) {
+std::optional<PileDraw> CardPiles::drawFor(const GameState& state, const Json& action) {
+  const char* member = drawnCardMember(action);
+  if (member == nullptr) {
     return std::nullopt;
   }
   std::optional<int> tier;
-  const char* member = nullptr;
-  if (*type == "buy_card" || *type == "reserve_card") {
-    action.erase("replacementCard");
-    member = "replacementCard";
+  if (std::string_view(member) == "replacementCard") {
     if (const std::string* cardId = stringMember(action, "cardId")) {
       tier = rowOf(state, *cardId);
     }
-  } else if (*type == "reserve_deck") {
-    tier = readInt(action, "tier");
-    action.erase("drawnCard");
-    member = "drawnCard";
   } else {
-    return std::nullopt;
+    tier = readInt(action, "tier");
   }
   std::optional<GlimmoraCard> card = tier ? draw(*tier) : std::nullopt;
   if (!card) {
     return std::nullopt;
   }
-  action[member] = card->toJson();
   return PileDraw{*tier, std::move(*card)};
+}
+
+std::optional<PileDraw> CardPiles::injectCards(const GameState& state, Json& action) {
+  // Drawn first: a malformed tier throws before the action is touched.
+  std::optional<PileDraw> drawn = drawFor(state, action);
+  if (const char* member = drawnCardMember(action)) {
+    action.erase(member);
+    if (drawn) {
+      action[member] = drawn->card.toJson();
+    }
+  }
+  return drawn;
 }
 
 }  // namespace glimmora

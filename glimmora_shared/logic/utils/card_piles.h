@@ -18,6 +18,10 @@ struct PileDraw {
   GlimmoraCard card;
 };
 
+// The member of an action that carries the card a pile gives it: "replacementCard" for a
+// "buy_card" or "reserve_card", "drawnCard" for a "reserve_deck"; nullptr for any other action.
+const char* drawnCardMember(const Json& action);
+
 class CardPiles {
  public:
   // The last element of each list is the top of its pile.
@@ -41,6 +45,10 @@ class CardPiles {
   // cards. Returns what was drawn, if anything. Throws a type error for a "reserve_deck" whose
   // "tier" is not an integer (nothing is drawn then).
   std::optional<PileDraw> injectCards(const GameState& state, Json& action);
+  // Draws what injectCards would, with the same errors, and leaves the action alone: for a
+  // caller that hands the card to the engine itself (GlimmoraGameEngine::applyAction with a
+  // drawn card).
+  std::optional<PileDraw> drawFor(const GameState& state, const Json& action);
 
  private:
   std::vector<GlimmoraCard> piles_[3];
