@@ -2,6 +2,8 @@
 #include "glimmora_server/state_text/state_text.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "glimmora_server/state_text/deck_text.h"
 #include "glimmora_server/state_text/json_text.h"
@@ -10,8 +12,15 @@
 namespace glimmora {
 
 using namespace json_text;
+using namespace std::string_view_literals;
 
 namespace {
+
+// Whole, so that a state's keys are copied and not counted or put together.
+constexpr std::array<std::string_view, 3> kRowKeys = {R"(,"tier1Cards":)", R"(,"tier2Cards":)",
+                                                      R"(,"tier3Cards":)"};
+constexpr std::array<std::string_view, 3> kDeckCountKeys = {
+    R"(,"tier1DeckCount":)", R"(,"tier2DeckCount":)", R"(,"tier3DeckCount":)"};
 
 // Where item `index` of a kept list's text begins: after the "[" or after its comma.
 std::size_t startOf(const std::vector<std::size_t>& ends, std::size_t index) {
@@ -159,19 +168,19 @@ void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const Pl
     return;
   }
   const std::size_t start = out.size();
-  out += "{\"playerId\":";
+  out += "{\"playerId\":"sv;
   appendString(out, player.playerId());
-  out += ",\"gems\":";
+  out += ",\"gems\":"sv;
   counts_.append(out, 1 + 2 * seat, player.gems());
-  out += ",\"bonuses\":";
+  out += ",\"bonuses\":"sv;
   counts_.append(out, 2 + 2 * seat, player.bonuses());
-  out += ",\"reservedCards\":";
+  out += ",\"reservedCards\":"sv;
   cards_.append(out, 3 + 2 * seat, player.reservedCards(), appendDeckCard);
-  out += ",\"purchasedCards\":";
+  out += ",\"purchasedCards\":"sv;
   cards_.append(out, 4 + 2 * seat, player.purchasedCards(), appendDeckCard);
-  out += ",\"nobles\":";
+  out += ",\"nobles\":"sv;
   nobles_.append(out, 1 + seat, player.nobles(), appendDeckNoble);
-  out += ",\"score\":";
+  out += ",\"score\":"sv;
   appendInt(out, player.score());
   out += '}';
   kept.player = player;
@@ -185,41 +194,37 @@ std::string playersText(const std::vector<PlayerIdentity>& players) {
 }
 
 void StateWriter::append(std::string& out, const GameState& state) {
-  out += "{\"id\":";
+  out += "{\"id\":"sv;
   appendString(out, state.id());
-  out += ",\"players\":";
+  out += ",\"players\":"sv;
   players_.append(out, 0, state.players(), appendIdentity);
-  out += ",\"turnIndex\":";
+  out += ",\"turnIndex\":"sv;
   appendInt(out, state.turnIndex());
-  out += ",\"status\":\"";
+  out += ",\"status\":\""sv;
   out += gameStatusName(state.status());
-  out += "\",\"availableGems\":";
+  out += "\",\"availableGems\":"sv;
   counts_.append(out, 0, state.availableGems());
   for (int tier = 1; tier <= 3; ++tier) {
-    out += ",\"tier";
-    appendInt(out, tier);
-    out += "Cards\":";
+    out += kRowKeys[tier - 1];
     cards_.append(out, static_cast<std::size_t>(tier - 1), state.tierCards(tier), appendDeckCard);
   }
-  out += ",\"nobles\":";
+  out += ",\"nobles\":"sv;
   nobles_.append(out, 0, state.nobles(), appendDeckNoble);
   for (int tier = 1; tier <= 3; ++tier) {
-    out += ",\"tier";
-    appendInt(out, tier);
-    out += "DeckCount\":";
+    out += kDeckCountKeys[tier - 1];
     appendInt(out, state.deckCount(tier));
   }
-  out += ",\"playerStates\":";
+  out += ",\"playerStates\":"sv;
   std::size_t seat = 0;
   appendList(out, state.playerStates(), [&](std::string& text, const PlayerState& player) {
     appendPlayerState(text, seat++, player);
   });
-  out += ",\"draftAction\":";
+  out += ",\"draftAction\":"sv;
   // A draft is a client's own action map, never on the server's hot path: the library writes it.
   out += state.draftAction() == nullptr
              ? std::string("null")
              : state.draftAction()->dump(-1, ' ', false, Json::error_handler_t::replace);
-  out += ",\"isDraftValid\":";
+  out += ",\"isDraftValid\":"sv;
   appendBool(out, state.isDraftValid());
   out += '}';
 }
