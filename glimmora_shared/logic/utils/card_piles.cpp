@@ -26,8 +26,8 @@ std::optional<int> rowOf(const GameState& state, const std::string& cardId) {
   return std::nullopt;
 }
 
-}  // namespace
-
+// The member that carries the card a pile gives the action: "replacementCard" for a
+// "buy_card" or "reserve_card", "drawnCard" for a "reserve_deck"; nullptr for any other action.
 const char* drawnCardMember(const Json& action) {
   const std::string* type = action.is_object() ? stringMember(action, "type") : nullptr;
   if (type == nullptr) {
@@ -38,6 +38,8 @@ const char* drawnCardMember(const Json& action) {
   }
   return *type == "reserve_deck" ? "drawnCard" : nullptr;
 }
+
+}  // namespace
 
 CardPiles::CardPiles(std::vector<GlimmoraCard> tier1, std::vector<GlimmoraCard> tier2,
                      std::vector<GlimmoraCard> tier3)

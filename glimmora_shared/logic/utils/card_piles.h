@@ -18,10 +18,6 @@ struct PileDraw {
   GlimmoraCard card;
 };
 
-// The member of an action that carries the card a pile gives it: "replacementCard" for a
-// "buy_card" or "reserve_card", "drawnCard" for a "reserve_deck"; nullptr for any other action.
-const char* drawnCardMember(const Json& action);
-
 class CardPiles {
  public:
   // The last element of each list is the top of its pile.
