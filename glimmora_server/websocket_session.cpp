@@ -24,7 +24,8 @@ WebSocketSession::WebSocketSession(StrandSocket&& socket, ServerContext& context
       rate_(context.limits.messageBurst, context.limits.messagesPerSecond),
       loginTimer_(ws_.get_executor()),
       writeDeadline_(ws_.get_executor(),
-                     [this] { closeNow("not reading: a write took longer than the deadline"); }) {}
+                     [this] { closeNow("not reading: a write took longer than the deadline"); }),
+      idle_(ws_.get_executor(), [this] { onIdle(); }) {}
 
 std::shared_ptr<WebSocketSession> WebSocketSession::self() {
   return std::static_pointer_cast<WebSocketSession>(shared_from_this());
@@ -32,11 +33,14 @@ std::shared_ptr<WebSocketSession> WebSocketSession::self() {
 
 void WebSocketSession::run(http::request<http::string_body> request) {
   slot_.track(std::weak_ptr<Closable>(self()));
+  // The stream times the opening and closing handshakes. The idle timeout is this session's:
+  // the stream's own would cancel and start a timer wait on every read.
   websocket::stream_base::timeout timeouts{};
   timeouts.handshake_timeout = context_.limits.requestTimeout;
-  timeouts.idle_timeout = context_.limits.idleTimeout;
-  timeouts.keep_alive_pings = true;
+  timeouts.idle_timeout = websocket::stream_base::none();
+  timeouts.keep_alive_pings = false;
   ws_.set_option(timeouts);
+  ws_.control_callback([this](websocket::frame_type, beast::string_view) { heardFrom(); });
   ws_.read_message_max(context_.limits.maxMessageBytes);
   // A state is one frame and one send: fragments of the write buffer's size would split the
   // larger states in two, each its own system call.
@@ -59,7 +63,33 @@ void WebSocketSession::onAccept(beast::error_code error) {
       self->closeWith(websocket::close_code::policy_error, "no login in time");
     }
   });
+  heardFrom();
   readNext();
+}
+
+void WebSocketSession::heardFrom() {
+  // A closing connection is timed by the stream's close handshake instead.
+  if (closing_) {
+    return;
+  }
+  pinged_ = false;
+  idle_.expiresAfter(context_.limits.idleTimeout / 2, shared_from_this());
+}
+
+void WebSocketSession::onIdle() {
+  if (closing_) {
+    return;
+  }
+  if (pinged_) {
+    return closeNow("timed out");
+  }
+  pinged_ = true;
+  idle_.expiresAfter(context_.limits.idleTimeout / 2, shared_from_this());
+  // One ping at a time: one still waiting behind a write is as good as a new one.
+  if (!pingInFlight_) {
+    pingInFlight_ = true;
+    ws_.async_ping({}, [self = self()](beast::error_code) { self->pingInFlight_ = false; });
+  }
 }
 
 void WebSocketSession::readNext() {
@@ -86,6 +116,7 @@ void WebSocketSession::onRead(beast::error_code error, std::size_t) {
     buffer_.clear();
     return;
   }
+  heardFrom();
   if (!rate_.allow()) {
     buffer_.clear();
     return closeWith(websocket::close_code::policy_error, "message flood");
@@ -194,6 +225,7 @@ void WebSocketSession::onClosed(const std::string& why) {
   closing_ = true;
   loginTimer_.cancel();
   writeDeadline_.cancel();
+  idle_.cancel();
   ended();
   log("closed: " + (closeWhy_.empty() ? why : closeWhy_));
 }

@@ -39,6 +39,9 @@ class WebSocketSession final : public ClientSession, public Closable {
  private:
   std::shared_ptr<WebSocketSession> self();
   void onAccept(boost::beast::error_code error);
+  // The peer was heard from: the idle timeout starts again, with no ping owed.
+  void heardFrom();
+  void onIdle();
   void onRead(boost::beast::error_code error, std::size_t bytes);
   void writeNext();
   void onWrite(boost::beast::error_code error, std::size_t bytes);
@@ -53,6 +56,11 @@ class WebSocketSession final : public ClientSession, public Closable {
   StrandTimer loginTimer_;
   // Bounds the write in flight: a client that stops reading is cut off after the deadline.
   Deadline writeDeadline_;
+  // Half the idle timeout after the peer was last heard from: the first time a ping, the second
+  // time the end. Moved by every message and control frame read, and only ever later.
+  Deadline idle_;
+  bool pinged_ = false;
+  bool pingInFlight_ = false;
   std::deque<OutgoingMessage> queue_;
   // Bytes of the messages in queue_, the one being written included.
   std::size_t queuedBytes_ = 0;

@@ -162,6 +162,17 @@ TEST_F(ServerHostileTest, ConnectionsThatStaySilentAreClosed) {
   reconnected("p1");
 }
 
+TEST_F(ServerHostileTest, QuietConnectionsThatAnswerPingsStayOpen) {
+  ServerLimits limits;
+  limits.idleTimeout = 400ms;
+  startServer(limits);
+
+  // Reading answers the server's pings: three idle timeouts pass without a message either way.
+  auto quiet = loggedIn("p1");
+  EXPECT_THROW(quiet->receiveAny(1200ms), std::runtime_error);
+  EXPECT_FALSE(logContains("closed: timed out"));
+}
+
 TEST_F(ServerHostileTest, ConnectionsBeyondTheLimitsAreRefused) {
   // Over the server's limit, and over one host's: loopback counts like any host.
   for (bool perHost : {false, true}) {
