@@ -91,8 +91,8 @@ GameServer::GameServer(ServerOptions options, ServerLog::Sink logSink)
       }),
       store_(openStore(options_, log_)),
       io_(options_.threads),
-      context_{io_,    options_.limits, log_,  connections_, players_,
-               rooms_, roomQuota_,      deal_, store_.get()} {}
+      context_{io_,      options_.threads, options_.limits, log_,  connections_,
+               players_, rooms_,           roomQuota_,      deal_, store_.get()} {}
 
 GameServer::~GameServer() {
   stop();

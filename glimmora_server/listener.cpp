@@ -39,7 +39,9 @@ std::string refusalResponse(int status, const char* reason, const std::string& b
 }  // namespace
 
 Listener::Listener(ServerContext& context, const tcp::endpoint& endpoint)
-    : context_(context), acceptor_(net::make_strand(context.io)), pause_(acceptor_.get_executor()) {
+    : context_(context),
+      acceptor_(newStrand(context.io, context.threads)),
+      pause_(acceptor_.get_executor()) {
   acceptor_.open(endpoint.protocol());
   acceptor_.set_option(net::socket_base::reuse_address(true));
   acceptor_.bind(endpoint);
@@ -60,7 +62,7 @@ void Listener::stop() {
 
 void Listener::acceptNext() {
   // Every connection gets its own strand, so its handlers never run concurrently.
-  acceptor_.async_accept(net::make_strand(context_.io),
+  acceptor_.async_accept(newStrand(context_.io, context_.threads),
                          beast::bind_front_handler(&Listener::onAccept, shared_from_this()));
 }
 

@@ -39,7 +39,7 @@ Room::Room(ServerContext& context, std::string id, int turnSeconds,
     : context_(context),
       id_(std::move(id)),
       turnSeconds_(turnSeconds),
-      strand_(net::make_strand(context.io)),
+      strand_(newStrand(context.io, context.threads)),
       turnDeadline_(strand_, [this] { onTurnDeadline(); }),
       abandonTimer_(strand_) {
   seats_.push_back(Seat{identityFor(host, 0), std::move(creator)});
@@ -52,7 +52,7 @@ Room::Room(ServerContext& context, const RoomRecord& record)
     : context_(context),
       id_(record.roomId),
       turnSeconds_(record.turnSeconds),
-      strand_(net::make_strand(context.io)),
+      strand_(newStrand(context.io, context.threads)),
       turnDeadline_(strand_, [this] { onTurnDeadline(); }),
       abandonTimer_(strand_) {
   for (const SeatRecord& seat : record.seats) {

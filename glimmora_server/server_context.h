@@ -24,6 +24,8 @@ using Dealer = std::function<GameSetupResult(const std::vector<PlayerIdentity>& 
 
 struct ServerContext {
   boost::asio::io_context& io;
+  // How many threads run `io`; with one, connections and rooms need no strands (see strand.h).
+  int threads;
   const ServerLimits& limits;
   ServerLog& log;
   ConnectionTracker& connections;

@@ -2,7 +2,6 @@
 #include "glimmora_server/testing/in_process_server.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
 
 #include "glimmora_server/room.h"
 
@@ -10,16 +9,8 @@ namespace glimmora::testing {
 
 namespace net = boost::asio;
 
-namespace {
-
-Strand newStrand(ServerContext& context) {
-  return net::make_strand(context.io);
-}
-
-}  // namespace
-
 ScriptedSession::ScriptedSession(ServerContext& context, std::uint64_t id, std::string host)
-    : ScriptedSession(context, id, std::move(host), newStrand(context)) {}
+    : ScriptedSession(context, id, std::move(host), newStrand(context.io, context.threads)) {}
 
 ScriptedSession::ScriptedSession(ServerContext& context, std::uint64_t id, std::string host,
                                  Strand strand)
@@ -79,7 +70,7 @@ InProcessServer::InProcessServer(ServerLimits limits, ServerLog::Sink sink, Room
         return GameSetupHelper::setupGame(seats, random_);
       }),
       io_(1),
-      context_{io_, limits_, log_, connections_, players_, rooms_, roomQuota_, deal_, store} {}
+      context_{io_, 1, limits_, log_, connections_, players_, rooms_, roomQuota_, deal_, store} {}
 
 InProcessServer::~InProcessServer() {
   for (const std::shared_ptr<Room>& room : rooms_.stopAndTakeAll()) {

@@ -3,7 +3,6 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 
 #include "glimmora_server/deadline.h"
 
@@ -18,7 +17,7 @@ struct DeadlineFixture : ::testing::Test {
   std::shared_ptr<int> owner = std::make_shared<int>(0);
   int expired = 0;
   Clock::time_point expiredAt;
-  Deadline deadline{boost::asio::make_strand(io), [this] {
+  Deadline deadline{Strand(io.get_executor(), true), [this] {
                       ++expired;
                       expiredAt = Clock::now();
                     }};

@@ -105,7 +105,7 @@ class BrokenTransportSession final : public ClientSession {
 
 TEST_F(InProcessTest, AThrowingTransportClosesOnlyItsOwnConnection) {
   auto broken = std::make_shared<BrokenTransportSession>(
-      server_.context(), boost::asio::make_strand(server_.context().io));
+      server_.context(), newStrand(server_.context().io, server_.context().threads));
   broken->type(frame("login", {{"playerId", "p0"}, {"name", "P"}}));
   EXPECT_EQ(broken->closed, websocket::close_code::internal_error);
   EXPECT_TRUE(logged("#99 broken unexpected error handling a message"));

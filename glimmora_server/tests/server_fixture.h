@@ -35,10 +35,12 @@ class ServerFixture : public ::testing::Test {
     }
   }
 
-  void startServer(ServerLimits limits) {
+  // With one thread the connections and rooms run without strands (see strand.h).
+  void startServer(ServerLimits limits, int threads = 2) {
     server_.reset();
     ServerOptions options;
     options.port = 0;
+    options.threads = threads;
     options.limits = limits;
     server_ = std::make_unique<GameServer>(options, [this](std::string_view line) {
       std::lock_guard lock(logMutex_);

@@ -6,13 +6,26 @@
 namespace glimmora::test {
 namespace {
 
-using ServerGameTest = ServerFixture;
+class ServerGameTest : public ServerFixture {
+ protected:
+  // Three standard bots play a game to its end; every client must see the same states.
+  void playABotGame();
+};
 
 Json actionMessage(const Json& action) {
   return Json{{"action", action}};
 }
 
 TEST_F(ServerGameTest, BotsPlayAWholeGameAndEveryClientSeesTheSameStates) {
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(std::to_string(threads) + " server threads");
+    startServer(ServerLimits{}, threads);
+    playABotGame();
+  }
+}
+
+void ServerGameTest::playABotGame() {
+  std::size_t finishedBefore = logCount("game finished");
   std::vector<std::unique_ptr<TestClient>> clients;
   Json started = startGame(clients, 3);
   GameState state = GameState::fromJson(started["initialState"]);
@@ -34,7 +47,7 @@ TEST_F(ServerGameTest, BotsPlayAWholeGameAndEveryClientSeesTheSameStates) {
   ASSERT_EQ(state.status(), GameStatus::finished) << "after " << turns << " turns";
   EXPECT_EQ(seen[1], seen[0]);
   EXPECT_EQ(seen[2], seen[0]);
-  EXPECT_TRUE(eventually([&] { return logContains("game finished"); }));
+  EXPECT_TRUE(eventually([&] { return logCount("game finished") > finishedBefore; }));
 }
 
 TEST_F(ServerGameTest, RefusedActionsChangeNothingForAnyone) {
