@@ -6,6 +6,7 @@
 // key through its tree builder, which made it the largest single cost of a game action.
 #include "glimmora_server/bounded_json.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,15 @@ namespace glimmora {
 namespace {
 
 constexpr std::size_t kMembersReserved = 8;
+
+// The bytes a string holds as they are: ASCII other than controls, the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x80; ++byte) {
+    plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
+  }
+  return plain;
+}();
 
 class Reader {
  public:
@@ -118,12 +128,8 @@ Reader::Step Reader::value(Json& slot) {
     }
     case '"': {
       ++at_;
-      std::string text;
-      if (!string(text)) {
-        return Step::notJson;
-      }
-      slot = std::move(text);
-      return Step::ok;
+      slot = Json(Json::value_t::string);
+      return string(*slot.get_ptr<std::string*>()) ? Step::ok : Step::notJson;
     }
     case 't':
       slot = true;
@@ -191,14 +197,10 @@ Json& Reader::memberSlot(Json& object, std::string&& key) {
 bool Reader::string(std::string& out) {
   while (true) {
     const char* run = at_;
-    while (at_ != end_) {
-      auto byte = static_cast<unsigned char>(*at_);
-      if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
-        break;
-      }
+    while (at_ != end_ && kPlain[static_cast<unsigned char>(*at_)]) {
       ++at_;
     }
-    out.append(run, at_);
+    out.append(run, static_cast<std::size_t>(at_ - run));
     if (atEnd()) {
       return false;
     }
