@@ -77,25 +77,17 @@ class SerialExecutor {
   template <class Property,
             class = std::enable_if_t<boost::asio::can_require<const Executor&, Property>::value>>
   auto require(const Property& property) const {
-    using Required =
-        std::decay_t<typename boost::asio::require_result<const Executor&, Property>::type>;
-    std::optional<boost::asio::strand<Required>> strand;
-    if (strand_) {
-      strand.emplace(boost::asio::require(*strand_, property));
-    }
-    return SerialExecutor<Required>(boost::asio::require(executor_, property), std::move(strand));
+    return with(
+        [](const auto& executor, const Property& p) { return boost::asio::require(executor, p); },
+        property);
   }
 
   template <class Property,
             class = std::enable_if_t<boost::asio::can_prefer<const Executor&, Property>::value>>
   auto prefer(const Property& property) const {
-    using Preferred =
-        std::decay_t<typename boost::asio::prefer_result<const Executor&, Property>::type>;
-    std::optional<boost::asio::strand<Preferred>> strand;
-    if (strand_) {
-      strand.emplace(boost::asio::prefer(*strand_, property));
-    }
-    return SerialExecutor<Preferred>(boost::asio::prefer(executor_, property), std::move(strand));
+    return with(
+        [](const auto& executor, const Property& p) { return boost::asio::prefer(executor, p); },
+        property);
   }
 
   friend bool operator==(const SerialExecutor& a, const SerialExecutor& b) noexcept {
@@ -106,6 +98,18 @@ class SerialExecutor {
   }
 
  private:
+  // This executor with `property` applied by `apply` (require or prefer) to the executor and to
+  // the strand alike.
+  template <class Apply, class Property>
+  auto with(Apply apply, const Property& property) const {
+    using Applied = std::decay_t<decltype(apply(executor_, property))>;
+    std::optional<boost::asio::strand<Applied>> strand;
+    if (strand_) {
+      strand.emplace(apply(*strand_, property));
+    }
+    return SerialExecutor<Applied>(apply(executor_, property), std::move(strand));
+  }
+
   Executor executor_;
   std::optional<boost::asio::strand<Executor>> strand_;
 };
