@@ -12,51 +12,40 @@ namespace {
 // Deeper than any message of the server; a bound on what a skip follows.
 constexpr int kMaxDepth = 64;
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
 }  // namespace
-
-char JsonCursor::peek() {
-  while (at_ < text_.size() && isSpace(text_[at_])) {
-    ++at_;
-  }
-  if (at_ >= text_.size()) {
-    fail("text ends early");
-  }
-  return text_[at_];
-}
-
-void JsonCursor::expect(char c) {
-  if (peek() != c) {
-    fail((std::string("expected '") + c + "'").c_str());
-  }
-  ++at_;
-}
-
-bool JsonCursor::consume(char c) {
-  if (peek() != c) {
-    return false;
-  }
-  ++at_;
-  return true;
-}
 
 void JsonCursor::fail(const char* what) const {
   throw std::runtime_error(std::string(what) + " at byte " + std::to_string(at_));
 }
 
+void JsonCursor::failExpecting(char c) const {
+  fail((std::string("expected '") + c + "'").c_str());
+}
+
+std::size_t JsonCursor::skipString() {
+  std::size_t start = at_;
+  // The closing quote is the first one after an even run of backslashes.
+  for (;;) {
+    std::size_t quote = text_.find('"', at_);
+    if (quote == std::string_view::npos) {
+      at_ = text_.size();
+      fail("unfinished string");
+    }
+    std::size_t backslashes = 0;
+    while (quote - backslashes > start && text_[quote - backslashes - 1] == '\\') {
+      ++backslashes;
+    }
+    at_ = quote + 1;
+    if (backslashes % 2 == 0) {
+      return quote;
+    }
+  }
+}
+
 std::string_view JsonCursor::string() {
   expect('"');
   std::size_t start = at_;
-  while (at_ < text_.size() && text_[at_] != '"') {
-    at_ += text_[at_] == '\\' ? 2 : 1;
-  }
-  if (at_ >= text_.size()) {
-    fail("unfinished string");
-  }
-  return text_.substr(start, at_++ - start);
+  return text_.substr(start, skipString() - start);
 }
 
 std::int64_t JsonCursor::integer() {
@@ -75,35 +64,44 @@ std::int64_t JsonCursor::integer() {
 }
 
 void JsonCursor::skip() {
+  char first = peek();
+  if (first == '"') {
+    string();
+    return;
+  }
+  if (first != '{' && first != '[') {
+    // A number or a literal: up to the next delimiter.
+    std::size_t start = at_;
+    while (at_ < text_.size() && !isSpace(text_[at_]) && text_[at_] != ',' && text_[at_] != '}' &&
+           text_[at_] != ']' && text_[at_] != ':') {
+      ++at_;
+    }
+    if (at_ == start) {
+      fail("unexpected character");
+    }
+    return;
+  }
+  // An array or object: to the bracket that closes it, stepping over strings whole. What is
+  // inside is not read, so only its brackets and strings are checked.
   int depth = 0;
-  do {
-    char c = peek();
+  while (at_ < text_.size()) {
+    char c = text_[at_];
     if (c == '"') {
-      string();
-    } else if (c == '{' || c == '[') {
+      ++at_;
+      skipString();
+      continue;
+    }
+    if (c == '{' || c == '[') {
       if (++depth > kMaxDepth) {
         fail("nested too deeply");
       }
+    } else if ((c == '}' || c == ']') && --depth == 0) {
       ++at_;
-    } else if (c == '}' || c == ']') {
-      if (--depth < 0) {
-        fail("unexpected end of a list");
-      }
-      ++at_;
-    } else if (c == ',' || c == ':') {
-      ++at_;
-    } else {
-      // A number or a literal: up to the next delimiter.
-      std::size_t start = at_;
-      while (at_ < text_.size() && !isSpace(text_[at_]) && text_[at_] != ',' && text_[at_] != '}' &&
-             text_[at_] != ']' && text_[at_] != ':') {
-        ++at_;
-      }
-      if (at_ == start) {
-        fail("unexpected character");
-      }
+      return;
     }
-  } while (depth > 0);
+    ++at_;
+  }
+  fail("text ends early");
 }
 
 }  // namespace glimmora::loadtest

@@ -1,6 +1,7 @@
 // A forward-only reader of JSON text for the load clients: it walks the text once, hands out
 // the few values asked for as views into it and skips everything else, without building
-// anything. Malformed text throws std::runtime_error; no read goes past the end.
+// anything. Malformed text throws std::runtime_error where it is read (a skipped array or object
+// only has its brackets and strings followed); no read goes past the end.
 #pragma once
 
 #include <cstdint>
@@ -52,10 +53,34 @@ class JsonCursor {
   }
 
  private:
-  char peek();
-  void expect(char c);
-  bool consume(char c);
+  static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+  // The next character that is not white space, which must exist.
+  char peek() {
+    while (at_ < text_.size() && isSpace(text_[at_])) {
+      ++at_;
+    }
+    if (at_ >= text_.size()) {
+      fail("text ends early");
+    }
+    return text_[at_];
+  }
+  void expect(char c) {
+    if (peek() != c) {
+      failExpecting(c);
+    }
+    ++at_;
+  }
+  bool consume(char c) {
+    if (peek() != c) {
+      return false;
+    }
+    ++at_;
+    return true;
+  }
+  // From just after a string's opening quote: past its closing quote, returning where it is.
+  std::size_t skipString();
   [[noreturn]] void fail(const char* what) const;
+  [[noreturn]] void failExpecting(char c) const;
 
   std::string_view text_;
   std::size_t at_ = 0;
