@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -19,12 +18,17 @@ namespace beast = boost::beast;
 namespace net = boost::asio;
 namespace websocket = beast::websocket;
 using tcp = net::ip::tcp;
+// The least an echo can cost: each session and the listener have one operation outstanding at
+// a time, so their handlers never run at once, with any number of threads. They need no strand,
+// and their sockets take the io_context's own executor, without type erasure or timers.
+using Socket = tcp::socket::rebind_executor<net::io_context::executor_type>::other;
+using Acceptor = tcp::acceptor::rebind_executor<net::io_context::executor_type>::other;
 
 namespace {
 
 class EchoSession : public std::enable_shared_from_this<EchoSession> {
  public:
-  EchoSession(tcp::socket&& socket, int copies) : ws_(std::move(socket)), copies_(copies) {}
+  EchoSession(Socket&& socket, int copies) : ws_(std::move(socket)), copies_(copies) {}
 
   void run() {
     ws_.read_message_max(1 << 20);
@@ -59,7 +63,7 @@ class EchoSession : public std::enable_shared_from_this<EchoSession> {
                     });
   }
 
-  websocket::stream<beast::tcp_stream> ws_;
+  websocket::stream<Socket> ws_;
   const int copies_;
   beast::flat_buffer buffer_;
 };
@@ -67,7 +71,7 @@ class EchoSession : public std::enable_shared_from_this<EchoSession> {
 class EchoListener : public std::enable_shared_from_this<EchoListener> {
  public:
   EchoListener(net::io_context& io, tcp::endpoint endpoint, int copies)
-      : io_(io), acceptor_(net::make_strand(io)), copies_(copies) {
+      : io_(io), acceptor_(io.get_executor()), copies_(copies) {
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(net::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);
@@ -77,19 +81,19 @@ class EchoListener : public std::enable_shared_from_this<EchoListener> {
   std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
 
   void accept() {
-    acceptor_.async_accept(net::make_strand(io_), [self = shared_from_this()](
-                                                      beast::error_code error, tcp::socket socket) {
-      if (!error) {
-        socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<EchoSession>(std::move(socket), self->copies_)->run();
-      }
-      self->accept();
-    });
+    acceptor_.async_accept(
+        io_.get_executor(), [self = shared_from_this()](beast::error_code error, Socket socket) {
+          if (!error) {
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<EchoSession>(std::move(socket), self->copies_)->run();
+          }
+          self->accept();
+        });
   }
 
  private:
   net::io_context& io_;
-  tcp::acceptor acceptor_;
+  Acceptor acceptor_;
   const int copies_;
 };
 
