@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
@@ -38,6 +39,16 @@ void collectShown(QQuickItem* item, const QString& objectName, QList<QQuickItem*
   for (QQuickItem* child : item->childItems()) {
     collectShown(child, objectName, found);
   }
+}
+
+// A popup between open and opened, or closing and closed, still takes the presses over it: a
+// dialog fading out covers the card a person clicks next once it has gone.
+bool popupInTransition(const QObject& window) {
+  const QList<QObject*> objects = window.findChildren<QObject*>();
+  return std::any_of(objects.begin(), objects.end(), [](const QObject* object) {
+    return object->inherits("QQuickPopup") &&
+           object->property("visible").toBool() != object->property("opened").toBool();
+  });
 }
 
 void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
@@ -157,6 +168,8 @@ void AppWindow::waitForRest() {
     waitOrThrow([&] { return !screens->property("busy").toBool(); },
                 "the page transition never ended");
   }
+  waitOrThrow([&] { return !popupInTransition(*window_); },
+              "a popup never finished opening or closing");
   // An item whose layout still waits for the next frame is drawn, and takes presses, elsewhere
   // than it says now: a row just added to a column moves everything below it.
   if (!QQuickTest::qWaitForPolish(window_, kWaitMs)) {

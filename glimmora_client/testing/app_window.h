@@ -69,7 +69,8 @@ class AppWindow {
   }
 
   QPoint centreOf(const QQuickItem* item) const;
-  // Waits until nothing is about to move: no page transition under way and no layout pending.
+  // Waits until nothing is about to move: no page transition under way, no popup opening or
+  // closing, and no layout pending.
   void waitForRest();
   // As a person clicks: once the screen is at rest, the pointer comes to rest on the item (it may
   // react to the hover) first.

@@ -167,23 +167,19 @@ bool ScriptedPlayer::chooseInDialog(QQuickItem* card, const char* button) {
   if (!QTest::qWaitFor([&] { return (choice = window_.tryFind(button)) != nullptr; },
                        kMoveWaitMs)) {
     GamePageState& state = gamePageState(window_);
-    QQuickItem* top = window_.window().contentItem();
-    QStringList path;
-    for (QQuickItem* child = top; child != nullptr;
-         child = child->childAt(child->mapFromScene(cardAt).x(), child->mapFromScene(cardAt).y())) {
-      if (!child->objectName().isEmpty()) {
-        path.append(child->objectName());
-      }
-    }
+    QObject* dialog = window_.window().findChild<QObject*>("cardDialog");
+    auto flag = [&](const char* name) {
+      return dialog != nullptr && dialog->property(name).toBool() ? "yes" : "no";
+    };
     lastTurn_ = QStringLiteral(
                     "the card %1 at %2,%3 opened no dialog; processing %4, my turn %5, "
-                    "enlarged card '%6', items there: %7")
+                    "enlarged card '%6', dialog visible %7, opened %8")
                     .arg(cardId)
                     .arg(cardAt.x())
                     .arg(cardAt.y())
                     .arg(state.isProcessing())
                     .arg(state.isCurrentTurn())
-                    .arg(state.hoveredCardId(), path.join('/'));
+                    .arg(state.hoveredCardId(), flag("visible"), flag("opened"));
     throw std::runtime_error(lastTurn_.toStdString());
   }
   if (!choice->isEnabled()) {
