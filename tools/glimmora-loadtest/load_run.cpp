@@ -101,22 +101,24 @@ struct Row {
 };
 
 void printTable(const std::vector<Row>& rows) {
-  std::printf("\n%11s | %16s %14s %7s %14s | %10s %14s %12s | %19s | %19s\n", "connections",
-              "server us/action", "echo us/msg", "ratio", "1 in 2 out us", "actions/s",
+  std::printf("\n%11s | %16s %14s %7s %14s %7s | %10s %14s %12s | %19s | %19s\n", "connections",
+              "server us/action", "echo us/msg", "ratio", "1 in 2 out us", "ratio", "actions/s",
               "actions/s/core", "echo msgs/s", "game rtt p50 / p99", "echo rtt p50 / p99");
   for (const Row& row : rows) {
     std::printf(
-        "%11zu | %16.1f %14.1f %7.2f %14.1f | %10.0f %14.0f %12.0f | %7.0f / %6.0f us | %7.0f / "
-        "%6.0f us\n",
+        "%11zu | %16.1f %14.1f %7.2f %14.1f %7.2f | %10.0f %14.0f %12.0f | %7.0f / %6.0f us | "
+        "%7.0f / %6.0f us\n",
         row.connections, row.serverMicrosPerAction, row.echoMicrosPerMessage,
         ratio(row.serverMicrosPerAction, row.echoMicrosPerMessage), row.echoTwiceMicrosPerMessage,
-        row.actionsPerSecond, row.actionsPerServerCoreSecond, row.echoPerSecond, row.p50, row.p99,
-        row.echoP50, row.echoP99);
+        ratio(row.serverMicrosPerAction, row.echoTwiceMicrosPerMessage), row.actionsPerSecond,
+        row.actionsPerServerCoreSecond, row.echoPerSecond, row.p50, row.p99, row.echoP50,
+        row.echoP99);
   }
   std::printf(
       "  (us/action and us/msg: the server's processor time, user and system, over the run; "
       "1 in 2 out: the echo server sending each message back twice, the bytes of an action "
-      "without the game; actions/s/core: actions per second of the game server's processor "
+      "without the game, and the server's time over it; actions/s/core: actions per second of the "
+      "game server's processor "
       "time)\n");
 }
 
@@ -267,10 +269,11 @@ int runLoad(const RunOptions& options) {
       complete = complete && rounds.back().complete;
     }
     if (roundCount > 1) {
-      std::printf("  ratio in each round:");
+      std::printf("  ratio in each round (to the echo, to the echo sending twice):");
       for (const Round& round : rounds) {
-        std::printf(" %.2f",
-                    ratio(round.row.serverMicrosPerAction, round.row.echoMicrosPerMessage));
+        std::printf(" %.2f/%.2f",
+                    ratio(round.row.serverMicrosPerAction, round.row.echoMicrosPerMessage),
+                    ratio(round.row.serverMicrosPerAction, round.row.echoTwiceMicrosPerMessage));
       }
       std::printf("; the table shows the median round\n");
     }
