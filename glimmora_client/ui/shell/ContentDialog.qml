@@ -1,6 +1,7 @@
 // A dialog that holds the screen under the title bar only: its veil dims and blocks the content
 // area, a press on the veil or Escape dismisses it, and the title bar stays live (dragging, the
-// window buttons, the resize grips) while it is open.
+// window buttons, the resize grips) while it is open. Once dismissed, the veil fading out lets
+// presses through: a quick player's next click is not lost on it.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -16,6 +17,11 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape
 
+    // From the moment it is asked to close until it opens again.
+    property bool closing: false
+    onAboutToShow: closing = false
+    onAboutToHide: closing = true
+
     Overlay.modeless: Item {
         Rectangle {
             objectName: "dialogVeil"
@@ -25,6 +31,7 @@ Dialog {
 
             MouseArea {
                 anchors.fill: parent
+                enabled: !dialog.closing
                 hoverEnabled: true
                 acceptedButtons: Qt.AllButtons
                 onPressed: dialog.close()

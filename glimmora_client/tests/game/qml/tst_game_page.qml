@@ -149,6 +149,19 @@ Item {
             tryVerify(() => !dialog.visible)
         }
 
+        function test_aPressBesideTheCardDialogFadingOutReachesTheBoard() {
+            const game = openPage(4)
+            game.fixture.showTierCards(2, 2)
+            mouseClick(shown(findChild(game.page, "tierBlock2"), "boardCard")[0])
+            const dialog = findChild(game.page, "cardDialog")
+            tryVerify(() => dialog.opened)
+            keyClick(Qt.Key_Escape)
+            verify(dialog.visible)
+            mouseClick(findChild(game.page, "bankToken_blue"))
+            tryVerify(() => findChild(game.page, "takeLabel_blue").visible)
+            tryVerify(() => !dialog.visible)
+        }
+
         function test_aTierShowsAtMostFourCardsInTwoRows() {
             const game = openPage(4)
             game.fixture.showTierCards(1, 5)
