@@ -117,9 +117,8 @@ void printTable(const std::vector<Row>& rows) {
   std::printf(
       "  (us/action and us/msg: the server's processor time, user and system, over the run; "
       "1 in 2 out: the echo server sending each message back twice, the bytes of an action "
-      "without the game, and the server's time over it; actions/s/core: actions per second of the "
-      "game server's processor "
-      "time)\n");
+      "without the game, and the server's time over it; actions/s/core: actions per second of "
+      "the game server's processor time)\n");
 }
 
 // What one round of a connection count measures and prints.
