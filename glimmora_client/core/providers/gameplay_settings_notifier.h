@@ -4,10 +4,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <functional>
 
-#include "glimmora_client/core/persistence/settings_service.h"
 #include "glimmora_client/core/providers/gameplay_settings.h"
+#include "glimmora_client/core/providers/settings_holder.h"
 
 namespace glimmora {
 
@@ -18,9 +17,9 @@ class GameplaySettingsNotifier : public QObject {
   Q_PROPERTY(glimmora::GameplaySettings state READ state NOTIFY stateChanged)
 
  public:
-  GameplaySettingsNotifier(SettingsService& settings, QObject* parent = nullptr);
+  explicit GameplaySettingsNotifier(SettingsService& settings, QObject* parent = nullptr);
 
-  const GameplaySettings& state() const { return state_; }
+  const GameplaySettings& state() const { return state_.value(); }
 
   // Unlike the other holders this stores first and changes the state only once the store has
   // accepted the value, so a failed store leaves the old duration.
@@ -33,14 +32,7 @@ class GameplaySettingsNotifier : public QObject {
                     const glimmora::GameplaySettings& current);
 
  private:
-  void load();
-  // Runs the store and changes the state only when it succeeded.
-  void storeThenChange(const std::function<void()>& store,
-                       const GameplaySettings::Changes& changes);
-  void changeState(const GameplaySettings& next);
-
-  SettingsService& settings_;
-  GameplaySettings state_;
+  SettingsHolder<GameplaySettings> state_;
 };
 
 }  // namespace glimmora

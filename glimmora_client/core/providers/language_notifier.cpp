@@ -6,77 +6,49 @@
 #include <QDebug>
 #include <QQmlEngine>
 
-#include "glimmora_client/core/providers/settings_failure_log.h"
-#include "glimmora_client/core/providers/state_change.h"
-
 namespace glimmora {
 namespace {
 
-QString translationFile(LanguageNotifier::Language language) {
-  return language == LanguageNotifier::Language::English
-             ? QStringLiteral(":/i18n/glimmora_en.qm")
-             : QStringLiteral(":/i18n/glimmora_zh_CN.qm");
+using Language = LanguageNotifier::Language;
+
+constexpr StoredNames<Language, 3> kLanguageNames = {{{Language::Default, "default"},
+                                                      {Language::English, "en"},
+                                                      {Language::SimplifiedChinese, "zh_CN"}}};
+
+QString translationFile(Language language) {
+  return language == Language::English ? QStringLiteral(":/i18n/glimmora_en.qm")
+                                       : QStringLiteral(":/i18n/glimmora_zh_CN.qm");
 }
 
 }  // namespace
 
 LanguageNotifier::LanguageNotifier(SettingsService& settings, QObject* parent)
-    : QObject(parent), settings_(settings) {
-  load();
-}
-
-QString LanguageNotifier::languageName(Language language) {
-  switch (language) {
-    case Language::English:
-      return "en";
-    case Language::SimplifiedChinese:
-      return "zh_CN";
-    case Language::Default:
-      break;
-  }
-  return "default";
+    : QObject(parent), state_(settings, Language::Default, this, &LanguageNotifier::stateChanged) {
+  // Connected first, so that every other listener already reads the new texts.
+  connect(this, &LanguageNotifier::stateChanged, this, &LanguageNotifier::applyTranslation);
+  state_.load([](SettingsService& store) {
+    return valueNamed(kLanguageNames, store.loadLanguage()).value_or(Language::Default);
+  });
+  applyTranslation();
 }
 
 void LanguageNotifier::setLanguage(Language language) {
-  changeState(language);
-  try {
-    settings_.saveLanguage(languageName(language));
-  } catch (const std::exception& error) {
-    logSettingsFailure(error);
-  }
+  state_.changeThenStore(language, [](SettingsService& store, Language chosen) {
+    store.saveLanguage(storedName(kLanguageNames, chosen));
+  });
 }
 
 void LanguageNotifier::attachEngine(QQmlEngine& engine) {
   engines_.append(&engine);
 }
 
-void LanguageNotifier::load() {
-  try {
-    const std::optional<QString> stored = settings_.loadLanguage();
-    if (stored == languageName(Language::English)) {
-      changeState(Language::English);
-    } else if (stored == languageName(Language::SimplifiedChinese)) {
-      changeState(Language::SimplifiedChinese);
-    }
-  } catch (const std::exception& error) {
-    logSettingsFailure(error);
-  }
-}
-
-void LanguageNotifier::changeState(Language next) {
-  replaceState(state_, next, [this](const Language& previous, const Language& current) {
-    applyTranslation();
-    emit stateChanged(previous, current);
-  });
-}
-
 void LanguageNotifier::applyTranslation() {
   QCoreApplication::removeTranslator(&translator_);
-  if (state_ != Language::Default) {
-    if (translator_.load(translationFile(state_))) {
+  if (state() != Language::Default) {
+    if (translator_.load(translationFile(state()))) {
       QCoreApplication::installTranslator(&translator_);
     } else {
-      qWarning().noquote() << "Settings Error: no translation at" << translationFile(state_);
+      qWarning().noquote() << "Settings Error: no translation at" << translationFile(state());
     }
   }
   engines_.removeAll(nullptr);

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/settings_holder.h"
 
 class QQmlEngine;
 
@@ -25,9 +25,9 @@ class LanguageNotifier : public QObject {
   enum class Language { Default, English, SimplifiedChinese };
   Q_ENUM(Language)
 
-  LanguageNotifier(SettingsService& settings, QObject* parent = nullptr);
+  explicit LanguageNotifier(SettingsService& settings, QObject* parent = nullptr);
 
-  Language state() const { return state_; }
+  Language state() const { return state_.value(); }
 
   // The new language applies at once and is then stored; a failed store keeps it for the run.
   Q_INVOKABLE void setLanguage(glimmora::LanguageNotifier::Language language);
@@ -35,22 +35,17 @@ class LanguageNotifier : public QObject {
   // The engine's texts follow every later change; the engine may be destroyed first.
   void attachEngine(QQmlEngine& engine);
 
-  static QString languageName(Language language);
-
  signals:
   void stateChanged(glimmora::LanguageNotifier::Language previous,
                     glimmora::LanguageNotifier::Language current);
 
  private:
-  void load();
-  void changeState(Language next);
   void applyTranslation();
 
-  SettingsService& settings_;
-  Language state_ = Language::Default;
   // Installed in the application while a language other than Default is chosen.
   QTranslator translator_;
   QList<QPointer<QQmlEngine>> engines_;
+  SettingsHolder<Language> state_;
 };
 
 }  // namespace glimmora

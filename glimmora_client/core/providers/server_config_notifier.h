@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/settings_holder.h"
 
 namespace glimmora {
 
@@ -19,9 +19,9 @@ class ServerConfigNotifier : public QObject {
   // Held until the stored address (or the store's own default) has been loaded.
   static constexpr const char* kInitialUrl = "https://localhost:58080";
 
-  ServerConfigNotifier(SettingsService& settings, QObject* parent = nullptr);
+  explicit ServerConfigNotifier(SettingsService& settings, QObject* parent = nullptr);
 
-  const QString& state() const { return state_; }
+  const QString& state() const { return state_.value(); }
 
   // The state changes first, then the address is stored unchecked.
   Q_INVOKABLE void setUrl(const QString& url);
@@ -30,11 +30,7 @@ class ServerConfigNotifier : public QObject {
   void stateChanged(const QString& previous, const QString& current);
 
  private:
-  void load();
-  void changeState(const QString& next);
-
-  SettingsService& settings_;
-  QString state_ = kInitialUrl;
+  SettingsHolder<QString> state_;
 };
 
 }  // namespace glimmora

@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
-#include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/settings_holder.h"
 
 namespace glimmora {
 
@@ -19,24 +19,18 @@ class ThemeNotifier : public QObject {
   enum class Mode { System, Light, Dark };
   Q_ENUM(Mode)
 
-  ThemeNotifier(SettingsService& settings, QObject* parent = nullptr);
+  explicit ThemeNotifier(SettingsService& settings, QObject* parent = nullptr);
 
-  Mode state() const { return state_; }
+  Mode state() const { return state_.value(); }
 
   // The state changes first, then the mode is stored; a failed store keeps the new state.
   Q_INVOKABLE void setTheme(glimmora::ThemeNotifier::Mode mode);
-
-  static QString modeName(Mode mode);
 
  signals:
   void stateChanged(glimmora::ThemeNotifier::Mode previous, glimmora::ThemeNotifier::Mode current);
 
  private:
-  void loadTheme();
-  void changeState(Mode next);
-
-  SettingsService& settings_;
-  Mode state_ = Mode::System;
+  SettingsHolder<Mode> state_;
 };
 
 }  // namespace glimmora

@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
-#include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/providers/settings_holder.h"
 #include "glimmora_client/core/providers/visual_settings.h"
 
 namespace glimmora {
@@ -18,9 +18,9 @@ class VisualSettingsNotifier : public QObject {
   Q_PROPERTY(glimmora::VisualSettings state READ state NOTIFY stateChanged)
 
  public:
-  VisualSettingsNotifier(SettingsService& settings, QObject* parent = nullptr);
+  explicit VisualSettingsNotifier(SettingsService& settings, QObject* parent = nullptr);
 
-  const VisualSettings& state() const { return state_; }
+  const VisualSettings& state() const { return state_.value(); }
 
   Q_INVOKABLE void updateBgmVolume(double volume);
   Q_INVOKABLE void updateSfxVolume(double volume);
@@ -32,11 +32,7 @@ class VisualSettingsNotifier : public QObject {
                     const glimmora::VisualSettings& current);
 
  private:
-  void load();
-  void changeState(const VisualSettings& next);
-
-  SettingsService& settings_;
-  VisualSettings state_;
+  SettingsHolder<VisualSettings> state_;
 };
 
 }  // namespace glimmora
