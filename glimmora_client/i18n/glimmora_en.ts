@@ -538,10 +538,6 @@
         <translation>Texts of every screen, changed at once</translation>
     </message>
     <message>
-        <source>默认</source>
-        <translation>Default</translation>
-    </message>
-    <message>
         <source>NETWORK</source>
         <translation>NETWORK</translation>
     </message>

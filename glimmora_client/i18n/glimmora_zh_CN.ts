@@ -538,10 +538,6 @@
         <translation>所有界面的文字，立即生效</translation>
     </message>
     <message>
-        <source>默认</source>
-        <translation>默认</translation>
-    </message>
-    <message>
         <source>NETWORK</source>
         <translation>网络</translation>
     </message>

@@ -60,7 +60,7 @@ void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
 }  // namespace
 
 AppWindow::AppWindow(const QString& theme, QSize size, const QString& language,
-                     std::shared_ptr<PreferencesStore> store) {
+                     std::shared_ptr<PreferencesStore> store, const QLocale& systemLocale) {
   if (store == nullptr) {
     store = std::make_shared<QSettingsPreferencesStore>(dir_.filePath("settings.ini"));
   }
@@ -69,7 +69,7 @@ AppWindow::AppWindow(const QString& theme, QSize size, const QString& language,
   if (!language.isEmpty()) {
     settings.saveLanguage(language);
   }
-  container_ = std::make_unique<ProviderContainer>(store);
+  container_ = std::make_unique<ProviderContainer>(store, systemLocale);
   engine_ = std::make_unique<QQmlApplicationEngine>();
   window_ = loadApplicationWindow(*engine_, *container_);
   if (window_ == nullptr) {

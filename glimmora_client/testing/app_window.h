@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,14 +26,15 @@ namespace glimmora {
 // Every wait throws std::runtime_error naming what never came, after 5 seconds.
 class AppWindow {
  public:
-  // Stores the theme ("dark", "light" or "system") and the language ("default", "en" or
-  // "zh_CN"; empty leaves it unset) in the window's settings, loads the application window and
-  // shows it at `size`; the first screen may still be loading. The settings are `store` when
-  // given, else a file of the window's own. Throws std::runtime_error when the window cannot
-  // start.
+  // Stores the theme ("dark", "light" or "system") and the language ("en" or "zh_CN"; empty
+  // leaves it unset, as on a first run, which speaks the language of `systemLocale`) in the
+  // window's settings, loads the application window and shows it at `size`; the first screen may
+  // still be loading. The settings are `store` when given, else a file of the window's own.
+  // Throws std::runtime_error when the window cannot start.
   explicit AppWindow(const QString& theme = QStringLiteral("dark"), QSize size = {1100, 700},
                      const QString& language = {},
-                     std::shared_ptr<PreferencesStore> store = nullptr);
+                     std::shared_ptr<PreferencesStore> store = nullptr,
+                     const QLocale& systemLocale = QLocale::system());
   ~AppWindow();
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;

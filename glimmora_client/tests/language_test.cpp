@@ -1,11 +1,12 @@
-// The language of the screens: which one is loaded and stored, that a change applies at once to
-// an open screen, and a walk through every screen in English and in Simplified Chinese, the game
-// screen with its log, dialog and rules page and the victory screen included, that looks for texts
-// left in the other language.
+// The language of the screens: which one a first run speaks, which one is loaded and stored, that
+// a change applies at once to an open screen, and a walk through every screen on a first run on an
+// English and on a Chinese system, the game screen with its log, dialog and rules page and the
+// victory screen included, that looks for texts left in the other language.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -33,26 +34,63 @@ QString translated(const char* context, const char* text) {
   return QCoreApplication::translate(context, text);
 }
 
-TEST(LanguageNotifierTest, StartsFromTheStoredLanguage) {
-  const std::vector<std::pair<QVariant, Language>> cases = {
-      {QVariant(), Language::Default}, {"default", Language::Default},
-      {"en", Language::English},       {"zh_CN", Language::SimplifiedChinese},
-      {"tlh", Language::Default},      {QStringList{"en", "x"}, Language::Default},
+const QLocale kEnglishSystem(QLocale::English, QLocale::UnitedStates);
+const QLocale kChineseSystem(QLocale::Chinese, QLocale::China);
+
+TEST(LanguageNotifierTest, ASystemsLanguageIsTheFirstOfItsPreferredOnesThatTheScreensSpeak) {
+  const std::vector<std::pair<QString, Language>> cases = {
+      {"en_US", Language::English},
+      {"en_GB", Language::English},
+      {"zh_CN", Language::SimplifiedChinese},
+      {"zh_TW", Language::SimplifiedChinese},
+      {"zh_SG", Language::SimplifiedChinese},
+      {"fr_FR", Language::English},
+      {"C", Language::English},
   };
-  for (const auto& [stored, expected] : cases) {
+  for (const auto& [locale, expected] : cases) {
+    EXPECT_EQ(LanguageNotifier::spokenIn(QLocale(locale)), expected) << locale.toStdString();
+  }
+}
+
+TEST(LanguageNotifierTest, StartsFromTheStoredLanguageOrElseTheSystems) {
+  struct Case {
+    QVariant stored;
+    QLocale system;
+    Language expected;
+  };
+  // "default" is what earlier versions stored for the texts as written, which mixed both
+  // languages; it loads as the system's language, as any other unknown value does.
+  const Case cases[] = {
+      {QVariant(), kEnglishSystem, Language::English},
+      {QVariant(), kChineseSystem, Language::SimplifiedChinese},
+      {"default", kEnglishSystem, Language::English},
+      {"default", kChineseSystem, Language::SimplifiedChinese},
+      {"en", kChineseSystem, Language::English},
+      {"zh_CN", kEnglishSystem, Language::SimplifiedChinese},
+      {"tlh", kChineseSystem, Language::SimplifiedChinese},
+      {QStringList{"en", "x"}, kEnglishSystem, Language::English},
+  };
+  for (const Case& c : cases) {
     auto store = std::make_shared<MemoryPreferencesStore>();
-    if (stored.isValid()) {
-      store->values.insert("language", stored);
+    if (c.stored.isValid()) {
+      store->values.insert("language", c.stored);
     }
-    ProviderContainer container(store);
-    EXPECT_EQ(container.languageProvider()->state(), expected) << stored.toString().toStdString();
+    ProviderContainer container(store, c.system);
+    const std::string shown =
+        c.stored.toString().toStdString() + " on " + c.system.name().toStdString();
+    EXPECT_EQ(container.languageProvider()->state(), c.expected) << shown;
+    // The language applies from the start, and loading it stores nothing.
+    EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."),
+              c.expected == Language::English ? "Connecting..." : "正在连接……")
+        << shown;
+    EXPECT_EQ(store->values.value("language"), c.stored) << shown;
   }
 }
 
 TEST(LanguageNotifierTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
   auto store = std::make_shared<MemoryPreferencesStore>();
   {
-    ProviderContainer container(store);
+    ProviderContainer container(store, kEnglishSystem);
     EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
     container.languageProvider()->setLanguage(Language::SimplifiedChinese);
     EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "正在连接……");
@@ -61,18 +99,18 @@ TEST(LanguageNotifierTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
   // The container's translation goes with it.
   EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
 
-  ProviderContainer nextRun(store);
+  ProviderContainer nextRun(store, kEnglishSystem);
   EXPECT_EQ(nextRun.languageProvider()->state(), Language::SimplifiedChinese);
   EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "正在连接……");
-  nextRun.languageProvider()->setLanguage(Language::Default);
+  nextRun.languageProvider()->setLanguage(Language::English);
   EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
-  EXPECT_EQ(store->values.value("language"), "default");
+  EXPECT_EQ(store->values.value("language"), "en");
 }
 
 TEST(LanguageNotifierTest, AFailedStoreStillChangesTheLanguage) {
   auto store = std::make_shared<MemoryPreferencesStore>();
   store->failWrites = true;
-  ProviderContainer container(store);
+  ProviderContainer container(store, kChineseSystem);
   container.languageProvider()->setLanguage(Language::English);
   EXPECT_EQ(container.languageProvider()->state(), Language::English);
   EXPECT_EQ(translated("WelcomePage", "多人大厅"), "Multiplayer Lobby");
@@ -123,11 +161,12 @@ void collectTexts(QQuickItem& item, std::vector<ShownText>& texts) {
 // The real window with its screen stack, over settings in memory.
 class ScreenLanguagesTest : public testing::Test {
  protected:
-  void SetUp() override {
+  // A first run on a system of the locale: nothing stored yet.
+  void start(const QLocale& system) {
     // Once per run: the style cannot change after the first QML has loaded.
     static const bool prepared = (prepareQmlApplication(), true);
     Q_UNUSED(prepared);
-    app_ = std::make_unique<AppWindow>("dark", QSize(1280, 800), QString(), store_);
+    app_ = std::make_unique<AppWindow>("dark", QSize(1280, 800), QString(), store_, system);
     app_->waitForPage("welcomePage");
     stack_ = app_->find("screenStack");
   }
@@ -243,8 +282,9 @@ const QRegularExpression kCjk(
     QStringLiteral("[\\x{3000}-\\x{303F}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
 const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
 
-TEST_F(ScreenLanguagesTest, InEnglishNoScreenShowsAChineseCharacter) {
-  container().languageProvider()->setLanguage(Language::English);
+TEST_F(ScreenLanguagesTest, AFirstRunOnAnEnglishSystemShowsNoChineseCharacter) {
+  start(kEnglishSystem);
+  EXPECT_EQ(container().languageProvider()->state(), Language::English);
   const QSet<QString> invariant = invariantTexts();
   for (const auto& [screen, texts] : walkScreens("Ada")) {
     EXPECT_FALSE(texts.empty()) << screen.toStdString();
@@ -258,8 +298,9 @@ TEST_F(ScreenLanguagesTest, InEnglishNoScreenShowsAChineseCharacter) {
   }
 }
 
-TEST_F(ScreenLanguagesTest, InChineseOnlyMarkedTextsStayInEnglish) {
-  container().languageProvider()->setLanguage(Language::SimplifiedChinese);
+TEST_F(ScreenLanguagesTest, AFirstRunOnAChineseSystemShowsOnlyMarkedTextsInLatinLetters) {
+  start(kChineseSystem);
+  EXPECT_EQ(container().languageProvider()->state(), Language::SimplifiedChinese);
   const QSet<QString> invariant = invariantTexts();
   for (const auto& [screen, texts] : walkScreens("艾达")) {
     EXPECT_FALSE(texts.empty()) << screen.toStdString();
@@ -274,6 +315,7 @@ TEST_F(ScreenLanguagesTest, InChineseOnlyMarkedTextsStayInEnglish) {
 }
 
 TEST_F(ScreenLanguagesTest, AChangeOnTheSettingsPageRetitlesItAtOnceAndIsStored) {
+  start(kEnglishSystem);
   click("settingsButton");
   app_->waitForStack();
   const auto titleShown = [&](const QString& title) {
@@ -283,11 +325,13 @@ TEST_F(ScreenLanguagesTest, AChangeOnTheSettingsPageRetitlesItAtOnceAndIsStored)
   };
   EXPECT_TRUE(titleShown("Settings"));
   QObject* box = app_->find("languageBox");
-  EXPECT_EQ(box->property("displayText"), "默认");
+  // Only the two languages are offered.
+  EXPECT_EQ(box->property("count"), 2);
+  EXPECT_EQ(box->property("displayText"), "English");
 
   // As the box's popup does when 简体中文 is picked.
-  box->setProperty("currentIndex", 2);
-  QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
+  box->setProperty("currentIndex", 1);
+  QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1));
   ASSERT_TRUE(QTest::qWaitFor([&] { return titleShown("设置"); }, kWaitMs));
   EXPECT_EQ(container().languageProvider()->state(), Language::SimplifiedChinese);
   EXPECT_EQ(store_->values.value("language"), "zh_CN");

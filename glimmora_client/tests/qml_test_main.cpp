@@ -2,6 +2,7 @@
 // container over an empty store in memory, so no test sees the player's real settings.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <QLocale>
 #include <QQmlEngine>
 #include <memory>
 #include <vector>
@@ -14,6 +15,9 @@ Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
 namespace glimmora {
 
+// The views speak English, whatever the language of the machine running the tests.
+const QLocale kSystem(QLocale::English, QLocale::UnitedStates);
+
 class QmlTestSetup : public QObject {
   Q_OBJECT
 
@@ -22,7 +26,7 @@ class QmlTestSetup : public QObject {
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     containers_.push_back(
-        std::make_unique<ProviderContainer>(std::make_shared<MemoryPreferencesStore>()));
+        std::make_unique<ProviderContainer>(std::make_shared<MemoryPreferencesStore>(), kSystem));
     configureEngine(*engine, *containers_.back());
   }
 

@@ -14,14 +14,17 @@ int main(int argc, char** argv) {
   const QCommandLineOption hover(
       "hover", "Rests the pointer at X,Y in the window, to show hover effects.", "X,Y");
   const QCommandLineOption language(
-      "language", "default (the texts as written), en or zh_CN (default default).", "L");
+      "language",
+      "en or zh_CN, stored as the player's choice; without it the window speaks the system's "
+      "language (LANG), as on a first run.",
+      "L");
   command.parser().addOptions({hover, language});
   return screenshot::runScreenshotTool(argc, argv, command, [&] {
     return captureScreen(
         {.screen = command.subject(),
          .theme = command.theme(),
          .size = command.size(),
-         .language = command.choice(language, "default", {"default", "en", "zh_CN"}),
+         .language = command.choice(language, QString(), {"en", "zh_CN"}),
          .hover = command.numberPair(hover, ',', 0, screenshot::kLargestSide, "X,Y")});
   });
 }

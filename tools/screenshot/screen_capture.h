@@ -18,8 +18,9 @@ struct CaptureRequest {
   QString theme;
   // The window's size; the settings page needs more height than 700 to show all of it.
   QSize size{1100, 700};
-  // "default", "en" or "zh_CN", stored as the language before the window opens.
-  QString language = QStringLiteral("default");
+  // "en" or "zh_CN", stored as the language before the window opens; empty stores none, so the
+  // window speaks the system's language as on a first run.
+  QString language;
   // Where to rest the pointer, in window coordinates, to show hover effects.
   std::optional<QPoint> hover = std::nullopt;
 };

@@ -1,9 +1,11 @@
-// The language of the screens (languageProvider): the texts as written, English or Simplified
-// Chinese. Loaded once at creation and applied at once, to the engines attached, on every change.
+// The language of the screens (languageProvider): English or Simplified Chinese, the system's own
+// on a first run. Loaded once at creation and applied at once, to the engines attached, on every
+// change.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QTranslator>
@@ -21,11 +23,11 @@ class LanguageNotifier : public QObject {
   Q_PROPERTY(Language state READ state NOTIFY stateChanged)
 
  public:
-  // Default shows every text as the screens write it, without a translation.
-  enum class Language { Default, English, SimplifiedChinese };
+  enum class Language { English, SimplifiedChinese };
   Q_ENUM(Language)
 
-  explicit LanguageNotifier(SettingsService& settings, QObject* parent = nullptr);
+  // `system` is the locale of the operating system, whose language a first run speaks.
+  LanguageNotifier(SettingsService& settings, const QLocale& system, QObject* parent = nullptr);
 
   Language state() const { return state_.value(); }
 
@@ -35,6 +37,10 @@ class LanguageNotifier : public QObject {
   // The engine's texts follow every later change; the engine may be destroyed first.
   void attachEngine(QQmlEngine& engine);
 
+  // The first of the locale's preferred languages that the screens speak: Chinese for any
+  // Chinese, English for English and for a locale that names neither.
+  static Language spokenIn(const QLocale& locale);
+
  signals:
   void stateChanged(glimmora::LanguageNotifier::Language previous,
                     glimmora::LanguageNotifier::Language current);
@@ -42,7 +48,7 @@ class LanguageNotifier : public QObject {
  private:
   void applyTranslation();
 
-  // Installed in the application while a language other than Default is chosen.
+  // Always installed in the application: the texts are written partly in each language.
   QTranslator translator_;
   QList<QPointer<QQmlEngine>> engines_;
   SettingsHolder<Language> state_;

@@ -31,8 +31,9 @@ Cell* madeOnFirstUse(Cell*& slot, Make make) {
 
 }  // namespace
 
-ProviderContainer::ProviderContainer(std::shared_ptr<PreferencesStore> store, QObject* parent)
-    : QObject(parent), store_(std::move(store)) {}
+ProviderContainer::ProviderContainer(std::shared_ptr<PreferencesStore> store, QLocale systemLocale,
+                                     QObject* parent)
+    : QObject(parent), store_(std::move(store)), systemLocale_(std::move(systemLocale)) {}
 
 ProviderContainer::~ProviderContainer() = default;
 
@@ -106,8 +107,9 @@ AudioService* ProviderContainer::audioServiceProvider() {
 }
 
 LanguageNotifier* ProviderContainer::languageProvider() {
-  return madeOnFirstUse(language_,
-                        [this] { return new LanguageNotifier(settingsServiceProvider(), this); });
+  return madeOnFirstUse(language_, [this] {
+    return new LanguageNotifier(settingsServiceProvider(), systemLocale_, this);
+  });
 }
 
 }  // namespace glimmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QLocale>
 #include <QObject>
 #include <memory>
 
@@ -55,7 +56,9 @@ class ProviderContainer : public QObject {
   Q_PROPERTY(glimmora::LanguageNotifier* languageProvider READ languageProvider CONSTANT)
 
  public:
-  explicit ProviderContainer(std::shared_ptr<PreferencesStore> store, QObject* parent = nullptr);
+  // `systemLocale` gives the language of a first run, before the player has chosen one.
+  explicit ProviderContainer(std::shared_ptr<PreferencesStore> store,
+                             QLocale systemLocale = QLocale::system(), QObject* parent = nullptr);
   ~ProviderContainer() override;
 
   // Makes the container the Providers singleton of the engine; it must outlive the engine. The
@@ -77,6 +80,7 @@ class ProviderContainer : public QObject {
 
  private:
   std::shared_ptr<PreferencesStore> store_;
+  QLocale systemLocale_;
   std::unique_ptr<SettingsService> settingsService_;
   // The cells below are children of the container and die with it.
   ThemeNotifier* theme_ = nullptr;

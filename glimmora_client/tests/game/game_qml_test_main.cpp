@@ -2,6 +2,7 @@
 // over an empty store in memory with the fixture's local player, and the fixture repository type.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <QLocale>
 #include <QQmlEngine>
 #include <memory>
 #include <vector>
@@ -17,6 +18,9 @@ Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
 namespace glimmora {
 
+// The views speak English, whatever the language of the machine running the tests.
+const QLocale kSystem(QLocale::English, QLocale::UnitedStates);
+
 class GameQmlTestSetup : public QObject {
   Q_OBJECT
 
@@ -28,7 +32,7 @@ class GameQmlTestSetup : public QObject {
 
   void qmlEngineAvailable(QQmlEngine* engine) {
     containers_.push_back(
-        std::make_unique<ProviderContainer>(std::make_shared<MemoryPreferencesStore>()));
+        std::make_unique<ProviderContainer>(std::make_shared<MemoryPreferencesStore>(), kSystem));
     containers_.back()->identityProvider()->setIdentity(kHuman);
     configureEngine(*engine, *containers_.back());
   }

@@ -37,8 +37,8 @@ TestCase {
         const stack = findChild(app.contentItem, "screenStack")
         compare(stack.currentItem, welcome)
         compare(findChild(welcome, "nicknameField").text, "")
-        compare(findChild(welcome, "singlePlayerButton").text, "单人游戏 (vs AI)")
-        compare(findChild(welcome, "multiplayerButton").text, "多人大厅")
+        compare(findChild(welcome, "singlePlayerButton").text, "Single Player (vs AI)")
+        compare(findChild(welcome, "multiplayerButton").text, "Multiplayer Lobby")
         verify(findChild(welcome, "singlePlayerButton").enabled)
         // The page sits right below the 32-pixel title bar.
         compare(welcome.mapToItem(app.contentItem, 0, 0).y, 32)

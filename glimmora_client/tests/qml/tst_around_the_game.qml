@@ -71,10 +71,10 @@ Item {
             games.target = welcome.pageState
 
             let dialog = openDialog(welcome)
-            compare(dialog.title, "单人游戏设置")
+            compare(dialog.title, "Single Player Setup")
             compare(dialog.botCount, 1)
             compare(dialog.difficulty, "standard")
-            compare(inDialog(dialog, "difficultyBox").displayText, "标准 (Standard)")
+            compare(inDialog(dialog, "difficultyBox").displayText, "Standard")
             mouseClick(inDialog(dialog, "botCountChip3"))
             mouseClick(inDialog(dialog, "botCountChip3"))
             compare(dialog.botCount, 3, "the selected chip stays selected")
@@ -86,7 +86,7 @@ Item {
             inDialog(dialog, "difficultyBox").currentIndex = 3
             inDialog(dialog, "difficultyBox").activated(3)
             compare(dialog.difficulty, "expert")
-            compare(inDialog(dialog, "difficultyBox").displayText, "大师 (Expert)")
+            compare(inDialog(dialog, "difficultyBox").displayText, "Expert")
             mouseClick(inDialog(dialog, "cancelButton"))
             tryVerify(() => findChild(welcome, "botSetupDialog") === null)
 

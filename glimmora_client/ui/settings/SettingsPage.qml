@@ -181,11 +181,10 @@ Page {
                     valueRole: "value"
                     // Each language is named in its own words, the same in every language.
                     model: [
-                        { text: qsTr("默认"), value: LanguageNotifier.Default },
                         { text: QT_TRANSLATE_NOOP("Invariant", "English"), value: LanguageNotifier.English },
                         { text: QT_TRANSLATE_NOOP("Invariant", "简体中文"), value: LanguageNotifier.SimplifiedChinese }
                     ]
-                    currentIndex: [LanguageNotifier.Default, LanguageNotifier.English,
+                    currentIndex: [LanguageNotifier.English,
                                    LanguageNotifier.SimplifiedChinese].indexOf(page.language.state)
                     // Later, since the change re-evaluates this very list while its popup reports.
                     onActivated: Qt.callLater(page.language.setLanguage, currentValue)
