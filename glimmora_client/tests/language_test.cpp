@@ -15,11 +15,14 @@
 #include <QXmlStreamReader>
 #include <functional>
 
+#include "fake_lobby_connection.h"
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/language_notifier.h"
 #include "glimmora_client/core/providers/provider_container.h"
 #include "glimmora_client/testing/app_window.h"
+#include "glimmora_client/testing/lobby_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
+#include "glimmora_client/ui/lobby/lobby_page_state.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "memory_preferences_store.h"
 
@@ -336,6 +339,89 @@ TEST_F(ScreenLanguagesTest, AChangeOnTheSettingsPageRetitlesItAtOnceAndIsStored)
   EXPECT_EQ(container().languageProvider()->state(), Language::SimplifiedChinese);
   EXPECT_EQ(store_->values.value("language"), "zh_CN");
   EXPECT_EQ(box->property("displayText"), "简体中文");
+}
+
+// The lobby's states as a scripted server leads it through them: connected, a room of one's own
+// with its members, a room joined, and the room offered back after a dropped connection. The
+// room's code, the player's id and the players' names are the server's and the players' own: they
+// may be written in any script, and are taken out of a text before it is looked at.
+class LobbyLanguagesTest : public ScreenLanguagesTest {
+ protected:
+  std::map<QString, std::vector<ShownText>> walkLobby(const QStringList& names) {
+    app_->setLocalPlayer(PlayerIdentity("local-player", names[0].toStdString(), "1", false));
+    FakeLobbyConnection* connection = nullptr;
+    openLobby(*app_).setConnectionFactory([&connection](const QString&) {
+      auto made = std::make_unique<FakeLobbyConnection>();
+      connection = made.get();
+      return made;
+    });
+    std::map<QString, std::vector<ShownText>> screens;
+    const auto connect = [&] {
+      click("connectButton");
+      connection->serverSends("login_ack", {{"playerId", kPlayerId}});
+    };
+    connect();
+    app_->find("connectedStatus");
+    screens["lobby connected"] = currentTexts();
+
+    click("createRoomButton");
+    connection->serverSends("room_created", {{"roomId", kRoomId}});
+    Json players = Json::array();
+    for (int seat = 0; seat < names.size(); ++seat) {
+      players.push_back({{"uuid", seat == 0 ? kPlayerId : "p" + std::to_string(seat)},
+                         {"name", names[seat].toStdString()},
+                         {"avatarId", "1"},
+                         {"isBot", false}});
+    }
+    connection->serverSends("room_update",
+                            {{"roomId", kRoomId}, {"hostId", kPlayerId}, {"players", players}});
+    app_->find("hostMark");
+    screens["lobby host"] = currentTexts();
+
+    emit connection->connectionFailed("closed");
+    connect();
+    app_->find("rejoinRoomButton");
+    screens["lobby rejoin"] = currentTexts();
+
+    app_->click(app_->find("roomIdField"));
+    app_->type(kRoomId);
+    click("joinButton");
+    connection->serverSends("joined_room", {{"roomId", kRoomId}});
+    app_->find("roomBox");
+    screens["lobby guest"] = currentTexts();
+    return screens;
+  }
+
+  // Fails on each text that shows `other` once the names given are taken out.
+  static void expectNone(const std::map<QString, std::vector<ShownText>>& screens,
+                         const QRegularExpression& other, QStringList allowed) {
+    allowed << kPlayerId << kRoomId;
+    for (const auto& [screen, texts] : screens) {
+      EXPECT_FALSE(texts.empty()) << screen.toStdString();
+      for (const ShownText& shown : texts) {
+        QString rest = shown.text;
+        for (const QString& value : std::as_const(allowed)) {
+          rest.remove(value);
+        }
+        EXPECT_FALSE(other.match(rest).hasMatch())
+            << screen.toStdString() << ": " << shown.text.toStdString();
+      }
+    }
+  }
+
+  static constexpr const char* kPlayerId = "local-player";
+  static constexpr const char* kRoomId = "K7Q2XW";
+};
+
+TEST_F(LobbyLanguagesTest, OnAnEnglishSystemNoStateShowsAChineseCharacter) {
+  start(kEnglishSystem);
+  expectNone(walkLobby({"Ada", "Bo"}), kCjk, {});
+}
+
+TEST_F(LobbyLanguagesTest, OnAChineseSystemNoStateShowsLatinLettersButNamesAndCodes) {
+  start(kChineseSystem);
+  const QStringList names = {"Ada", "Bo"};
+  expectNone(walkLobby(names), kLatin, names);
 }
 
 }  // namespace
