@@ -5,7 +5,7 @@
     <name>BankBar</name>
     <message>
         <source>拿取: %1</source>
-        <translation>拿取: %1</translation>
+        <translation>拿取：%1</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>预留 (%1/3)</source>
-        <translation>预留 (%1/3)</translation>
+        <translation>预留（%1/3）</translation>
     </message>
 </context>
 <context>

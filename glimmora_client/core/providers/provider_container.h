@@ -62,7 +62,8 @@ class ProviderContainer : public QObject {
   ~ProviderContainer() override;
 
   // Makes the container the Providers singleton of the engine; it must outlive the engine. The
-  // stored language is applied before the engine loads anything, and its texts follow changes.
+  // language (the stored one, else the system's) is applied before the engine loads anything,
+  // and its texts follow changes.
   static void attach(QQmlEngine& engine, ProviderContainer& container);
   static ProviderContainer* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
