@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 
+#include "glimmora_client/tests/support/english_system.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  glimmora::runAsOnAnEnglishSystem();
   QGuiApplication app(argc, argv);
   glimmora::prepareQmlApplication();
   testing::InitGoogleTest(&argc, argv);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 
+#include "glimmora_client/tests/support/english_system.h"
+
 Q_IMPORT_QML_PLUGIN(GlimmoraPlugin)
 
 int main(int argc, char** argv) {
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  glimmora::runAsOnAnEnglishSystem();
   QGuiApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
