@@ -3,6 +3,7 @@
 #include "glimmora_client/repository/remote_game_repository.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -291,8 +292,11 @@ TEST_F(RemoteGameRepositoryTest, ADroppedConnectionIsLoggedAndReportedAsLostOnly
   EXPECT_FALSE(losses_.front().isEmpty());
   EXPECT_TRUE(published_.empty());
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(", ").toStdString();
-  // Nothing can be sent any more, and trying does no harm.
-  repository_->startGame();
+  // Nothing can be sent any more, and trying does no harm: no error, no second loss.
+  EXPECT_NO_THROW(repository_->startGame());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(losses_.size(), 1);
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(", ").toStdString();
 }
 
 TEST_F(RemoteGameRepositoryTest, KnowsItsSeatOnceAcknowledgedAndTellsTheCloseCodeOfALoss) {
@@ -341,10 +345,11 @@ TEST_F(RemoteGameRepositoryTest, RefusesAddressesThatAreNotWebSocketUrls) {
 TEST_F(RemoteGameRepositoryTest, DisposeClosesTheConnectionAndEndsTheStates) {
   open();
   repository_->dispose();
+  // Asked while the socket is still closing: a frame sent now would reach the server before the
+  // connection's end does.
+  repository_->loginWithId("u-1", "Ann");
   ASSERT_TRUE(QTest::qWaitFor([this] { return !server_.clientConnected(); }, kPatienceMs));
   ASSERT_TRUE(QTest::qWaitFor([] { return loggedLineStartingWith("WS Closed"); }, kPatienceMs));
-  repository_->loginWithId("u-1", "Ann");
-  QTest::qWait(0);
   EXPECT_TRUE(server_.received().isEmpty());
   // The game screen closed it: nothing was lost.
   EXPECT_TRUE(losses_.isEmpty());
