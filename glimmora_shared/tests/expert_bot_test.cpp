@@ -129,7 +129,7 @@ TEST(ExpertBotTest, StopsWhenAskedMidSearch) {
   std::vector<Json> legal = fullMoveList(state, toMove(state));
   // The work budget only ends a bot that does not stop: it would take seconds to spend, and the
   // search it ends is told apart from a stopped one by its work.
-  constexpr std::uint64_t kCeiling = 3'000'000;
+  constexpr std::uint64_t kCeiling = 1'000'000;
   // The stop is asked once the search is under way, which takes the longer the busier the
   // machine: the wait grows until a stopped search shows it had begun.
   for (int waitMs = 20;; waitMs *= 2) {
