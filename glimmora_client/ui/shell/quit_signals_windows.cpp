@@ -1,7 +1,7 @@
-// Windows has no termination signals: a console the client was started from reports Ctrl+C,
-// Ctrl+Break and its closing to a control handler, which the system runs on a thread of its own.
-// Logging off and shutting down reach a windowed program as window messages, which Qt already
-// turns into the application's quit.
+// Windows has no termination signals: a console the client runs with reports Ctrl+C, Ctrl+Break
+// and its closing to a control handler, which the system runs on a thread of its own. A windowed
+// program has no console unless it is given one; logging off and shutting down reach it as
+// window messages, which Qt's own session handling receives, not this handler.
 #include "glimmora_client/ui/shell/quit_signals.h"
 
 #include <windows.h>
@@ -23,9 +23,13 @@ BOOL WINAPI onConsoleControl(DWORD event) {
   if (quitAsked.exchange(true)) {
     return FALSE;
   }
+  // Past the application's end there is nothing left to quit normally.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) {
+    return FALSE;
+  }
   // Posting is safe from any thread; the event loop quits on its own thread.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
   if (event == CTRL_CLOSE_EVENT) {
     // The process ends as soon as this handler returns from a close: it waits here, and the
     // main thread ends the process when the normal quit is done (or the system after its time).
