@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: the Release build
-# (client, server, tools, and qmllint over the client's QML) and the sanitizer build of the core
-# library. Exits non-zero on any failure.
+# (client, server, tools, and qmllint over the client's QML), the sanitizer build of the core
+# library, and the core library, engine tool and arena cross-built for Windows with their tests
+# run under Wine. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/deps.sh
+source scripts/lib/wine.sh
 glimmora_install_deps
 
 export QT_QPA_PLATFORM=offscreen
@@ -26,3 +28,13 @@ for preset in release asan; do
   echo "== $preset: test"
   ctest --preset "$preset"
 done
+
+echo "== windows-core: configure"
+trap glimmora_stop_wine EXIT
+# Test discovery runs the test programs at build time: Wine is needed from the build on.
+glimmora_start_wine
+cmake --preset windows-core >/dev/null
+echo "== windows-core: build"
+cmake --build --preset windows-core
+echo "== windows-core: test (Wine)"
+ctest --preset windows-core

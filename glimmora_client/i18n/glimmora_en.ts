@@ -714,7 +714,7 @@
     </message>
 </context>
 <context>
-    <name>glimmora::ServerConnectionTest</name>
+    <name>glimmora::ServerReachabilityCheck</name>
     <message>
         <source>Failed: %1</source>
         <translation>Failed: %1</translation>

@@ -1,13 +1,16 @@
 // glimmora-app-icons: makes the application's icons for the desktop's hicolor theme from the
 // logo: the cut diamond that stands for the O of the wordmark, cropped square, scaled to each size.
-// Usage: glimmora-app-icons LOGO.png OUTPUT_DIR ICON_NAME SIZE...
-// Writes OUTPUT_DIR/{SIZE}x{SIZE}/apps/ICON_NAME.png for each size.
+// Usage: glimmora-app-icons [--ico FILE] LOGO.png OUTPUT_DIR ICON_NAME SIZE...
+// Writes OUTPUT_DIR/{SIZE}x{SIZE}/apps/ICON_NAME.png for each size, and with --ico a Windows icon
+// holding every size, for the program's resources there.
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 #include <vector>
@@ -35,6 +38,44 @@ QImage emblemOf(const QImage& logo) {
   return emblem;
 }
 
+void putLittleEndian(QByteArray& out, quint32 value, int bytes) {
+  for (int i = 0; i < bytes; ++i) {
+    out.append(static_cast<char>((value >> (8 * i)) & 0xff));
+  }
+}
+
+// An .ico file whose entries are PNG pictures, which Windows reads since Vista: a six-byte header,
+// a sixteen-byte entry per picture, then the pictures. A side of 256 is written as 0.
+QByteArray windowsIcon(const std::vector<QImage>& pictures) {
+  std::vector<QByteArray> encoded;
+  for (const QImage& picture : pictures) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    encoded.push_back(png);
+  }
+  QByteArray out;
+  putLittleEndian(out, 0, 2);
+  putLittleEndian(out, 1, 2);
+  putLittleEndian(out, static_cast<quint32>(pictures.size()), 2);
+  quint32 offset = static_cast<quint32>(6 + 16 * pictures.size());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    putLittleEndian(out, static_cast<quint32>(pictures[i].width() % 256), 1);
+    putLittleEndian(out, static_cast<quint32>(pictures[i].height() % 256), 1);
+    putLittleEndian(out, 0, 2);   // no palette, reserved
+    putLittleEndian(out, 1, 2);   // colour planes
+    putLittleEndian(out, 32, 2);  // bits per pixel
+    putLittleEndian(out, static_cast<quint32>(encoded[i].size()), 4);
+    putLittleEndian(out, offset, 4);
+    offset += static_cast<quint32>(encoded[i].size());
+  }
+  for (const QByteArray& png : encoded) {
+    out.append(png);
+  }
+  return out;
+}
+
 int fail(const QString& message, int status = 1) {
   std::fprintf(stderr, "glimmora-app-icons: %s\n", qPrintable(message));
   return status;
@@ -49,6 +90,8 @@ int main(int argc, char** argv) {
       "Makes the application's icons from the logo: writes OUTPUT_DIR/SIZExSIZE/apps/"
       "ICON_NAME.png for each size.");
   parser.addHelpOption();
+  const QCommandLineOption ico("ico", "Also writes a Windows icon with every size.", "FILE");
+  parser.addOption(ico);
   parser.addPositionalArgument("LOGO.png", "The 900x360 logo.");
   parser.addPositionalArgument("OUTPUT_DIR", "Where the hicolor folders go.");
   parser.addPositionalArgument("ICON_NAME", "The icon's file name, without .png.");
@@ -88,12 +131,20 @@ int main(int argc, char** argv) {
                     .arg(logo.height()));
   }
   const QImage emblem = emblemOf(logo);
+  std::vector<QImage> pictures;
   for (int size : sizes) {
+    pictures.push_back(emblem.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     const QString dir = QString("%1/%2x%2/apps").arg(args[1]).arg(size);
     const QString file = dir + "/" + args[2] + ".png";
-    if (!QDir().mkpath(dir) ||
-        !emblem.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(file)) {
+    if (!QDir().mkpath(dir) || !pictures.back().save(file)) {
       return fail("cannot write " + file);
+    }
+  }
+  if (parser.isSet(ico)) {
+    QSaveFile file(parser.value(ico));
+    if (!file.open(QIODevice::WriteOnly) || file.write(windowsIcon(pictures)) < 0 ||
+        !file.commit()) {
+      return fail("cannot write " + file.fileName());
     }
   }
   return 0;

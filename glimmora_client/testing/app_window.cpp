@@ -51,6 +51,21 @@ bool popupInTransition(const QObject& window) {
   });
 }
 
+// An animation, or a one-shot timer that starts one later, still changing what the items under
+// `root` show. One that repeats for ever (a pulse, a shimmer) never ends and does not count.
+bool animating(const QObject& root) {
+  const QList<QObject*> objects = root.findChildren<QObject*>();
+  return std::any_of(objects.begin(), objects.end(), [](const QObject* object) {
+    if (object->inherits("QQuickAbstractAnimation")) {
+      return object->property("running").toBool() && object->property("loops").toInt() > 0;
+    }
+    if (object->inherits("QQmlTimer")) {
+      return object->property("running").toBool() && !object->property("repeat").toBool();
+    }
+    return false;
+  });
+}
+
 void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
   if (!QTest::qWaitFor(done, kWaitMs)) {
     throw std::runtime_error(what);
@@ -175,6 +190,10 @@ void AppWindow::waitForRest() {
   if (!QQuickTest::qWaitForPolish(window_, kWaitMs)) {
     throw std::runtime_error("the window's layout never settled");
   }
+}
+
+void AppWindow::waitForAnimations(const QObject& root) {
+  waitOrThrow([&] { return !animating(root); }, "the screen's animations never ended");
 }
 
 void AppWindow::click(const QQuickItem* item) {

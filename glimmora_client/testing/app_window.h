@@ -74,6 +74,9 @@ class AppWindow {
   // Waits until nothing is about to move: no page transition under way, no popup opening or
   // closing, and no layout pending.
   void waitForRest();
+  // Waits until every animation under `root` that ends has ended, and every one-shot timer that
+  // would start one has fired: what it shows has come in and stays.
+  void waitForAnimations(const QObject& root);
   // As a person clicks: once the screen is at rest, the pointer comes to rest on the item (it may
   // react to the hover) first.
   void click(const QQuickItem* item);

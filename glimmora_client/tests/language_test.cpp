@@ -83,7 +83,7 @@ TEST(LanguageNotifierTest, StartsFromTheStoredLanguageOrElseTheSystems) {
         c.stored.toString().toStdString() + " on " + c.system.name().toStdString();
     EXPECT_EQ(container.languageProvider()->state(), c.expected) << shown;
     // The language applies from the start, and loading it stores nothing.
-    EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."),
+    EXPECT_EQ(translated("glimmora::ServerReachabilityCheck", "Connecting..."),
               c.expected == Language::English ? "Connecting..." : "正在连接……")
         << shown;
     EXPECT_EQ(store->values.value("language"), c.stored) << shown;
@@ -94,19 +94,19 @@ TEST(LanguageNotifierTest, AChoiceAppliesAtOnceAndSurvivesARestart) {
   auto store = std::make_shared<MemoryPreferencesStore>();
   {
     ProviderContainer container(store, kEnglishSystem);
-    EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
+    EXPECT_EQ(translated("glimmora::ServerReachabilityCheck", "Connecting..."), "Connecting...");
     container.languageProvider()->setLanguage(Language::SimplifiedChinese);
-    EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "正在连接……");
+    EXPECT_EQ(translated("glimmora::ServerReachabilityCheck", "Connecting..."), "正在连接……");
     EXPECT_EQ(store->values.value("language"), "zh_CN");
   }
   // The container's translation goes with it.
-  EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
+  EXPECT_EQ(translated("glimmora::ServerReachabilityCheck", "Connecting..."), "Connecting...");
 
   ProviderContainer nextRun(store, kEnglishSystem);
   EXPECT_EQ(nextRun.languageProvider()->state(), Language::SimplifiedChinese);
-  EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "正在连接……");
+  EXPECT_EQ(translated("glimmora::ServerReachabilityCheck", "Connecting..."), "正在连接……");
   nextRun.languageProvider()->setLanguage(Language::English);
-  EXPECT_EQ(translated("glimmora::ServerConnectionTest", "Connecting..."), "Connecting...");
+  EXPECT_EQ(translated("glimmora::ServerReachabilityCheck", "Connecting..."), "Connecting...");
   EXPECT_EQ(store->values.value("language"), "en");
 }
 
@@ -180,9 +180,12 @@ class ScreenLanguagesTest : public testing::Test {
 
   void stackCall(const QString& call) { app_->callStack(call); }
 
+  // What the current screen shows once everything fading or sliding in has arrived.
   std::vector<ShownText> currentTexts() const {
+    auto* screen = stack_->property("currentItem").value<QQuickItem*>();
+    app_->waitForAnimations(*screen);
     std::vector<ShownText> texts;
-    collectTexts(*stack_->property("currentItem").value<QQuickItem*>(), texts);
+    collectTexts(*screen, texts);
     return texts;
   }
 
@@ -190,7 +193,9 @@ class ScreenLanguagesTest : public testing::Test {
   std::vector<ShownText> dialogTexts(const char* name, const std::function<void()>& dismiss) {
     std::vector<ShownText> texts;
     QPointer<QObject> dialog = app_->waitForDialog(name);
-    collectTexts(*dialog->property("contentItem").value<QQuickItem*>()->parentItem(), texts);
+    auto* content = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
+    app_->waitForAnimations(*dialog);
+    collectTexts(*content, texts);
     dismiss();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !dialog || !dialog->property("visible").toBool(); }, kWaitMs));
@@ -254,7 +259,6 @@ class ScreenLanguagesTest : public testing::Test {
         [&] { return game->log()->rowCount() == 2 && game->isMyTurn() && !game->isProcessing(); },
         kWaitMs));
     game->hoverOpponent("bot_0");
-    QTest::qWait(100);
     screens["game"] = currentTexts();
     game->leaveOpponent();
 
@@ -271,8 +275,6 @@ class ScreenLanguagesTest : public testing::Test {
               "\", points: 16, cards: 12, nobles: 1, isLocal: true}," +
               "{rank: 2, playerId: \"bot_0\", name: \"" + playerName +
               "\", points: 9, cards: 8, nobles: 0}], replayPlayers: []})");
-    // Its parts fade in one after another.
-    QTest::qWait(1500);
     screens["victory"] = currentTexts();
   }
 

@@ -9,7 +9,12 @@ LoopbackHttpServer::LoopbackHttpServer(int status) : status_(status) {
   server_.listen(QHostAddress::LocalHost, 0);
   connect(&server_, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        if (!socket->property("answered").toBool()) {
+          ++abandoned_;
+        }
+        socket->deleteLater();
+      });
       connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(*socket); });
     }
   });
@@ -23,8 +28,12 @@ void LoopbackHttpServer::answer(QTcpSocket& socket) {
   if (!head.contains("\r\n\r\n")) {
     return;
   }
-  socket.setProperty("answered", true);
   requestLines_.append(QString::fromLatin1(head.left(head.indexOf("\r\n"))));
+  if (status_ == kNoAnswer) {
+    socket.read(head.size());
+    return;
+  }
+  socket.setProperty("answered", true);
   socket.write("HTTP/1.1 " + QByteArray::number(status_) +
                " Test\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   socket.disconnectFromHost();

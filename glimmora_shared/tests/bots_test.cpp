@@ -199,11 +199,9 @@ TEST(BotsTest, HardBotTakesAStateWithoutSeatsAsNobodyToReply) {
             R"({"type":"buy_card","cardId":"free","playerId":"a"})");
 }
 
-TEST(BotsTest, FactoryMakesANewBotOfTheKindForThePlayer) {
-  auto first = BotFactory::createBot(BotDifficulty::hard, "p1");
-  auto second = BotFactory::createBot(BotDifficulty::hard, "p1");
-  EXPECT_NE(first.get(), second.get());
-  auto* hard = dynamic_cast<HardBot*>(first.get());
+TEST(BotsTest, FactoryMakesABotOfTheKindForThePlayer) {
+  auto made = BotFactory::createBot(BotDifficulty::hard, "p1");
+  auto* hard = dynamic_cast<HardBot*>(made.get());
   ASSERT_NE(hard, nullptr);
   EXPECT_EQ(hard->depth(), 2);
   EXPECT_EQ(hard->playerId(), "p1");

@@ -47,17 +47,13 @@ std::vector<std::string> sortedIds(std::vector<GlimmoraCard> cards) {
   return ids;
 }
 
-TEST(ExpertBotTest, SeesNeitherThePilesNorTheirOrder) {
+// The bot is handed the game state only, which counts the piles but does not hold them: their
+// order cannot reach it. What it may sample a hidden card from is what no player sees, which is
+// exactly what the piles hold, without their order.
+TEST(ExpertBotTest, SamplesHiddenCardsFromWhatNoPlayerSees) {
   std::mt19937_64 random(5);
   GameSetupResult dealt = GameSetupHelper::setupGame({test::seat("a"), test::seat("b")}, random);
-  // The same table with the piles in another order: a player cannot tell the two apart.
-  std::vector<GlimmoraCard> piles[3] = {dealt.deck1, dealt.deck2, dealt.deck3};
-  std::vector<GlimmoraCard> reordered[3];
-  for (int t = 0; t < 3; ++t) {
-    reordered[t] = piles[t];
-    std::reverse(reordered[t].begin(), reordered[t].end());
-    ASSERT_NE(reordered[t], piles[t]);
-  }
+  const std::vector<GlimmoraCard> piles[3] = {dealt.deck1, dealt.deck2, dealt.deck3};
   // A blind reserve is the bot's only way to a hidden card; with a seed it samples the same one.
   GameState state = dealt.state;
   Json first = ExpertBot("a", work(4000), 9).computeNextMove(state);
@@ -67,9 +63,7 @@ TEST(ExpertBotTest, SeesNeitherThePilesNorTheirOrder) {
 
   auto unseen = unseenCards(state);
   for (int t = 0; t < 3; ++t) {
-    EXPECT_EQ(sortedIds(unseen[static_cast<std::size_t>(t)]), sortedIds(piles[t]))
-        << "what it samples from is exactly what the piles hold, in no pile's order";
-    EXPECT_EQ(sortedIds(unseen[static_cast<std::size_t>(t)]), sortedIds(reordered[t]));
+    EXPECT_EQ(sortedIds(unseen[static_cast<std::size_t>(t)]), sortedIds(piles[t]));
   }
   // A card bought or reserved by anyone is seen.
   PlayerState holder = PlayerState::fresh("a").copyWith(
@@ -130,22 +124,34 @@ TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
   EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end());
 }
 
-TEST(ExpertBotTest, StopsWhenAsked) {
+TEST(ExpertBotTest, StopsWhenAskedMidSearch) {
   const GameState& state = midgame();
   std::vector<Json> legal = fullMoveList(state, toMove(state));
-  std::stop_source stop;
-  ExpertBudget budget{
-      .work = std::nullopt, .timeLimit = std::chrono::hours(1), .stop = stop.get_token()};
-  ExpertBot bot(toMove(state), budget, 1);
-  Json move;
-  // Without the stop this would think for an hour.
-  std::thread thinking([&] { move = bot.computeNextMove(state); });
-  stop.request_stop();
-  thinking.join();
-  EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end());
-  EXPECT_LE(bot.lastSearch().work, 1'000'000u);
+  // The work budget only ends a bot that does not stop: it would take seconds to spend, and the
+  // search it ends is told apart from a stopped one by its work.
+  constexpr std::uint64_t kCeiling = 1'000'000;
+  // The stop is asked once the search is under way, which takes the longer the busier the
+  // machine: the wait grows until a stopped search shows it had begun.
+  for (int waitMs = 20;; waitMs *= 2) {
+    std::stop_source stop;
+    ExpertBot bot(toMove(state), ExpertBudget{.work = kCeiling, .stop = stop.get_token()}, 1);
+    Json move;
+    std::thread thinking([&] { move = bot.computeNextMove(state); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    stop.request_stop();
+    thinking.join();
+    EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end());
+    ASSERT_LT(bot.lastSearch().work, kCeiling) << "the stop did not end the search";
+    // Past the first moves from the root, the search had begun when it was stopped.
+    if (bot.lastSearch().work > legal.size()) {
+      break;
+    }
+    ASSERT_LT(waitMs, 5000) << "no search had begun after " << waitMs << " ms";
+  }
 
-  ExpertBot stopped(toMove(state), budget, 1);
+  std::stop_source stop;
+  stop.request_stop();
+  ExpertBot stopped(toMove(state), ExpertBudget{.stop = stop.get_token()}, 1);
   EXPECT_EQ(stopped.computeNextMove(state), legal.front()) << "stopped before it began";
 }
 

@@ -67,12 +67,13 @@ TEST(StandardDeckTest, CostEntriesFollowTheTableColumnOrder) {
             R"({"id":"t3_r_4","tier":3,"points":5,"bonusGem":"red","cost":{"green":7,"red":3}})");
 }
 
-TEST(StandardDeckTest, AllCardsIsAFreshListOfNinetyDistinctCards) {
+// Each call returns its own list by value, so a caller that shuffles or deals from it changes no
+// other caller's.
+TEST(StandardDeckTest, AllCardsIsTheSameListOfNinetyDistinctCardsEachTime) {
   auto first = StandardDeckData::allCards();
   auto second = StandardDeckData::allCards();
   EXPECT_EQ(first.size(), 90u);
   EXPECT_EQ(first, second);
-  EXPECT_NE(first.data(), second.data());
   std::set<std::string> ids;
   for (const auto& card : first)
     ids.insert(card.id());

@@ -78,6 +78,13 @@ class ReconnectFixture {
             .attemptTimeout = milliseconds(200)};
   }
 
+  // Waits as long as the policy goes on trying after a drop: an attempt still to come has come by
+  // then, so its absence afterwards means none was made.
+  void waitOutThePolicy() {
+    const ReconnectPolicy policy = fastPolicy();
+    QTest::qWait(static_cast<int>((policy.giveUpAfter + policy.attemptTimeout).count()));
+  }
+
   void drop(int closeCode = 1006) {
     emit fixture.repository->connectionLost("The server closed the connection", closeCode);
   }
@@ -189,7 +196,7 @@ TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTr
       EXPECT_EQ(page.connectionLostReason().toStdString(), message);
       EXPECT_FALSE(page.canRetry());
       EXPECT_EQ(f.fixture.lastMessage().toStdString(), "Connection lost: " + message);
-      f.fixture.settle();
+      f.waitOutThePolicy();
       EXPECT_EQ(f.connections.size(), 1u) << message;
     } else {
       f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
@@ -251,7 +258,7 @@ TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconn
     FakeLobbyConnection& attempt = f.waitForAttempt(1);
     f.fixture.page.close();
     EXPECT_TRUE(attempt.gameRepository.disposed());
-    f.fixture.settle();
+    f.waitOutThePolicy();
     EXPECT_EQ(f.connections.size(), 1u);
   }
   {
@@ -262,7 +269,7 @@ TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconn
     f.fixture.settle();
     f.drop();
     EXPECT_FALSE(f.fixture.page.isReconnecting());
-    f.fixture.settle();
+    f.waitOutThePolicy();
     EXPECT_TRUE(f.urls.empty());
   }
 }

@@ -50,7 +50,7 @@ Page {
         }
     }
 
-    ServerConnectionTest {
+    ServerReachabilityCheck {
         id: serverTest
         onConnecting: message => MessageBar.show(message, MessageBar.Info, 4000)
         onSucceeded: message => MessageBar.show(message, MessageBar.Success, 4000)

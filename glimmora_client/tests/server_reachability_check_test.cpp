@@ -5,15 +5,16 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <memory>
 
 #include "glimmora_client/core/network/my_http_overrides.h"
-#include "glimmora_client/ui/settings/server_connection_test.h"
+#include "glimmora_client/ui/settings/server_reachability_check.h"
 #include "loopback_http_server.h"
 
 namespace glimmora {
 namespace {
 
-TEST(ServerConnectionTestTest, HealthCheckUrlRewritesSchemeAndPath) {
+TEST(ServerReachabilityCheckTest, HealthCheckUrlRewritesSchemeAndPath) {
   const std::pair<const char*, const char*> cases[] = {
       {"ws://127.0.0.1:8080", "http://127.0.0.1:8080/health"},
       {"wss://example.org", "https://example.org/health"},
@@ -21,14 +22,15 @@ TEST(ServerConnectionTestTest, HealthCheckUrlRewritesSchemeAndPath) {
       {"https://example.org/a/b?x=1#top", "https://example.org/health?x=1#top"},
   };
   for (const auto& [address, expected] : cases) {
-    EXPECT_EQ(ServerConnectionTest::healthCheckUrl(address), QUrl(expected)) << address;
+    EXPECT_EQ(ServerReachabilityCheck::healthCheckUrl(address), QUrl(expected)) << address;
   }
 }
 
-TEST(ServerConnectionTestTest, AddressesWithoutHostOrHttpSchemeAreRefused) {
+TEST(ServerReachabilityCheckTest, AddressesWithoutHostOrHttpSchemeAreRefused) {
   for (const char* address : {"", "localhost:8080", "example.org", "ws://", "http://exa mple.org",
                               "file:///etc/passwd", "file://server/share", "ftp://example.org"}) {
-    EXPECT_THROW(ServerConnectionTest::healthCheckUrl(address), std::invalid_argument) << address;
+    EXPECT_THROW(ServerReachabilityCheck::healthCheckUrl(address), std::invalid_argument)
+        << address;
   }
 }
 
@@ -38,15 +40,15 @@ struct Outcome {
   QList<QString> failed;
 };
 
-class ServerConnectionRun : public testing::Test {
+class ReachabilityCheckRun : public testing::Test {
  protected:
-  // Runs the test against the address and waits for its outcome.
+  // Runs a check against the address and waits for its outcome.
   Outcome run(const QString& address) {
-    ServerConnectionTest test;
-    QSignalSpy connecting(&test, &ServerConnectionTest::connecting);
-    QSignalSpy succeeded(&test, &ServerConnectionTest::succeeded);
-    QSignalSpy failed(&test, &ServerConnectionTest::failed);
-    test.run(address);
+    ServerReachabilityCheck check;
+    QSignalSpy connecting(&check, &ServerReachabilityCheck::connecting);
+    QSignalSpy succeeded(&check, &ServerReachabilityCheck::succeeded);
+    QSignalSpy failed(&check, &ServerReachabilityCheck::failed);
+    check.run(address);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, 10000));
     return {texts(connecting), texts(succeeded), texts(failed)};
   }
@@ -60,7 +62,7 @@ class ServerConnectionRun : public testing::Test {
   }
 };
 
-TEST_F(ServerConnectionRun, StatusDecidesReachable) {
+TEST_F(ReachabilityCheckRun, StatusDecidesReachable) {
   const std::pair<int, const char*> cases[] = {
       {200, nullptr}, {404, nullptr}, {500, "Failed: Status 500"}, {301, "Failed: Status 301"}};
   for (const auto& [status, failure] : cases) {
@@ -77,7 +79,7 @@ TEST_F(ServerConnectionRun, StatusDecidesReachable) {
   }
 }
 
-TEST_F(ServerConnectionRun, RefusedConnectionFails) {
+TEST_F(ReachabilityCheckRun, RefusedConnectionFails) {
   QTcpServer closed;
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
   const quint16 port = closed.serverPort();
@@ -87,16 +89,16 @@ TEST_F(ServerConnectionRun, RefusedConnectionFails) {
   EXPECT_EQ(outcome.failed[0], "Failed: Connection refused");
 }
 
-TEST_F(ServerConnectionRun, NoHostFailsBeforeAnyRequest) {
-  ServerConnectionTest test;
-  QSignalSpy failed(&test, &ServerConnectionTest::failed);
-  test.run("localhost:8080");
+TEST_F(ReachabilityCheckRun, NoHostFailsBeforeAnyRequest) {
+  ServerReachabilityCheck check;
+  QSignalSpy failed(&check, &ServerReachabilityCheck::failed);
+  check.run("localhost:8080");
   ASSERT_EQ(failed.size(), 1);  // already reported when run returns
   EXPECT_EQ(failed[0][0].toString(),
             "Failed: Invalid argument: No host specified in URI localhost:8080");
 }
 
-// Counts the clients made, to show the test goes through the process-wide factory.
+// Counts the clients made, to show the check goes through the process-wide factory.
 class CountingOverrides : public MyHttpOverrides {
  public:
   explicit CountingOverrides(int& made) : made_(made) {}
@@ -109,7 +111,7 @@ class CountingOverrides : public MyHttpOverrides {
   int& made_;
 };
 
-TEST_F(ServerConnectionRun, RequestsGoThroughTheProcessWideFactory) {
+TEST_F(ReachabilityCheckRun, RequestsGoThroughTheProcessWideFactory) {
   int made = 0;
   MyHttpOverrides::install(std::make_unique<CountingOverrides>(made));
   LoopbackHttpServer server(200);
@@ -118,17 +120,16 @@ TEST_F(ServerConnectionRun, RequestsGoThroughTheProcessWideFactory) {
   EXPECT_EQ(made, 1);
 }
 
-TEST_F(ServerConnectionRun, ATestDestroyedWhileWaitingReportsNothing) {
-  LoopbackHttpServer server(200);
-  bool reported = false;
-  {
-    ServerConnectionTest test;
-    QObject::connect(&test, &ServerConnectionTest::succeeded, [&] { reported = true; });
-    QObject::connect(&test, &ServerConnectionTest::failed, [&] { reported = true; });
-    test.run(QString("http://127.0.0.1:%1").arg(server.port()));
-  }
-  QTest::qWait(100);
-  EXPECT_FALSE(reported);
+// The settings page holds nothing that outlives it: a check still waiting for its answer when the
+// page goes abandons its request (and, being gone, reports nothing).
+TEST_F(ReachabilityCheckRun, ACheckDestroyedWhileWaitingAbandonsItsRequest) {
+  LoopbackHttpServer server(LoopbackHttpServer::kNoAnswer);
+  auto check = std::make_unique<ServerReachabilityCheck>();
+  check->run(QString("http://127.0.0.1:%1").arg(server.port()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestLines().size() == 1; }, 10000));
+  check.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.abandoned() == 1; }, 10000))
+      << "the request outlived the check";
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ class QNetworkReply;
 namespace glimmora {
 
 // Runs may overlap; each reports its own outcome when it ends. Outcomes of runs still waiting
-// when the object is destroyed are dropped.
-class ServerConnectionTest : public QObject {
+// when the object is destroyed are dropped, and their requests abandoned.
+class ServerReachabilityCheck : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
  public:
-  explicit ServerConnectionTest(QObject* parent = nullptr);
-  ~ServerConnectionTest() override;
+  explicit ServerReachabilityCheck(QObject* parent = nullptr);
+  ~ServerReachabilityCheck() override;
 
   // The address with ws turned into http and wss into https, and the path replaced by "/health".
   // Throws std::invalid_argument for an address that is no URI, has no host or another scheme.

@@ -1,6 +1,6 @@
 // A 404 counts as reachable: something answered on that host and port. Only http and https are
-// requested, so an address can never make the test read a local file.
-#include "glimmora_client/ui/settings/server_connection_test.h"
+// requested, so an address can never make the check read a local file.
+#include "glimmora_client/ui/settings/server_reachability_check.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,14 +16,14 @@ namespace {
 // Translated when shown, so a language chosen in between applies. The error after "Failed: " is
 // the network's or the parser's own text.
 QString failure(const QString& error) {
-  return ServerConnectionTest::tr("Failed: %1").arg(error);
+  return ServerReachabilityCheck::tr("Failed: %1").arg(error);
 }
 
 }  // namespace
 
-ServerConnectionTest::ServerConnectionTest(QObject* parent) : QObject(parent) {}
+ServerReachabilityCheck::ServerReachabilityCheck(QObject* parent) : QObject(parent) {}
 
-ServerConnectionTest::~ServerConnectionTest() {
+ServerReachabilityCheck::~ServerReachabilityCheck() {
   if (http_ != nullptr) {
     // Deleting the client aborts its replies, whose outcome must not reach a half-destroyed object.
     for (QNetworkReply* reply : http_->findChildren<QNetworkReply*>()) {
@@ -32,7 +32,7 @@ ServerConnectionTest::~ServerConnectionTest() {
   }
 }
 
-QUrl ServerConnectionTest::healthCheckUrl(const QString& serverAddress) {
+QUrl ServerReachabilityCheck::healthCheckUrl(const QString& serverAddress) {
   QUrl url(serverAddress, QUrl::StrictMode);
   if (!url.isValid()) {
     throw std::invalid_argument("Invalid URI " + serverAddress.toStdString() + ": " +
@@ -55,7 +55,7 @@ QUrl ServerConnectionTest::healthCheckUrl(const QString& serverAddress) {
   return url;
 }
 
-void ServerConnectionTest::run(const QString& serverAddress) {
+void ServerReachabilityCheck::run(const QString& serverAddress) {
   emit connecting(tr("Connecting..."));
   QUrl url;
   try {
@@ -74,7 +74,7 @@ void ServerConnectionTest::run(const QString& serverAddress) {
   });
 }
 
-void ServerConnectionTest::report(QNetworkReply& reply) {
+void ServerReachabilityCheck::report(QNetworkReply& reply) {
   const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!status.isValid()) {
     emit failed(failure(reply.errorString()));
