@@ -34,12 +34,14 @@ constexpr std::array<bool, 256> kPlain = [] {
 class Reader {
  public:
   Reader(std::string_view text, std::size_t maxDepth)
-      : at_(text.data()), end_(text.data() + text.size()), max_(maxDepth) {}
+      : start_(text.data()), at_(text.data()), end_(text.data() + text.size()), max_(maxDepth) {}
 
   BoundedJsonResult read(Json& out);
+  // Each byte read, and each byte compared while looking for a repeated key.
+  std::size_t steps() const { return compared_ + static_cast<std::size_t>(at_ - start_); }
 
  private:
-  enum class Step { ok, notJson, tooDeep };
+  enum class Step { ok, notJson, tooDeep, tooManyMembers };
 
   bool atEnd() const { return at_ == end_; }
   char peek() const { return *at_; }
@@ -69,15 +71,18 @@ class Reader {
   // After a value: reads on through the separators and closing brackets of the open
   // containers until the next value's slot, or until none is open.
   Step next(Json*& slot);
-  Json& memberSlot(Json& object, std::string&& key);
+  // nullptr when the object already holds its most members.
+  Json* memberSlot(Json& object, std::string&& key);
   bool string(std::string& out);
   bool escape(std::string& out);
   bool hex4(std::uint32_t& out);
   bool number(Json& slot);
 
+  const char* start_;
   const char* at_;
   const char* end_;
   std::size_t max_;
+  std::size_t compared_ = 0;
   // The open arrays and objects, outermost first; each lives in its parent, which does not
   // change while it is open.
   std::vector<Json*> open_;
@@ -97,6 +102,9 @@ BoundedJsonResult Reader::read(Json& out) {
     }
     if (step == Step::tooDeep) {
       return BoundedJsonResult::tooDeep;
+    }
+    if (step == Step::tooManyMembers) {
+      return BoundedJsonResult::tooManyMembers;
     }
     if (step == Step::notJson) {
       return BoundedJsonResult::notJson;
@@ -175,22 +183,28 @@ Reader::Step Reader::next(Json*& slot) {
     if (!take(':')) {
       return Step::notJson;
     }
-    slot = &memberSlot(container, std::move(key));
-    return Step::ok;
+    slot = memberSlot(container, std::move(key));
+    return slot != nullptr ? Step::ok : Step::tooManyMembers;
   }
   return Step::ok;
 }
 
-Json& Reader::memberSlot(Json& object, std::string&& key) {
+Json* Reader::memberSlot(Json& object, std::string&& key) {
   auto& members = *object.get_ptr<Json::object_t*>();
-  // A repeated key keeps its first place and takes the last value, as the library does.
+  // A repeated key keeps its first place and takes the last value, as the library does. The
+  // search is linear, which the bound on members keeps within a constant per key.
   for (auto& member : members) {
+    // What the comparison reads: the lengths, then the bytes when they are equal.
+    compared_ += 1 + (member.first.size() == key.size() ? key.size() : 0);
     if (member.first == key) {
       member.second = Json();
-      return member.second;
+      return &member.second;
     }
   }
-  return members.emplace_back(std::move(key), Json()).second;
+  if (members.size() >= kMaxJsonMembers) {
+    return nullptr;
+  }
+  return &members.emplace_back(std::move(key), Json()).second;
 }
 
 // After the opening quote, up to and including the closing one.
@@ -392,8 +406,14 @@ bool Reader::number(Json& slot) {
 
 }  // namespace
 
-BoundedJsonResult parseBoundedJson(std::string_view text, std::size_t maxDepth, Json& out) {
-  return Reader(text, maxDepth).read(out);
+BoundedJsonResult parseBoundedJson(std::string_view text, std::size_t maxDepth, Json& out,
+                                   BoundedJsonWork* work) {
+  Reader reader(text, maxDepth);
+  BoundedJsonResult result = reader.read(out);
+  if (work != nullptr) {
+    work->steps += reader.steps();
+  }
+  return result;
 }
 
 }  // namespace glimmora

@@ -171,12 +171,23 @@ void ClientSession::handleCreateRoom(const Json& payload) {
                         std::to_string(context_.limits.roomsPerHostPerMinute) +
                         " a minute, so try again shortly");
   }
-  std::shared_ptr<Room> room =
-      context_.rooms.create(context_, turnSeconds, shared_from_this(), *player_);
-  if (!room) {
-    throw ProtocolError(context_.rooms.stopping() ? kStopping
-                                                  : "The server is full; try again later");
+  RoomRegistry::Created created =
+      context_.rooms.create(context_, turnSeconds, shared_from_this(), *player_, host_);
+  switch (created.refusal) {
+    case RoomRegistry::Refusal::stopping:
+      throw ProtocolError(kStopping);
+    case RoomRegistry::Refusal::full:
+      throw ProtocolError("The server is full; try again later");
+    case RoomRegistry::Refusal::hostFull:
+      log("refused a room: " + std::to_string(context_.limits.maxOpenRoomsPerHost) +
+          " rooms open from " + host_);
+      throw ProtocolError("Too many open rooms from your address (at most " +
+                          std::to_string(context_.limits.maxOpenRoomsPerHost) +
+                          "); try again once one has closed");
+    case RoomRegistry::Refusal::none:
+      break;
   }
+  std::shared_ptr<Room> room = std::move(created.room);
   room_ = room;
   room->announceCreated(shared_from_this());
 }
@@ -231,6 +242,14 @@ void ClientSession::finishJoin(bool seated) {
     }
     self->joining_.reset();
     self->guarded("reading on", [&] { self->readNext(); });
+  });
+}
+
+void ClientSession::roomClosed(const std::string& roomId) {
+  net::post(strand_, [self = shared_from_this(), roomId] {
+    if (self->room_ && self->room_->id() == roomId) {
+      self->room_.reset();
+    }
   });
 }
 

@@ -36,6 +36,7 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
   // Both in one step on the strand.
   void answer(OutgoingMessage message) override;
   void failRequest() override;
+  void roomClosed(const std::string& roomId) override;
 
  protected:
   // Handles one text message; the transport reads no further one until readNext().

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "glimmora_server/protocol.h"
@@ -32,6 +33,9 @@ class Connection {
   // The room met an unexpected error handling the request and undid it: the connection is
   // closed (1011) instead of being answered.
   virtual void failRequest() = 0;
+  // The room has closed without this connection asking (its game never started in time): the
+  // connection is free to create or join another.
+  virtual void roomClosed(const std::string& roomId) = 0;
 };
 
 }  // namespace glimmora

@@ -82,16 +82,17 @@ ServerOptions withinOpenFiles(ServerOptions options, ServerLog& log) {
 
 GameServer::GameServer(ServerOptions options, ServerLog::Sink logSink)
     : log_(std::move(logSink)),
+      httpLog_(log_, "http"),
       options_(withinOpenFiles(std::move(options), log_)),
       connections_(options_.limits.maxConnections, options_.limits.maxConnectionsPerHost),
-      rooms_(options_.limits.maxRooms),
+      rooms_(options_.limits.maxRooms, options_.limits.maxOpenRoomsPerHost),
       roomQuota_(options_.limits.roomsPerHostPerMinute),
       deal_([](const std::vector<PlayerIdentity>& seats) {
         return GameSetupHelper::setupGame(seats);
       }),
-      store_(openStore(options_, log_)),
       io_(options_.threads),
-      context_{io_,      options_.threads, options_.limits, log_,  connections_,
+      store_(openStore(options_, log_)),
+      context_{io_,      options_.threads, options_.limits, log_,  httpLog_,    connections_,
                players_, rooms_,           roomQuota_,      deal_, store_.get()} {}
 
 GameServer::~GameServer() {
@@ -132,6 +133,7 @@ void GameServer::stop() {
   for (const std::shared_ptr<Room>& room : rooms) {
     room->shutdown([saved] { saved->arrive(); });
   }
+  std::vector<std::weak_ptr<Room>> stopping(rooms.begin(), rooms.end());
   rooms.clear();
   if (!saved->waitFor(within(kDrainLimit)) || (store_ && !store_->flush(within(kDrainLimit)))) {
     log_.write("not every game was saved before the shutdown's deadline");
@@ -140,6 +142,17 @@ void GameServer::stop() {
   if (!connections_.waitUntilAllClosed(within(options_.limits.shutdownGrace))) {
     connections_.closeAll(true);
     connections_.waitUntilAllClosed(kAbortLimit);
+  }
+  // A save still being written (a file locked by another process waits for it) is finished but
+  // answers nobody, and those still waiting are dropped: the rooms they hold go now, while the
+  // io_context they post to is still there.
+  if (store_) {
+    store_->close();
+  }
+  for (const std::weak_ptr<Room>& weak : stopping) {
+    if (std::shared_ptr<Room> room = weak.lock()) {
+      room->release();
+    }
   }
   // Each room goes once its connections have let go of it and its cancelled timers have run:
   // then no timer of it can outlive the io_context.
@@ -152,6 +165,7 @@ void GameServer::stop() {
   }
   threads_.clear();
   listener_.reset();
+  httpLog_.flush();
   log_.write("stopped");
 }
 

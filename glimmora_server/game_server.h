@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "glimmora_server/connection_tracker.h"
+#include "glimmora_server/log_tally.h"
 #include "glimmora_server/player_directory.h"
 #include "glimmora_server/room_quota.h"
 #include "glimmora_server/room_registry.h"
@@ -50,15 +51,18 @@ class GameServer {
   void restoreGames();
 
   ServerLog log_;
+  LogTally httpLog_;
   ServerOptions options_;
   ConnectionTracker connections_;
   PlayerDirectory players_;
   RoomRegistry rooms_;
   RoomQuota roomQuota_;
   Dealer deal_;
-  std::unique_ptr<SqliteRoomStore> store_;
   // Declared after what its pending handlers refer to, so it is destroyed first.
   boost::asio::io_context io_;
+  // After the io_context, which its answers are posted to: stop() closes it, and should that not
+  // have run, it is destroyed first.
+  std::unique_ptr<SqliteRoomStore> store_;
   ServerContext context_;
   std::shared_ptr<Listener> listener_;
   std::vector<std::thread> threads_;

@@ -39,6 +39,8 @@ ClientMessage parseClientMessage(std::string_view text, int maxDepth) {
   switch (parseBoundedJson(text, static_cast<std::size_t>(std::max(maxDepth, 0)), message)) {
     case BoundedJsonResult::tooDeep:
       throw ProtocolError("Invalid message: nested too deeply");
+    case BoundedJsonResult::tooManyMembers:
+      throw ProtocolError("Invalid message: an object with too many members");
     case BoundedJsonResult::notJson:
       throw ProtocolError("Invalid message: not valid JSON");
     case BoundedJsonResult::parsed:

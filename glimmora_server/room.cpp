@@ -26,6 +26,21 @@ constexpr const char* kMoveNotSaved =
 constexpr const char* kStartNotSaved = "The server could not save the new game; try again";
 constexpr const char* kStopping = "The server is shutting down; try again in a moment";
 
+// "30 minutes", "1 second" or "200 ms": the limits as the operator gave them, or a test's.
+std::string durationText(std::chrono::milliseconds length) {
+  using namespace std::chrono;
+  auto counted = [](long long count, const char* unit) {
+    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+  };
+  if (length >= minutes(1) && length % minutes(1) == milliseconds(0)) {
+    return counted(duration_cast<minutes>(length).count(), "minute");
+  }
+  if (length >= seconds(1) && length % seconds(1) == milliseconds(0)) {
+    return counted(duration_cast<seconds>(length).count(), "second");
+  }
+  return std::to_string(length.count()) + " ms";
+}
+
 Json roomIdData(const std::string& id) {
   Json data = Json::object();
   data["roomId"] = id;
@@ -41,8 +56,10 @@ Room::Room(ServerContext& context, std::string id, int turnSeconds,
       turnSeconds_(turnSeconds),
       strand_(newStrand(context.io, context.threads)),
       turnDeadline_(strand_, [this] { onTurnDeadline(); }),
-      abandonTimer_(strand_) {
-  seats_.push_back(Seat{identityFor(host, 0), std::move(creator)});
+      abandonTimer_(strand_),
+      lobbyTimer_(strand_),
+      seatGraceTimer_(strand_) {
+  seats_.push_back(Seat{identityFor(host, 0), std::move(creator), std::nullopt});
   context_.players.seat(host.playerId, id_);
   logEvent("created by " + ServerLog::quote(host.playerId) + ", " + std::to_string(turnSeconds) +
            " s per turn");
@@ -54,9 +71,11 @@ Room::Room(ServerContext& context, const RoomRecord& record)
       turnSeconds_(record.turnSeconds),
       strand_(newStrand(context.io, context.threads)),
       turnDeadline_(strand_, [this] { onTurnDeadline(); }),
-      abandonTimer_(strand_) {
+      abandonTimer_(strand_),
+      lobbyTimer_(strand_),
+      seatGraceTimer_(strand_) {
   for (const SeatRecord& seat : record.seats) {
-    seats_.push_back(Seat{seat.player, nullptr});
+    seats_.push_back(Seat{seat.player, nullptr, std::nullopt});
     context_.players.restoreSeat(seat.player.uuid(), id_, seat.tokenHash);
   }
   game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state});
@@ -155,6 +174,9 @@ RoomStatus Room::gameStatus() const {
 }
 
 std::chrono::milliseconds Room::turnLeft() const {
+  if (stoppedTurnLeft_) {
+    return *stoppedTurnLeft_;
+  }
   std::optional<Deadline::Clock::time_point> expiry = turnDeadline_.expiry();
   if (!expiry) {
     // The turn has run out, or no game is being played.
@@ -216,6 +238,7 @@ void Room::announceCreated(std::shared_ptr<Connection> creator) {
        [this](const std::shared_ptr<Connection>& c, const SharedCheckpoint&) {
          c->send(makeMessage("room_created", roomIdData(id_)));
          announceRoster();
+         armLobbyTimer();
          c->finishJoin(true);
        });
 }
@@ -237,14 +260,16 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          if (seat != seats_.end()) {
            // The player's own seat, from a new connection after a drop, or asked for again.
            seat->connection = connection;
+           seat->keptUntil.reset();
            abandonTimer_.cancel();
+           restartClock();
            logEvent(ServerLog::quote(player.playerId) + " took their seat again");
          } else if (game_) {
            return refuse("Game in room " + id_ + " has already started");
          } else if (seats_.size() >= kMaxSeats) {
            return refuse("Room " + id_ + " is full");
          } else {
-           seats_.push_back(Seat{identityFor(player, seats_.size()), connection});
+           seats_.push_back(Seat{identityFor(player, seats_.size()), connection, std::nullopt});
            context_.players.seat(player.playerId, id_);
            logEvent(ServerLog::quote(player.playerId) + " joined, " +
                     std::to_string(seats_.size()) + " seats taken");
@@ -286,6 +311,12 @@ void Room::start(std::shared_ptr<Connection> connection) {
                   if (saved) {
                     logEvent("game started with " + std::to_string(seats_.size()) + " players");
                     shown_ = started.state;
+                    // A seat kept for a dropped player is theirs in the game too.
+                    lobbyTimer_.cancel();
+                    seatGraceTimer_.cancel();
+                    for (Seat& kept : seats_) {
+                      kept.keptUntil.reset();
+                    }
                     broadcast(started.frame, connection.get());
                     armTurnTimer(fullTurn());
                   } else {
@@ -348,37 +379,131 @@ void Room::detach(std::shared_ptr<Connection> connection) {
 
 void Room::leave(Seat& seat) {
   std::string playerId = seat.identity.uuid();
+  seat.connection.reset();
   if (!game_) {
-    // Nothing is dealt yet, so the seat goes; the next player in line becomes the host.
-    seats_.erase(seats_.begin() + (&seat - seats_.data()));
-    context_.players.unseat(playerId, id_);
-    for (std::size_t i = 0; i < seats_.size(); ++i) {
-      seats_[i].identity = PlayerIdentity(seats_[i].identity.uuid(), seats_[i].identity.name(),
-                                          std::to_string(i + 1));
-    }
-    logEvent(ServerLog::quote(playerId) + " left");
-    if (seats_.empty()) {
-      close("empty");
-    } else {
-      announceRoster();
-    }
+    // The seat waits for its player a while, so that nobody else can take the id and the seat
+    // meanwhile; the roster is unchanged.
+    seat.keptUntil = std::chrono::steady_clock::now() + context_.limits.lobbySeatGrace;
+    logEvent(ServerLog::quote(playerId) + " dropped, seat kept for " +
+             durationText(context_.limits.lobbySeatGrace));
+    armSeatGrace();
     return;
   }
-  seat.connection.reset();
   logEvent(ServerLog::quote(playerId) + " dropped, seat kept");
   if (!anyoneConnected()) {
     if (game_->finished()) {
       close("game over, everyone left");
     } else {
+      stopClock();
       armAbandonTimer();
     }
+  }
+}
+
+void Room::removeSeat(std::size_t index) {
+  std::string playerId = seats_[index].identity.uuid();
+  seats_.erase(seats_.begin() + static_cast<std::ptrdiff_t>(index));
+  context_.players.unseat(playerId, id_);
+  for (std::size_t i = 0; i < seats_.size(); ++i) {
+    seats_[i].identity =
+        PlayerIdentity(seats_[i].identity.uuid(), seats_[i].identity.name(), std::to_string(i + 1));
+  }
+  logEvent(ServerLog::quote(playerId) + " left");
+  if (seats_.empty()) {
+    close("empty");
+  } else {
+    announceRoster();
+  }
+}
+
+void Room::armSeatGrace() {
+  std::optional<std::chrono::steady_clock::time_point> first;
+  for (const Seat& seat : seats_) {
+    if (seat.keptUntil && (!first || *seat.keptUntil < *first)) {
+      first = seat.keptUntil;
+    }
+  }
+  if (!first) {
+    seatGraceTimer_.cancel();
+    return;
+  }
+  seatGraceTimer_.expires_at(*first);
+  seatGraceTimer_.async_wait([self = shared_from_this()](boost::system::error_code error) {
+    if (!error) {
+      self->whenIdle([self] {
+        self->guarded(nullptr, "giving up a dropped seat", [&] { self->onSeatGraceOver(); });
+      });
+    }
+  });
+}
+
+void Room::onSeatGraceOver() {
+  if (closed_ || game_) {
+    return;
+  }
+  auto now = std::chrono::steady_clock::now();
+  for (std::size_t i = seats_.size(); i-- > 0;) {
+    if (seats_[i].keptUntil && *seats_[i].keptUntil <= now) {
+      removeSeat(i);
+      if (closed_) {
+        return;
+      }
+    }
+  }
+  armSeatGrace();
+}
+
+void Room::armLobbyTimer() {
+  lobbyTimer_.expires_after(context_.limits.lobbyTimeout);
+  lobbyTimer_.async_wait([self = shared_from_this()](boost::system::error_code error) {
+    if (!error) {
+      self->whenIdle([self] {
+        self->guarded(nullptr, "closing a room that never started", [&] {
+          if (self->closed_ || self->game_) {
+            return;
+          }
+          self->broadcast(makeError("Room " + self->id_ + " was closed: its game did not start " +
+                                    "within " + durationText(self->context_.limits.lobbyTimeout)));
+          for (const Seat& seat : self->seats_) {
+            if (seat.connection) {
+              seat.connection->roomClosed(self->id_);
+            }
+          }
+          self->close("not started in time");
+        });
+      });
+    }
+  });
+}
+
+void Room::stopClock() {
+  if (stoppedTurnLeft_ || !game_ || game_->finished()) {
+    return;
+  }
+  stoppedTurnLeft_ = turnLeft();
+  turnDeadline_.cancel();
+  // A time-out already waiting behind a save must not pass the turn either.
+  ++turnGeneration_;
+  logEvent("nobody connected: the turn's clock stops with " +
+           std::to_string(stoppedTurnLeft_->count()) + " ms left");
+}
+
+void Room::restartClock() {
+  if (!stoppedTurnLeft_) {
+    return;
+  }
+  std::chrono::milliseconds left = *stoppedTurnLeft_;
+  stoppedTurnLeft_.reset();
+  if (game_ && !game_->finished()) {
+    armTurnTimer(left);
   }
 }
 
 void Room::resume(std::chrono::milliseconds turnLeft) {
   net::post(strand_, [self = shared_from_this(), turnLeft] {
     self->guarded(nullptr, "resuming a restored game", [&] {
-      self->armTurnTimer(turnLeft);
+      // Nobody is back yet: the clock waits for the first player, as after everyone dropped.
+      self->stoppedTurnLeft_ = turnLeft;
       self->armAbandonTimer();
     });
   });
@@ -408,8 +533,22 @@ void Room::shutdown(std::function<void()> done) {
       }
       self->turnDeadline_.cancel();
       self->abandonTimer_.cancel();
+      self->lobbyTimer_.cancel();
+      self->seatGraceTimer_.cancel();
       self->seats_.clear();
     });
+  });
+}
+
+void Room::release() {
+  net::post(strand_, [self = shared_from_this()] {
+    self->closed_ = true;
+    self->waiting_.clear();
+    self->turnDeadline_.cancel();
+    self->abandonTimer_.cancel();
+    self->lobbyTimer_.cancel();
+    self->seatGraceTimer_.cancel();
+    self->seats_.clear();
   });
 }
 
@@ -534,6 +673,8 @@ void Room::close(const char* why) {
   closed_ = true;
   turnDeadline_.cancel();
   abandonTimer_.cancel();
+  lobbyTimer_.cancel();
+  seatGraceTimer_.cancel();
   logEvent(std::string("closed (") + why + ")");
   for (const Seat& seat : seats_) {
     context_.players.unseat(seat.identity.uuid(), id_);

@@ -54,9 +54,11 @@ class Room : public std::enable_shared_from_this<Room> {
   void join(std::shared_ptr<Connection> connection, LoginRequest player);
   void start(std::shared_ptr<Connection> connection);
   void act(std::shared_ptr<Connection> connection, Json action);
-  // The connection has closed. Before the start its seat is given up; in a game it is kept.
+  // The connection has closed. Its seat is kept: before the start for a grace period, in a
+  // game until the game is abandoned. Meanwhile the id needs its resume token to log in.
   void detach(std::shared_ptr<Connection> connection);
-  // A restored game's clocks start again: the turn with the time it had left.
+  // A restored game waits for its players: its turn goes on, with the time it had left, once
+  // one of them is back.
   void resume(std::chrono::milliseconds turnLeft);
   // A seated player has a new resume token: a started game saves it, then `done` runs (also
   // when the save failed, which is logged).
@@ -64,11 +66,16 @@ class Room : public std::enable_shared_from_this<Room> {
   // Server shutdown: stops the timers and saves the game with the time left on its turn, after
   // any save in flight; then `done` runs.
   void shutdown(std::function<void()> done);
+  // Server shutdown, once the store has stopped: work still waiting for a save that will never
+  // be answered is dropped and the timers stop, so that nothing holds the room any more.
+  void release();
 
  private:
   struct Seat {
     PlayerIdentity identity;
     std::shared_ptr<Connection> connection;
+    // Before the start, for a seat whose player dropped: when it goes.
+    std::optional<std::chrono::steady_clock::time_point> keptUntil;
   };
   struct Checkpoint {
     std::vector<Seat> seats;
@@ -105,15 +112,28 @@ class Room : public std::enable_shared_from_this<Room> {
   RoomRecord record(RoomStatus status, std::chrono::milliseconds turnLeft,
                     SharedStateText stateText) const;
   RoomStatus gameStatus() const;
+  // The time the turn has left; while the clock is stopped, what it had when it stopped.
   std::chrono::milliseconds turnLeft() const;
+  // Nobody seated is connected: the turn's clock stops, so no time-out is played or saved
+  // while nobody is there to see it. Restarted by the first player back.
+  void stopClock();
+  void restartClock();
   std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
   Checkpoint checkpoint() const;
   void restore(const Checkpoint& checkpoint);
 
   Seat* seatOf(const Connection* connection);
   bool anyoneConnected() const;
-  // The seat's connection has gone: before the start the seat goes, in a game it is kept.
+  // The seat's connection has gone: the seat is kept (before the start, for a grace period).
   void leave(Seat& seat);
+  // Before the start: gives the seat up; the next player in line becomes the host.
+  void removeSeat(std::size_t index);
+  // Before the start: the dropped seats whose grace has passed go, and the timer waits for the
+  // next one.
+  void armSeatGrace();
+  void onSeatGraceOver();
+  // Before the start, when the lobby's time is up: every member is told, and the room closes.
+  void armLobbyTimer();
   std::vector<PlayerIdentity> identities() const;
   // To every member; when a member's request brought the message about, it is that request's
   // answer, and `asking` reads on.
@@ -146,7 +166,11 @@ class Room : public std::enable_shared_from_this<Room> {
   // Moves with every action; a time-out that waits behind a save must not pass a newer turn.
   Deadline turnDeadline_;
   std::uint64_t turnGeneration_ = 0;
+  // Set while the clock is stopped (see stopClock).
+  std::optional<std::chrono::milliseconds> stoppedTurnLeft_;
   StrandTimer abandonTimer_;
+  StrandTimer lobbyTimer_;
+  StrandTimer seatGraceTimer_;
   bool closed_ = false;
   bool saving_ = false;
   // Work that arrived while a save was in flight, in arrival order.

@@ -6,15 +6,22 @@
 
 namespace glimmora {
 
-std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSeconds,
+RoomRegistry::Created RoomRegistry::create(ServerContext& context, int turnSeconds,
                                            std::shared_ptr<Connection> creator,
-                                           const LoginRequest& player) {
+                                           const LoginRequest& player, const std::string& host) {
   // Declared outside the lock: should anything below throw, the room reports its end to this
   // registry only after the lock is released.
   std::shared_ptr<Room> room;
   std::lock_guard lock(mutex_);
-  if (stopping_ || rooms_.size() >= max_) {
-    return nullptr;
+  if (stopping_) {
+    return Created{nullptr, Refusal::stopping};
+  }
+  if (rooms_.size() >= max_) {
+    return Created{nullptr, Refusal::full};
+  }
+  auto open = openByHost_.find(host);
+  if (open != openByHost_.end() && open->second >= maxPerHost_) {
+    return Created{nullptr, Refusal::hostFull};
   }
   std::string id = newRoomId();
   while (rooms_.count(id) != 0) {
@@ -24,7 +31,9 @@ std::shared_ptr<Room> RoomRegistry::create(ServerContext& context, int turnSecon
   room = std::make_shared<Room>(context, id, turnSeconds, std::move(creator), player);
   ++live_;
   rooms_.emplace(id, room);
-  return room;
+  hostOf_.emplace(id, host);
+  ++openByHost_[host];
+  return Created{room, Refusal::none};
 }
 
 std::shared_ptr<Room> RoomRegistry::restore(ServerContext& context, const RoomRecord& record) {
@@ -55,6 +64,13 @@ void RoomRegistry::remove(const std::string& id) {
     }
     removed = std::move(it->second);
     rooms_.erase(it);
+    if (auto host = hostOf_.find(id); host != hostOf_.end()) {
+      auto open = openByHost_.find(host->second);
+      if (open != openByHost_.end() && --open->second == 0) {
+        openByHost_.erase(open);
+      }
+      hostOf_.erase(host);
+    }
   }
   // The room is released outside the lock: its destructor reports to this registry.
 }
@@ -72,6 +88,8 @@ std::vector<std::shared_ptr<Room>> RoomRegistry::stopAndTakeAll() {
     all.push_back(std::move(room));
   }
   rooms_.clear();
+  hostOf_.clear();
+  openByHost_.clear();
   return all;
 }
 

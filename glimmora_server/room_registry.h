@@ -21,12 +21,19 @@ struct ServerContext;
 
 class RoomRegistry {
  public:
-  explicit RoomRegistry(std::size_t maxRooms) : max_(maxRooms) {}
+  RoomRegistry(std::size_t maxRooms, std::size_t maxRoomsPerHost)
+      : max_(maxRooms), maxPerHost_(maxRoomsPerHost) {}
 
-  // A new room under a fresh id with the creator in the host's seat; nullptr when the server
-  // holds its maximum of rooms or is stopping.
-  std::shared_ptr<Room> create(ServerContext& context, int turnSeconds,
-                               std::shared_ptr<Connection> creator, const LoginRequest& player);
+  enum class Refusal { none, full, hostFull, stopping };
+  struct Created {
+    std::shared_ptr<Room> room;
+    Refusal refusal = Refusal::none;
+  };
+  // A new room under a fresh id with the creator in the host's seat, counted under `host`
+  // (see hostKey) until it is removed; no room when the server holds its maximum of rooms or
+  // the host its maximum of open rooms, or the server is stopping.
+  Created create(ServerContext& context, int turnSeconds, std::shared_ptr<Connection> creator,
+                 const LoginRequest& player, const std::string& host);
   // nullptr when there is no such room, or the server is stopping.
   std::shared_ptr<Room> find(const std::string& id) const;
   // A game read back from the data file, under its own id; nullptr when the server holds its
@@ -47,11 +54,16 @@ class RoomRegistry {
 
  private:
   std::size_t max_;
+  std::size_t maxPerHost_;
   mutable std::mutex mutex_;
   std::condition_variable noRooms_;
   bool stopping_ = false;
   std::size_t live_ = 0;
   std::map<std::string, std::shared_ptr<Room>, std::less<>> rooms_;
+  // The host each created room is counted under, and how many open rooms each host has: an
+  // entry only while it has one.
+  std::map<std::string, std::string, std::less<>> hostOf_;
+  std::map<std::string, std::size_t, std::less<>> openByHost_;
 };
 
 }  // namespace glimmora

@@ -12,6 +12,7 @@
 namespace glimmora {
 
 class ConnectionTracker;
+class LogTally;
 class PlayerDirectory;
 class RoomQuota;
 class RoomRegistry;
@@ -28,6 +29,8 @@ struct ServerContext {
   int threads;
   const ServerLimits& limits;
   ServerLog& log;
+  // Plain HTTP's events, which any stranger can make as often as they like.
+  LogTally& httpLog;
   ConnectionTracker& connections;
   PlayerDirectory& players;
   RoomRegistry& rooms;

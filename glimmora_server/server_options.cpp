@@ -33,6 +33,16 @@ constexpr const char* kUsage =
     "                               loopback included (default 64)\n"
     "  --max-rooms N                rooms open at once (default 5000)\n"
     "  --rooms-per-ip-per-minute N  rooms one address may create in a minute (default 30)\n"
+    "  --open-rooms-per-ip N        rooms created from one address open at once (default 8)\n"
+    "  --lobby-minutes N            a room whose game has not started is closed after N\n"
+    "                               minutes (default 30)\n"
+    "  --abandoned-game-minutes N   a started game nobody is connected to is closed and kept\n"
+    "                               as abandoned after N minutes (default 10)\n"
+    "  --keep-finished-days N       finished and abandoned games are deleted from the data\n"
+    "                               file after N days (default 30)\n"
+    "  --allow-origin ORIGIN        a web page origin (such as https://example.org) whose\n"
+    "                               pages may connect; repeatable. Upgrades naming another\n"
+    "                               Origin are refused; those naming none are accepted\n"
     "  --send-queue-kib N           KiB waiting to be sent to one connection before it is\n"
     "                               closed as not reading (default 4096)\n"
     "  --write-timeout SECONDS      time one message may take to be written before the\n"
@@ -55,8 +65,8 @@ struct NumberOption {
   std::function<void(ServerOptions&, long)> apply;
 };
 
-const std::array<NumberOption, 9>& numberOptions() {
-  static const std::array<NumberOption, 9> options = {{
+const std::array<NumberOption, 13>& numberOptions() {
+  static const std::array<NumberOption, 13> options = {{
       {"--port", 0, 65535,
        [](ServerOptions& o, long v) { o.port = static_cast<std::uint16_t>(v); }},
       {"--threads", 1, 64, [](ServerOptions& o, long v) { o.threads = static_cast<int>(v); }},
@@ -77,6 +87,16 @@ const std::array<NumberOption, 9>& numberOptions() {
        [](ServerOptions& o, long v) {
          o.limits.roomsPerHostPerMinute = static_cast<std::size_t>(v);
        }},
+      {"--open-rooms-per-ip", 1, 1'000'000,
+       [](ServerOptions& o, long v) {
+         o.limits.maxOpenRoomsPerHost = static_cast<std::size_t>(v);
+       }},
+      {"--lobby-minutes", 1, 24 * 60,
+       [](ServerOptions& o, long v) { o.limits.lobbyTimeout = std::chrono::minutes(v); }},
+      {"--abandoned-game-minutes", 1, 7 * 24 * 60,
+       [](ServerOptions& o, long v) { o.limits.abandonedRoomTimeout = std::chrono::minutes(v); }},
+      {"--keep-finished-days", 1, 100 * 365,
+       [](ServerOptions& o, long v) { o.limits.keepFinishedGames = std::chrono::hours(24 * v); }},
       {"--send-queue-kib", 64, 1024 * 1024,
        [](ServerOptions& o, long v) {
          o.limits.maxQueuedBytes = static_cast<std::size_t>(v) * 1024;
@@ -120,7 +140,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         number = &option;
       }
     }
-    bool text = name == "--host" || name == "--data";
+    bool text = name == "--host" || name == "--data" || name == "--allow-origin";
     if (!text && number == nullptr) {
       return usageError("unknown argument '" + arg + "'");
     }
@@ -132,12 +152,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (number == nullptr) {
       if (value->empty()) {
-        return usageError(name == "--host" ? "--host needs an address" : "--data needs a path");
+        return usageError(name == "--host"   ? "--host needs an address"
+                          : name == "--data" ? "--data needs a path"
+                                             : "--allow-origin needs an origin");
       }
       if (name == "--host") {
         options.host = *value;
-      } else {
+      } else if (name == "--data") {
         data = *value;
+      } else {
+        options.limits.allowedOrigins.push_back(*value);
       }
       continue;
     }

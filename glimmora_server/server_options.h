@@ -22,12 +22,22 @@ struct ServerLimits {
   std::size_t maxRooms = 5000;
   // Rooms one host may create in a minute.
   std::size_t roomsPerHostPerMinute = 30;
+  // Rooms created from one host that are open at once (restored games count for nobody).
+  std::size_t maxOpenRoomsPerHost = 8;
   // Largest WebSocket message accepted; a longer one closes the connection (close code 1009).
   std::size_t maxMessageBytes = 16 * 1024;
   // Deepest JSON nesting accepted in a message.
   int maxJsonDepth = 32;
   std::size_t maxHttpHeaderBytes = 8 * 1024;
-  std::size_t maxHttpBodyBytes = 1024;
+  // What a plain HTTP connection may have read and not yet handled: a request's header and any
+  // pipelined bytes after it. A request with a body is refused whatever its size.
+  std::size_t maxHttpBufferBytes = 16 * 1024;
+  // Requests one plain HTTP connection may make, and how long it may stay open in all.
+  std::size_t maxHttpRequestsPerConnection = 8;
+  std::chrono::milliseconds httpConnectionLifetime{30'000};
+  // Origins a WebSocket upgrade may name: a browser's page elsewhere is refused unless listed.
+  // An upgrade without an Origin header (the desktop client's) is always accepted.
+  std::vector<std::string> allowedOrigins;
   // Messages a connection may send: a burst, then a steady rate; more closes it (code 1008).
   double messageBurst = 40;
   double messagesPerSecond = 20;
@@ -44,8 +54,15 @@ struct ServerLimits {
   std::chrono::milliseconds idleTimeout{30'000};
   // At shutdown, connections get this long to finish their close handshakes.
   std::chrono::milliseconds shutdownGrace{2'000};
-  // A started game with no connected player is removed after this.
+  // A started game with no connected player is closed and kept as abandoned after this.
   std::chrono::milliseconds abandonedRoomTimeout{10 * 60'000};
+  // A room whose game has not started by then is closed, and its members told.
+  std::chrono::milliseconds lobbyTimeout{30 * 60'000};
+  // A player who drops from a room before its start keeps the seat this long; meanwhile their
+  // id needs its resume token, as a seat in a started game does.
+  std::chrono::milliseconds lobbySeatGrace{60'000};
+  // Finished and abandoned games are deleted from the data file after this.
+  std::chrono::hours keepFinishedGames{30 * 24};
   std::size_t maxPlayerIdBytes = 64;
   std::size_t maxNameBytes = 64;
   int minTurnSeconds = 1;

@@ -40,7 +40,17 @@ void WebSocketSession::run(http::request<http::string_body> request) {
   timeouts.idle_timeout = websocket::stream_base::none();
   timeouts.keep_alive_pings = false;
   ws_.set_option(timeouts);
-  ws_.control_callback([this](websocket::frame_type, beast::string_view) { heardFrom(); });
+  ws_.control_callback([this](websocket::frame_type kind, beast::string_view) {
+    heardFrom();
+    // Pings and pongs cost an answer or a timer each, like a message: they share its rate. The
+    // stream may not be used from inside this callback, so the close comes right after it.
+    if (kind != websocket::frame_type::close && !rate_.allow() && !flooded_) {
+      flooded_ = true;
+      net::post(ws_.get_executor(), [self = self()] {
+        self->closeWith(websocket::close_code::policy_error, "message flood");
+      });
+    }
+  });
   ws_.read_message_max(context_.limits.maxMessageBytes);
   // A state is one frame and one send: fragments of the write buffer's size would split the
   // larger states in two, each its own system call.

@@ -60,6 +60,8 @@ class WebSocketSession final : public ClientSession, public Closable {
   // time the end. Moved by every message and control frame read, and only ever later.
   Deadline idle_;
   bool pinged_ = false;
+  // Control frames came faster than the message rate; the close is on its way.
+  bool flooded_ = false;
   bool pingInFlight_ = false;
   std::deque<OutgoingMessage> queue_;
   // Bytes of the messages in queue_, the one being written included.

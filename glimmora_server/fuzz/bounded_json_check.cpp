@@ -1,4 +1,5 @@
 // The server's JSON reader held to the library's parser, input by input.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -37,6 +38,25 @@ std::size_t depthOf(const Json& value) {
   return deepest;
 }
 
+// The most distinct keys of any object in the value; without recursion, as above.
+std::size_t widestOf(const Json& value) {
+  std::size_t widest = 0;
+  std::vector<const Json*> pending{&value};
+  while (!pending.empty()) {
+    const Json* item = pending.back();
+    pending.pop_back();
+    if (item->is_object()) {
+      widest = std::max(widest, item->size());
+    }
+    if (item->is_structured()) {
+      for (const Json& child : *item) {
+        pending.push_back(&child);
+      }
+    }
+  }
+  return widest;
+}
+
 }  // namespace
 
 void compareJsonReaders(const std::uint8_t* data, std::size_t size) {
@@ -55,10 +75,17 @@ void compareJsonReaders(const std::uint8_t* data, std::size_t size) {
     }
     return;
   }
-  if ((depthOf(library) > bound) != (result == BoundedJsonResult::tooDeep)) {
-    broken(result == BoundedJsonResult::tooDeep ? "called a text within the bound too deep"
-                                                : "missed a text past the bound",
-           text);
+  // A text past both bounds may be refused for either, whichever the reader meets first.
+  bool deep = depthOf(library) > bound;
+  bool wide = widestOf(library) > kMaxJsonMembers;
+  if (result == BoundedJsonResult::tooDeep && !deep) {
+    broken("called a text within the bound too deep", text);
+  }
+  if (result == BoundedJsonResult::tooManyMembers && !wide) {
+    broken("called a text within the bound on members too wide", text);
+  }
+  if (result == BoundedJsonResult::parsed && (deep || wide)) {
+    broken("missed a text past a bound", text);
   }
   if (result == BoundedJsonResult::notJson) {
     broken("refused a text the library accepts", text);

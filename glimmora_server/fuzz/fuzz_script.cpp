@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "glimmora_server/bounded_json.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_server/store/room_store.h"
 #include "glimmora_server/testing/hostile_text.h"
@@ -21,6 +22,8 @@ using testing::InProcessServer;
 using testing::ScriptedSession;
 
 constexpr std::size_t kConnections = 3;
+// Deeper than any answer of the server nests.
+constexpr std::size_t kAnswerDepth = 64;
 
 [[noreturn]] void broken(const std::string& rule, std::string_view evidence) {
   std::fprintf(stderr, "server fuzz: %s\n  %.*s\n", rule.c_str(),
@@ -125,9 +128,12 @@ class ScriptRun {
     if (!isValidUtf8(text)) {
       broken("an answer is not UTF-8", text);
     }
-    Json message = Json::parse(text, nullptr, false);
-    if (message.is_discarded() || !message.is_object() || !message.contains("data") ||
-        !message.contains("type") || !message["type"].is_string()) {
+    // The server's own reader, held to the library's by its own target: the library's parser
+    // took most of each run's time, on the states the rooms send.
+    Json message;
+    if (parseBoundedJson(text, kAnswerDepth, message) != BoundedJsonResult::parsed ||
+        !message.is_object() || !message.contains("data") || !message.contains("type") ||
+        !message["type"].is_string()) {
       broken("an answer is not a {\"type\", \"data\"} object", text);
     }
     const std::string& type = message["type"].get_ref<const std::string&>();

@@ -37,6 +37,12 @@ void readRecord(const std::uint8_t* data, std::size_t size);
 // what nests past the bound, and only that.
 void compareJsonReaders(const std::uint8_t* data, std::size_t size);
 
+// The bytes as what a client sends on a plain HTTP connection, read as the server reads them
+// (headers only, into a buffer of the server's size, pipelined requests one after the other):
+// aborts when a request with a body is not refused and the connection closed, a connection
+// serves more requests than its limit, an answer is over 1 KiB, or anything throws.
+void answerHttpBytes(const std::uint8_t* data, std::size_t size);
+
 // The base script of runTextVariations, one step per element.
 const std::vector<std::string>& baseGameScript();
 

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
       glimmora::fuzz::runTextVariations(data, bytes.size());
       glimmora::fuzz::readRecord(data, bytes.size());
       glimmora::fuzz::compareJsonReaders(data, bytes.size());
+      glimmora::fuzz::answerHttpBytes(data, bytes.size());
       ++files;
     }
   }

@@ -98,7 +98,9 @@ class Recorder {
   std::string script_;
 };
 
-std::string wholeGame(int players, bool dropAndReturn, KeptRecords* store = nullptr) {
+// A game between bots, to its end or for `turns` turns.
+std::string wholeGame(int players, bool dropAndReturn, KeptRecords* store = nullptr,
+                      int turns = 400) {
   Recorder recorder(store);
   std::vector<std::unique_ptr<BotBase>> bots;
   for (int seat = 0; seat < players; ++seat) {
@@ -112,7 +114,7 @@ std::string wholeGame(int players, bool dropAndReturn, KeptRecords* store = null
     recorder.send(seat, frame("join_room", {{"roomId", "$ROOM"}}));
   }
   recorder.send(0, frame("start_game", Json::object()));
-  for (int turn = 0; turn < 400 && recorder.state()["status"] == "playing"; ++turn) {
+  for (int turn = 0; turn < turns && recorder.state()["status"] == "playing"; ++turn) {
     GameState state = GameState::fromJson(recorder.state());
     auto seat = static_cast<std::size_t>(state.turnIndex());
     if (dropAndReturn && turn == 10) {
@@ -150,6 +152,26 @@ std::string hostile() {
          "2 [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]\n";
 }
 
+// Plain HTTP: pipelined requests of every kind the server answers, a chunked body with an
+// extension and a trailer, and upgrades with and without an Origin.
+std::string httpRequests() {
+  return "GET /health HTTP/1.1\r\nHost: x\r\n\r\n"
+         "HEAD /health HTTP/1.1\r\nHost: x\r\n\r\n"
+         "DELETE /health HTTP/1.1\r\nHost: x\r\n\r\n"
+         "GET /nowhere HTTP/1.0\r\n\r\n"
+         "GET /health HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc"
+         "POST /x HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "5;ext=a\r\nhello\r\n0\r\nX-Trailer: t\r\n\r\n";
+}
+
+std::string httpUpgrades() {
+  std::string upgrade =
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+  return upgrade + "Origin: http://elsewhere.example\r\n\r\n" + upgrade +
+         "Origin: https://play.example\r\n\r\n" + upgrade + "\r\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,8 +186,14 @@ int main(int argc, char** argv) {
       {"whole_game_2_players.txt", wholeGame(2, false, &kept)},
       {"record_mid_game.json", kept.records.at(kept.records.size() / 2)},
       {"whole_game_3_players_drop_and_return.txt", wholeGame(3, true)},
+      // Short games beside the whole ones: most mutations of a whole game cost as much as the
+      // game, these a few milliseconds.
+      {"short_game_2_players.txt", wholeGame(2, false, nullptr, 6)},
+      {"short_game_3_players_drop_and_return.txt", wholeGame(3, true, nullptr, 14)},
       {"base_game.txt", baseGame()},
       {"hostile.txt", hostile()},
+      {"http_requests.txt", httpRequests()},
+      {"http_upgrades.txt", httpUpgrades()},
   };
   for (const auto& [name, script] : seeds) {
     std::ofstream(dir / name, std::ios::binary) << script;

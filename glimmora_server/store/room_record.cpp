@@ -64,6 +64,8 @@ Json parseBounded(std::string_view text) {
   switch (parseBoundedJson(text, kMaxDepth, json)) {
     case BoundedJsonResult::tooDeep:
       invalid("record nested too deeply");
+    case BoundedJsonResult::tooManyMembers:
+      invalid("record has an object with too many members");
     case BoundedJsonResult::notJson:
       invalid("record is not JSON");
     case BoundedJsonResult::parsed:

@@ -79,6 +79,15 @@ SqliteDatabase::SqliteDatabase(const std::string& path, bool create) {
     throw StoreError(reason);
   }
   sqlite3_extended_result_codes(db_, 1);
+  // The file may come from elsewhere: no SQL of it (a view, a trigger, a schema entry) may call
+  // functions with side effects, and nothing may write the schema or the file around SQLite.
+  int done = 0;
+  if (sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, &done) != SQLITE_OK || done != 1 ||
+      sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &done) != SQLITE_OK || done != 0) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError("this SQLite cannot be made to distrust the file's schema");
+  }
   // A writer that finds the file locked by another process waits a little before failing.
   sqlite3_busy_timeout(db_, 2000);
 }
@@ -102,6 +111,14 @@ std::int64_t SqliteDatabase::queryInteger(const char* sql) {
     throw StoreError(std::string("no answer to ") + sql);
   }
   return statement.integer(0);
+}
+
+std::string SqliteDatabase::queryText(const char* sql) {
+  SqliteStatement statement = prepare(sql);
+  if (!statement.step()) {
+    throw StoreError(std::string("no answer to ") + sql);
+  }
+  return statement.text(0).value_or("");
 }
 
 }  // namespace glimmora

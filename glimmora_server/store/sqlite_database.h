@@ -58,6 +58,8 @@ class SqliteDatabase {
   SqliteStatement prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
   // The single integer a query such as "PRAGMA user_version" answers.
   std::int64_t queryInteger(const char* sql);
+  // The single text a query such as "PRAGMA journal_mode = WAL" answers.
+  std::string queryText(const char* sql);
 
   sqlite3* handle() const { return db_; }
 

@@ -12,6 +12,8 @@ namespace glimmora {
 
 namespace {
 
+constexpr std::chrono::hours kCleanUpEvery{1};
+
 std::int64_t nowMillis() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -20,8 +22,9 @@ std::int64_t nowMillis() {
 }  // namespace
 
 SqliteRoomStore::SqliteRoomStore(const std::string& path, const ServerLimits& limits)
-    : db_(openStoreDatabase(path)) {
+    : db_(openStoreDatabase(path)), keepFinished_(limits.keepFinishedGames) {
   readPlaying(limits);
+  deleteOldGames();
   upsert_ = std::make_unique<SqliteStatement>(
       db_->handle(),
       "INSERT INTO rooms (id, status, record, updated_at) VALUES (?1, ?2, ?3, ?4) "
@@ -36,7 +39,25 @@ SqliteRoomStore::~SqliteRoomStore() {
     stopping_ = true;
   }
   wake_.notify_all();
-  writer_.join();
+  if (writer_.joinable()) {
+    writer_.join();
+  }
+}
+
+void SqliteRoomStore::close() {
+  std::deque<Job> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    closed_ = true;
+    dropped = std::exchange(queue_, {});
+  }
+  wake_.notify_all();
+  if (writer_.joinable()) {
+    writer_.join();
+  }
+  // Their answers hold the rooms: they go here, outside the lock, while the event loop is alive.
+  dropped.clear();
 }
 
 void SqliteRoomStore::readPlaying(const ServerLimits& limits) {
@@ -60,9 +81,26 @@ void SqliteRoomStore::readPlaying(const ServerLimits& limits) {
   }
 }
 
+void SqliteRoomStore::deleteOldGames() {
+  lastCleanUp_ = std::chrono::steady_clock::now();
+  try {
+    SqliteStatement remove =
+        db_->prepare("DELETE FROM rooms WHERE status <> ?1 AND updated_at < ?2");
+    remove.bind(1, roomStatusName(RoomStatus::playing))
+        .bind(2, nowMillis() - keepFinished_.count());
+    remove.step();
+    db_->execute("PRAGMA incremental_vacuum");
+  } catch (const StoreError&) {
+    // A file locked by another process: the next clean-up deletes them.
+  }
+}
+
 void SqliteRoomStore::save(RoomRecord record, Done done) {
   {
     std::lock_guard lock(mutex_);
+    if (closed_) {
+      return;
+    }
     queue_.push_back(Job{std::move(record), std::move(done)});
   }
   wake_.notify_one();
@@ -84,6 +122,10 @@ void SqliteRoomStore::run() {
     busy_ = true;
     lock.unlock();
     write(std::move(jobs));
+    // Finished games grow the file only as fast as games end: a clean-up an hour is enough.
+    if (std::chrono::steady_clock::now() - lastCleanUp_ >= kCleanUpEvery) {
+      deleteOldGames();
+    }
     lock.lock();
     busy_ = false;
     if (queue_.empty()) {
@@ -93,8 +135,15 @@ void SqliteRoomStore::run() {
 }
 
 void SqliteRoomStore::write(std::deque<Job> jobs) {
-  // The room's answer is its own business: nothing it does may stop the writer.
-  auto answer = [](Job& job, std::optional<std::string> failure) {
+  // The room's answer is its own business: nothing it does may stop the writer. After close()
+  // nobody is answered, since the rooms' event loop may be gone.
+  auto answer = [this](Job& job, std::optional<std::string> failure) {
+    {
+      std::lock_guard lock(mutex_);
+      if (closed_) {
+        return;
+      }
+    }
     try {
       job.done(std::move(failure));
     } catch (...) {

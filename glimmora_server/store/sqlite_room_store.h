@@ -30,7 +30,7 @@ class SqliteRoomStore final : public RoomStore {
   // Opens the data file (see openStoreDatabase; throws StoreError), reads the games still
   // being played and starts the writer.
   SqliteRoomStore(const std::string& path, const ServerLimits& limits);
-  // Finishes the saves handed in, then stops the writer.
+  // Finishes the saves handed in, then stops the writer (unless close() has stopped it).
   ~SqliteRoomStore() override;
 
   // The games read at opening; taken once.
@@ -38,6 +38,11 @@ class SqliteRoomStore final : public RoomStore {
 
   void save(RoomRecord record, Done done) override;
   bool flush(std::chrono::milliseconds limit) override;
+  // Server shutdown, once the drain's deadline has passed: the saves still waiting are dropped
+  // unanswered, the one being written is finished but its answer dropped too, and later saves
+  // are dropped at once. Returns when the writer has stopped, so that nothing of the store
+  // reaches the rooms' event loop after this.
+  void close();
 
  private:
   struct Job {
@@ -45,12 +50,17 @@ class SqliteRoomStore final : public RoomStore {
     Done done;
   };
   void readPlaying(const ServerLimits& limits);
+  // Deletes the finished and abandoned games older than their keeping time and gives their
+  // pages back to the file system; failures are left for the next time.
+  void deleteOldGames();
   void run();
   // Writes the jobs in one transaction and answers each.
   void write(std::deque<Job> jobs);
 
   std::unique_ptr<SqliteDatabase> db_;
   std::unique_ptr<SqliteStatement> upsert_;
+  const std::chrono::milliseconds keepFinished_;
+  std::chrono::steady_clock::time_point lastCleanUp_;
   Playing playing_;
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -58,6 +68,8 @@ class SqliteRoomStore final : public RoomStore {
   std::deque<Job> queue_;
   bool busy_ = false;
   bool stopping_ = false;
+  // After close(): nobody is answered any more.
+  bool closed_ = false;
   // Last, so that it starts after everything it uses exists.
   std::thread writer_;
 };

@@ -1,9 +1,17 @@
 // The data file's checks and migrations.
 #include "glimmora_server/store/store_schema.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "glimmora_server/server_log.h"
 
 namespace glimmora {
 
@@ -80,6 +88,37 @@ void migrate(SqliteDatabase& db) {
   }
 }
 
+// Creates the folders of `folder` that are missing, each readable by this user alone: the games'
+// players and tokens are nobody else's business. Folders that exist are left as they are.
+void createPrivateFolders(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path at = folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) {
+      break;
+    }
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+      throw StoreError("its folder cannot be created (" +
+                       std::error_code(errno, std::generic_category()).message() + ")");
+    }
+  }
+}
+
+// An empty file, readable and writable by this user alone; SQLite's log and index files take
+// the database file's permissions.
+void createPrivateFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    throw StoreError("it cannot be created (" +
+                     std::error_code(errno, std::generic_category()).message() + ")");
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteDatabase> openStoreDatabase(const std::string& path) {
@@ -88,25 +127,36 @@ std::unique_ptr<SqliteDatabase> openStoreDatabase(const std::string& path) {
   std::error_code error;
   bool exists = !inMemory && fs::exists(path, error);
   if (!inMemory && !exists) {
-    fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty() && !fs::create_directories(folder, error) && error) {
-      throw StoreError("its folder cannot be created (" + error.message() + ")");
-    }
+    createPrivateFolders(fs::path(path).parent_path());
+    createPrivateFile(path);
   }
   if (exists && fs::is_directory(path, error)) {
     throw StoreError("it is a folder");
   }
-  auto db = std::make_unique<SqliteDatabase>(path, !exists);
+  auto db = std::make_unique<SqliteDatabase>(path, inMemory);
   checkBeforeWriting(*db);
   if (!exists) {
     // A game's record (some 5 KB) fits one 8 KiB page: saving a move rewrites that page alone,
     // not a page and its overflow page. Only a new file takes it: WAL fixes a file's page size.
     db->execute("PRAGMA page_size = 8192");
   }
+  // The pages of deleted games go back to the file system (see SqliteRoomStore's clean-up).
+  // A new file takes it before its first table; an older one is rebuilt once to take it.
+  if (db->queryInteger("PRAGMA auto_vacuum") != 2) {
+    db->execute("PRAGMA auto_vacuum = INCREMENTAL");
+    if (exists) {
+      db->execute("VACUUM");
+    }
+  }
   // WAL: a commit appends to the log instead of rewriting pages, and readers never block the
   // writer. NORMAL synchronisation: a commit survives the process being killed at any moment;
   // only a power cut can lose the last commits (never the file's consistency).
-  db->execute("PRAGMA journal_mode = WAL");
+  std::string journal = db->queryText("PRAGMA journal_mode = WAL");
+  if (journal != (inMemory ? "memory" : "wal")) {
+    // Without the log, a commit rewrites pages in place and readers block the writer.
+    throw StoreError("SQLite keeps its journal as " + ServerLog::quote(journal, 16) +
+                     " instead of a write-ahead log");
+  }
   db->execute("PRAGMA synchronous = NORMAL");
   // A checkpoint copies each page changed since the last one back into the file once, however
   // often it changed: with games rewritten on every move, a longer log (some 40 MB) means far

@@ -64,13 +64,14 @@ InProcessServer::InProcessServer(ServerLimits limits, ServerLog::Sink sink, Room
     : limits_(std::move(limits)),
       log_(sink ? std::move(sink) : ServerLog::Sink([](std::string_view) {})),
       connections_(limits_.maxConnections, limits_.maxConnectionsPerHost),
-      rooms_(limits_.maxRooms),
+      rooms_(limits_.maxRooms, limits_.maxOpenRoomsPerHost),
       roomQuota_(limits_.roomsPerHostPerMinute),
       deal_([this](const std::vector<PlayerIdentity>& seats) {
         return GameSetupHelper::setupGame(seats, random_);
       }),
       io_(1),
-      context_{io_, 1, limits_, log_, connections_, players_, rooms_, roomQuota_, deal_, store} {}
+      context_{io_,      1,      limits_,    log_,  httpLog_, connections_,
+               players_, rooms_, roomQuota_, deal_, store} {}
 
 InProcessServer::~InProcessServer() {
   for (const std::shared_ptr<Room>& room : rooms_.stopAndTakeAll()) {

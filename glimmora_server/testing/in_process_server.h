@@ -16,6 +16,7 @@
 
 #include "glimmora_server/client_session.h"
 #include "glimmora_server/connection_tracker.h"
+#include "glimmora_server/log_tally.h"
 #include "glimmora_server/player_directory.h"
 #include "glimmora_server/room_quota.h"
 #include "glimmora_server/room_registry.h"
@@ -78,6 +79,7 @@ class InProcessServer {
  private:
   ServerLimits limits_;
   ServerLog log_;
+  LogTally httpLog_{log_, "http"};
   ConnectionTracker connections_;
   PlayerDirectory players_;
   RoomRegistry rooms_;

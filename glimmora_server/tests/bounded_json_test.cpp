@@ -2,6 +2,7 @@
 // builds the same value: members in order, the same number types, the last of repeated keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "glimmora_server/bounded_json.h"
@@ -98,6 +99,85 @@ TEST(BoundedJsonTest, ReadsWhatTheLibraryReadsWithinTheBound) {
       EXPECT_FALSE(Json::accept(c.text)) << c.text;
     }
   }
+}
+
+std::string repeated(std::size_t count, const std::function<std::string(std::size_t)>& item,
+                     const std::string& open, const std::string& close) {
+  std::string text = open;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += (i > 0 ? "," : "") + item(i);
+  }
+  return text + close;
+}
+
+// Whatever the shape of a message, reading it costs a bounded number of steps per byte: no shape
+// makes the search for repeated keys grow with the square of the message.
+TEST(BoundedJsonTest, WorkStaysLinearInTheLengthWhateverTheShape) {
+  constexpr std::size_t kSize = 16 * 1024;
+  auto key = [](std::size_t i) { return "\"k" + std::to_string(i) + "\""; };
+  auto fill = [](auto item, const std::string& open, const std::string& close) {
+    std::size_t count = 1;
+    while (repeated(count * 2, item, open, close).size() <= kSize) {
+      count *= 2;
+    }
+    while (repeated(count + 1, item, open, close).size() <= kSize) {
+      ++count;
+    }
+    return repeated(count, item, open, close);
+  };
+  std::string prefix(200, 'p');
+  auto objectOf = [&](std::size_t members) {
+    return repeated(
+        members, [&](std::size_t i) { return key(i) + ":0"; }, "{", "}");
+  };
+  struct Case {
+    const char* shape;
+    std::string text;
+    BoundedJsonResult result;
+  };
+  const Case cases[] = {
+      {"flat object, distinct keys", fill([&](std::size_t i) { return key(i) + ":0"; }, "{", "}"),
+       BoundedJsonResult::tooManyMembers},
+      {"distinct keys with a long common prefix",
+       fill([&](std::size_t i) { return "\"" + prefix + std::to_string(i) + "\":0"; }, "{", "}"),
+       BoundedJsonResult::tooManyMembers},
+      {"one key repeated", fill([](std::size_t) { return std::string("\"k\":0"); }, "{", "}"),
+       BoundedJsonResult::parsed},
+      {"objects of the most members in an array",
+       fill([&](std::size_t) { return objectOf(kMaxJsonMembers); }, "[", "]"),
+       BoundedJsonResult::parsed},
+      {"long keys of one length in full objects",
+       fill(
+           [&](std::size_t) {
+             return repeated(
+                 kMaxJsonMembers,
+                 [&](std::size_t i) {
+                   std::string digits = std::to_string(1000 + i);
+                   return "\"" + prefix + digits + "\":0";
+                 },
+                 "{", "}");
+           },
+           "[", "]"),
+       BoundedJsonResult::parsed},
+      {"flat array", fill([](std::size_t) { return std::string("0"); }, "[", "]"),
+       BoundedJsonResult::parsed},
+      {"nested objects",
+       fill([&](std::size_t i) { return key(i) + ":{\"a\":{\"b\":[1]}}"; }, "[{", "}]"),
+       BoundedJsonResult::tooManyMembers},
+  };
+  for (const Case& c : cases) {
+    ASSERT_LE(c.text.size(), kSize) << c.shape;
+    Json out;
+    BoundedJsonWork work;
+    EXPECT_EQ(parseBoundedJson(c.text, 32, out, &work), c.result) << c.shape;
+    EXPECT_LE(work.steps, 2 * kMaxJsonMembers * c.text.size()) << c.shape;
+  }
+  // The bound on members is exact.
+  Json out;
+  EXPECT_EQ(parseBoundedJson(objectOf(kMaxJsonMembers), 4, out), BoundedJsonResult::parsed);
+  EXPECT_EQ(out.size(), kMaxJsonMembers);
+  EXPECT_EQ(parseBoundedJson(objectOf(kMaxJsonMembers + 1), 4, out),
+            BoundedJsonResult::tooManyMembers);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class FragileConnection final : public Connection {
   void finishRequest() override {}
   void finishJoin(bool) override {}
   void failRequest() override { failed = true; }
+  void roomClosed(const std::string&) override {}
 
   bool throwOnSend = false;
   bool failed = false;
@@ -119,7 +120,9 @@ TEST_F(InProcessTest, ARoomUndoesAnActionThatFailedHalfWayAndClosesWhoSentIt) {
   auto host = std::make_shared<FragileConnection>(1);
   auto guest = std::make_shared<FragileConnection>(2);
   std::shared_ptr<Room> room =
-      server_.rooms().create(server_.context(), 60, host, LoginRequest{"p0", "Ann"});
+      server_.rooms()
+          .create(server_.context(), 60, host, LoginRequest{"p0", "Ann"}, "192.0.2.1")
+          .room;
   room->join(guest, LoginRequest{"p1", "Bo"});
   room->start(host);
   server_.settle();

@@ -271,6 +271,24 @@ TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
   EXPECT_EQ(limits.options->limits.maxRooms, 7u);
   EXPECT_EQ(limits.options->limits.maxConnections, 20000u);
 
+  // What a stranger can leave behind, and which web pages may connect.
+  EXPECT_EQ(defaults.options->limits.maxOpenRoomsPerHost, 8u);
+  EXPECT_EQ(defaults.options->limits.lobbyTimeout, 30min);
+  EXPECT_EQ(defaults.options->limits.abandonedRoomTimeout, 10min);
+  EXPECT_EQ(defaults.options->limits.keepFinishedGames, std::chrono::hours(30 * 24));
+  EXPECT_TRUE(defaults.options->limits.allowedOrigins.empty());
+  CommandLine kept = parseCommandLine(
+      {"--open-rooms-per-ip", "2", "--lobby-minutes=5", "--abandoned-game-minutes", "1",
+       "--keep-finished-days", "7", "--allow-origin", "https://a.example", "--allow-origin=null"});
+  ASSERT_TRUE(kept.options) << kept.message;
+  EXPECT_EQ(kept.options->limits.maxOpenRoomsPerHost, 2u);
+  EXPECT_EQ(kept.options->limits.lobbyTimeout, 5min);
+  EXPECT_EQ(kept.options->limits.abandonedRoomTimeout, 1min);
+  EXPECT_EQ(kept.options->limits.keepFinishedGames, std::chrono::hours(7 * 24));
+  EXPECT_EQ(kept.options->limits.allowedOrigins,
+            (std::vector<std::string>{"https://a.example", "null"}));
+  EXPECT_EQ(parseCommandLine({"--allow-origin", ""}).exitCode, 2);
+
   // The data file: a folder of the user's data directory by default, ":memory:" for none.
   EXPECT_EQ(defaults.options->dataPath, defaultDataPath());
   EXPECT_EQ(parseCommandLine({"--data", ":memory:"}).options->dataPath, "");

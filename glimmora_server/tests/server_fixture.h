@@ -35,13 +35,15 @@ class ServerFixture : public ::testing::Test {
     }
   }
 
-  // With one thread the connections and rooms run without strands (see strand.h).
-  void startServer(ServerLimits limits, int threads = 2) {
+  // With one thread the connections and rooms run without strands (see strand.h). No data file
+  // unless `dataPath` names one.
+  void startServer(ServerLimits limits, int threads = 2, const std::string& dataPath = "") {
     server_.reset();
     ServerOptions options;
     options.port = 0;
     options.threads = threads;
     options.limits = limits;
+    options.dataPath = dataPath;
     server_ = std::make_unique<GameServer>(options, [this](std::string_view line) {
       std::lock_guard lock(logMutex_);
       log_.emplace_back(line);

@@ -144,6 +144,19 @@ TEST_F(ServerHostileTest, AFloodIsCutOffWithoutDisturbingAGameInAnotherRoom) {
   EXPECT_EQ(players[1]->expect("game_update")["state"]["turnIndex"], 1);
 }
 
+TEST_F(ServerHostileTest, PingsCountTowardTheMessageRate) {
+  ServerLimits limits;
+  limits.messageBurst = 5;
+  limits.messagesPerSecond = 1;
+  startServer(limits);
+  auto pinger = loggedIn("p1");
+  // The server may close before the last pings are written.
+  for (int i = 0; i < 20 && pinger->ping(); ++i) {
+  }
+  EXPECT_EQ(closeCodeOf(*pinger), static_cast<int>(websocket::close_code::policy_error));
+  EXPECT_TRUE(eventually([&] { return logContains("closed: message flood"); }));
+}
+
 TEST_F(ServerHostileTest, ConnectionsThatStaySilentAreClosed) {
   ServerLimits limits;
   limits.loginTimeout = 200ms;

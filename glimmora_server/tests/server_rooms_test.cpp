@@ -5,7 +5,19 @@
 namespace glimmora::test {
 namespace {
 
-using ServerRoomsTest = ServerFixture;
+class ServerRoomsTest : public ServerFixture {
+ protected:
+  // A server with `limits`, and a room of the host "p0" and one guest; returns the room's id.
+  std::string lobbyOfTwo(const ServerLimits& limits, std::unique_ptr<TestClient>& host,
+                         std::unique_ptr<TestClient>& guest, const std::string& guestId) {
+    startServer(limits);
+    host = loggedIn("p0");
+    std::string roomId = createRoom(*host);
+    guest = loggedIn(guestId);
+    join(*guest, roomId);
+    return roomId;
+  }
+};
 
 TEST_F(ServerRoomsTest, APlayerIdIsHeldByOneConnectionAtATime) {
   auto first = loggedIn("p1");
@@ -94,6 +106,9 @@ TEST_F(ServerRoomsTest, OnlyTheHostStartsAndOnlyWithTwoOrMorePlayers) {
 }
 
 TEST_F(ServerRoomsTest, AHostLeavingTheLobbyHandsTheRoomOnAndAnEmptyRoomGoes) {
+  ServerLimits limits;
+  limits.lobbySeatGrace = 100ms;
+  startServer(limits);
   auto host = loggedIn("p0");
   std::string roomId = createRoom(*host);
   auto second = loggedIn("p1");
@@ -118,6 +133,9 @@ TEST_F(ServerRoomsTest, AHostLeavingTheLobbyHandsTheRoomOnAndAnEmptyRoomGoes) {
 }
 
 TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
+  ServerLimits limits;
+  limits.lobbySeatGrace = 100ms;
+  startServer(limits);
   auto identity = [](const std::string& id, const std::string& avatar) {
     return Json{{"uuid", id}, {"name", "Name of " + id}, {"avatarId", avatar}, {"isBot", false}};
   };
@@ -138,6 +156,69 @@ TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
   host->close();
   EXPECT_EQ(guest->expect("room_update"),
             (Json{{"roomId", roomId}, {"hostId", "p1"}, {"players", {identity("p1", "1")}}}));
+}
+
+// A player who drops before the start keeps the seat a while, and nobody else can log in with
+// their id meanwhile: the id is as safe in a lobby as in a game. After the grace the seat goes
+// and the id is free again.
+TEST_F(ServerRoomsTest, ADroppedLobbySeatWaitsForItsPlayerWithTheToken) {
+  ServerLimits limits;
+  limits.lobbySeatGrace = 1s;
+  std::unique_ptr<TestClient> host;
+  std::unique_ptr<TestClient> alice;
+  std::string roomId = lobbyOfTwo(limits, host, alice, "alice");
+  alice->close();
+  ASSERT_TRUE(eventually([&] { return logContains("\"alice\" dropped, seat kept for 1 second"); }));
+
+  auto impostor = connect();
+  impostor->send("login", Json{{"playerId", "alice"}, {"name", "Not Alice"}});
+  EXPECT_NE(impostor->expectError().find("holds a seat in a room"), std::string::npos);
+  auto back = reconnected("alice");
+  join(*back, roomId);
+
+  back->close();
+  ASSERT_TRUE(eventually([&] { return logContains("\"alice\" left"); }));
+  auto other = loggedIn("alice");
+  join(*other, roomId);
+  host->send("start_game");
+  Json started = host->expect("game_started");
+  ASSERT_EQ(started["players"].size(), 2u);
+  EXPECT_EQ(started["players"][1]["uuid"], "alice");
+}
+
+TEST_F(ServerRoomsTest, ALobbyThatNeverStartsClosesAndTellsItsMembers) {
+  ServerLimits limits;
+  limits.lobbyTimeout = 300ms;
+  std::unique_ptr<TestClient> host;
+  std::unique_ptr<TestClient> guest;
+  std::string roomId = lobbyOfTwo(limits, host, guest, "p1");
+  const std::string closed = "Room " + roomId + " was closed: its game did not start within 300 ms";
+  EXPECT_EQ(host->expectError(), closed);
+  EXPECT_EQ(guest->expectError(), closed);
+  EXPECT_TRUE(eventually([&] { return server_->roomCount() == 0; }));
+  // Its members are free to make or join another room; nobody can join the old one.
+  createRoom(*host);
+  guest->send("join_room", Json{{"roomId", roomId}});
+  EXPECT_EQ(guest->expectError(), "Room " + roomId + " not found");
+}
+
+TEST_F(ServerRoomsTest, OneAddressHoldsAFewOpenRoomsAtMost) {
+  ServerLimits limits;
+  limits.maxOpenRoomsPerHost = 2;
+  limits.lobbySeatGrace = 100ms;
+  startServer(limits);
+  auto first = loggedIn("p0");
+  createRoom(*first);
+  auto second = loggedIn("p1");
+  createRoom(*second);
+  auto third = loggedIn("p2");
+  third->send("create_room", Json{{"roomId", nullptr}, {"settings", Json{{"turnDuration", 60}}}});
+  EXPECT_EQ(third->expectError(),
+            "Too many open rooms from your address (at most 2); try again once one has closed");
+  // Once one of them has closed, the address may open another.
+  first->close();
+  ASSERT_TRUE(eventually([&] { return server_->roomCount() == 1; }));
+  createRoom(*third);
 }
 
 }  // namespace

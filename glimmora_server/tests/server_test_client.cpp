@@ -65,6 +65,10 @@ void TestClient::write(std::string_view bytes, bool text) {
   }
 }
 
+bool TestClient::ping() {
+  return !run([&](auto handler) { ws_.async_ping({}, handler); }, kStepLimit);
+}
+
 void TestClient::sendText(std::string_view text) {
   write(text, true);
 }

@@ -33,6 +33,8 @@ class TestClient {
 
   void sendText(std::string_view text);
   void sendBinary(std::string_view bytes);
+  // A ping frame; false once the connection no longer takes one.
+  bool ping();
   // {"type": type, "payload": payload}
   void send(std::string_view type, Json payload = Json::object());
 

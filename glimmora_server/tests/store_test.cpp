@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "glimmora_server/game_server.h"
+#include "glimmora_server/room_id.h"
 #include "glimmora_server/store/sqlite_room_store.h"
 #include "glimmora_server/store/store_schema.h"
 #include "room_record_fixture.h"
@@ -120,6 +121,85 @@ TEST(StoreFileTest, KeepsOnlyGamesInPlayForTheNextStart) {
   ASSERT_EQ(read.rooms.size(), 1u);
   EXPECT_EQ(read.rooms[0], playing);
   EXPECT_TRUE(read.skipped.empty());
+}
+
+// The games' players and tokens are readable by the server's user alone, and SQL kept in the
+// file cannot reach past the database.
+TEST(StoreFileTest, ANewFileIsPrivateAndItsSchemaIsNotTrusted) {
+  TempFolder folder;
+  std::string path = folder.file("new/data/server.db");
+  {
+    SqliteRoomStore store(path, kLimits);
+    saveNow(store, midGameRecord("ABCD2345"));
+    namespace fs = std::filesystem;
+    auto mode = [](const std::string& name) {
+      return fs::status(name).permissions() & fs::perms::all;
+    };
+    EXPECT_EQ(mode(path), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(path + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(folder.file("new/data")), fs::perms::owner_all);
+    EXPECT_EQ(mode(folder.file("new")), fs::perms::owner_all);
+  }
+  std::unique_ptr<SqliteDatabase> db = openStoreDatabase(path);
+  EXPECT_EQ(db->queryText("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(db->queryInteger("PRAGMA trusted_schema"), 0);
+  // Defensive: the schema cannot be rewritten under SQLite, even when asked for.
+  db->execute("PRAGMA writable_schema = ON");
+  EXPECT_THROW(db->execute("UPDATE sqlite_master SET sql = 'CREATE TABLE rooms (x)' "
+                           "WHERE name = 'rooms'"),
+               StoreError);
+}
+
+// Finished and abandoned games are kept for their time, then deleted, and the file gives their
+// pages back; games being played are kept whatever their age.
+// The i-th of many distinct room ids.
+std::string manyRoomId(int i) {
+  std::string id = "GAME";
+  for (int digit = 0; digit < 4; ++digit, i /= static_cast<int>(kRoomIdAlphabet.size())) {
+    id += kRoomIdAlphabet[static_cast<std::size_t>(i) % kRoomIdAlphabet.size()];
+  }
+  return id;
+}
+
+TEST(StoreFileTest, DeletesFinishedGamesPastTheirTimeAndShrinks) {
+  TempFolder folder;
+  std::string path = folder.file("server.db");
+  constexpr int kOld = 300;
+  {
+    SqliteRoomStore store(path, kLimits);
+    for (int i = 0; i < kOld + 3; ++i) {
+      RoomRecord record = midGameRecord(manyRoomId(i));
+      record.status = i % 2 == 0 ? RoomStatus::finished : RoomStatus::abandoned;
+      if (i == kOld) {
+        record.status = RoomStatus::playing;
+      }
+      saveNow(store, record);
+    }
+  }
+  auto ageBy = [&](std::chrono::hours age, const std::string& condition) {
+    SqliteDatabase db(path, false);
+    std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    SqliteStatement update = db.prepare("UPDATE rooms SET updated_at = ?1 WHERE " + condition);
+    update.bind(1, now - std::chrono::duration_cast<std::chrono::milliseconds>(age).count());
+    update.step();
+  };
+  // Every game a day past its keeping time, but two finished ones a day within it.
+  ageBy(kLimits.keepFinishedGames + std::chrono::hours(24), "1");
+  ageBy(kLimits.keepFinishedGames - std::chrono::hours(24),
+        "id IN ('" + manyRoomId(kOld + 1) + "', '" + manyRoomId(kOld + 2) + "')");
+  auto size = [&] { return std::filesystem::file_size(path); };
+  std::uintmax_t before = size();
+  {
+    SqliteRoomStore reopened(path, kLimits);
+    EXPECT_EQ(reopened.takePlaying().rooms.size(), 1u);
+  }
+  SqliteDatabase db(path, false);
+  EXPECT_EQ(db.queryInteger("SELECT count(*) FROM rooms"), 3);
+  EXPECT_EQ(db.queryInteger("SELECT count(*) FROM rooms WHERE status = 'playing'"), 1);
+  EXPECT_EQ(db.queryInteger("PRAGMA freelist_count"), 0);
+  EXPECT_LT(size(), before / 10);
 }
 
 TEST(StoreFileTest, RefusesAFileItCannotTrustAndLeavesItByteForByte) {

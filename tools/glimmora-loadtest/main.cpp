@@ -47,13 +47,19 @@ constexpr const char* kUsage = R"(Usage:
       and at the end with every connection still held, its peak, and the memory per idle
       connection. Exits 1 unless every connection stayed up and every game finished.
   glimmora-loadtest robustness --server PATH [--attackers N] [--seconds S] [--games N]
-                               [--seed N] [--server-log FILE] [--data PATH]
-      Starts the server (keeping its games in PATH, default :memory:) with its default limits (but the per-host ones, since every client is on
-      loopback) and plays N games (default 3) in one room while N attacker connections (default
-      200) send junk, oversized, binary, deeply nested, wrongly valued and flooding frames,
-      frames with multi-byte, invalid UTF-8 and control text in every field at every length
-      around the limits, raw bytes, unfinished requests, or nothing, for S seconds (default
-      20). Exits 1 unless every game finished and the server stayed up.
+                               [--seed N] [--server-log FILE] [--data PATH] [--quiet-seconds S]
+      Starts the server (keeping its games in PATH, default a file in a temporary folder) with
+      its default limits (but the per-host ones on connections and on the rate of new rooms,
+      since every attacker comes from 127.0.0.2) and plays N games (default 3) in one room
+      while N attackers (default 200) send junk, oversized, binary, deeply nested, wrongly
+      valued and flooding frames, frames with multi-byte, invalid UTF-8 and control text in
+      every field at every length around the limits, objects of thousands of keys, raw bytes,
+      unfinished requests, chunked bodies without end, pipelined health checks, or nothing;
+      create rooms and leave them, start games and leave them, or log in with a dropped lobby
+      player's id; for S seconds (default 20). Prints the server's peak memory, its log lines,
+      its data file's growth (during the attack, and for S seconds after it, default 10, with
+      only the games the attackers left), GET /health's latency during the attack and what the
+      room attacks got. Exits 1 unless every game finished and the server stayed up.
   glimmora-loadtest echo-server [--port P] [--threads N] [--copies 1|2]
       The reference echo server on 127.0.0.1 (started by "load" itself); with --copies 2 it
       sends each message back twice.

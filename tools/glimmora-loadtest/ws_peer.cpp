@@ -9,8 +9,9 @@ namespace beast = boost::beast;
 namespace net = boost::asio;
 namespace websocket = beast::websocket;
 
-WsPeer::WsPeer(net::io_context& io, net::ip::tcp::endpoint server)
-    : ws_(io), openTimer_(io), server_(server) {}
+WsPeer::WsPeer(net::io_context& io, net::ip::tcp::endpoint server,
+               std::optional<net::ip::address> source)
+    : ws_(io), openTimer_(io), server_(server), source_(source) {}
 
 void WsPeer::start() {
   auto self = shared_from_this();
@@ -22,6 +23,13 @@ void WsPeer::start() {
       beast::get_lowest_layer(self->ws_).close(ignored);
     }
   });
+  if (source_) {
+    // A failed bind shows as the connect failing.
+    beast::error_code ignored;
+    auto& socket = beast::get_lowest_layer(ws_);
+    socket.open(server_.protocol(), ignored);
+    socket.bind(net::ip::tcp::endpoint(*source_, 0), ignored);
+  }
   beast::get_lowest_layer(ws_).async_connect(server_, [self](beast::error_code error) {
     if (error) {
       self->openTimer_.cancel();

@@ -17,7 +17,10 @@ namespace glimmora::loadtest {
 
 class WsPeer : public std::enable_shared_from_this<WsPeer> {
  public:
-  WsPeer(boost::asio::io_context& io, boost::asio::ip::tcp::endpoint server);
+  // `source`, when given, is the local address the connection comes from (another loopback
+  // address, so that the server counts it as another host).
+  WsPeer(boost::asio::io_context& io, boost::asio::ip::tcp::endpoint server,
+         std::optional<boost::asio::ip::address> source = std::nullopt);
   virtual ~WsPeer() = default;
 
   void start();
@@ -46,6 +49,7 @@ class WsPeer : public std::enable_shared_from_this<WsPeer> {
   // Bounds the connect and the handshake.
   boost::asio::steady_timer openTimer_;
   boost::asio::ip::tcp::endpoint server_;
+  std::optional<boost::asio::ip::address> source_;
   boost::beast::flat_buffer buffer_;
   std::deque<std::pair<std::string, bool>> queue_;
   bool writing_ = false;
