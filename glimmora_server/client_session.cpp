@@ -64,8 +64,8 @@ void ClientSession::handle(ClientMessage message) {
   if (type == "login") {
     return handleLogin(message.payload);
   }
-  if (type != "create_room" && type != "join_room" && type != "start_game" &&
-      type != "game_action") {
+  if (type != "create_room" && type != "join_room" && type != "leave_room" &&
+      type != "start_game" && type != "game_action") {
     throw ProtocolError("Unknown message type " + ServerLog::quote(type, 32));
   }
   if (!player_) {
@@ -79,6 +79,9 @@ void ClientSession::handle(ClientMessage message) {
   }
   if (!room_) {
     throw ProtocolError("Join a room first");
+  }
+  if (type == "leave_room") {
+    return handleLeaveRoom();
   }
   if (type == "start_game") {
     room_->start(shared_from_this());
@@ -190,6 +193,16 @@ void ClientSession::handleCreateRoom(const Json& payload) {
   std::shared_ptr<Room> room = std::move(created.room);
   room_ = room;
   room->announceCreated(shared_from_this());
+}
+
+void ClientSession::handleLeaveRoom() {
+  std::shared_ptr<Room> room = std::exchange(room_, nullptr);
+  room->leaveRoom(shared_from_this());
+  Json data = Json::object();
+  data["roomId"] = room->id();
+  deliver(makeMessage("room_left", std::move(data)));
+  // The room frees the seat on its own strand, before anything this connection asks of it next.
+  readNext();
 }
 
 void ClientSession::handleJoinRoom(const Json& payload) {

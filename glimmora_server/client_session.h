@@ -66,6 +66,7 @@ class ClientSession : public Connection, public std::enable_shared_from_this<Cli
   void deliverLoginAck();
   void handleCreateRoom(const Json& payload);
   void handleJoinRoom(const Json& payload);
+  void handleLeaveRoom();
 
   ServerContext& context_;
   Strand strand_;

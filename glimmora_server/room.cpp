@@ -377,6 +377,24 @@ void Room::detach(std::shared_ptr<Connection> connection) {
   });
 }
 
+void Room::leaveRoom(std::shared_ptr<Connection> connection) {
+  net::post(strand_, [self = shared_from_this(), connection = std::move(connection)] {
+    self->whenIdle([self, connection] {
+      self->guarded(nullptr, "letting a player leave", [&] {
+        Seat* seat = self->seatOf(connection.get());
+        if (seat == nullptr || self->closed_) {
+          return;
+        }
+        if (self->game_) {
+          self->leave(*seat);
+          return;
+        }
+        self->removeSeat(static_cast<std::size_t>(seat - self->seats_.data()));
+      });
+    });
+  });
+}
+
 void Room::leave(Seat& seat) {
   std::string playerId = seat.identity.uuid();
   seat.connection.reset();

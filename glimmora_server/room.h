@@ -54,6 +54,9 @@ class Room : public std::enable_shared_from_this<Room> {
   void join(std::shared_ptr<Connection> connection, LoginRequest player);
   void start(std::shared_ptr<Connection> connection);
   void act(std::shared_ptr<Connection> connection, Json action);
+  // The player leaves on purpose: before the start the seat is freed and the roster goes to the
+  // others at once; once the game has started it counts as a drop, as detach().
+  void leaveRoom(std::shared_ptr<Connection> connection);
   // The connection has closed. Its seat is kept: before the start for a grace period, in a
   // game until the game is abandoned. Meanwhile the id needs its resume token to log in.
   void detach(std::shared_ptr<Connection> connection);

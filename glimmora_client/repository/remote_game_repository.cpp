@@ -125,6 +125,12 @@ void RemoteGameRepository::startGame() {
   send("start_game", Json::object());
 }
 
+void RemoteGameRepository::leaveRoom() {
+  send("leave_room", Json::object());
+  // The connection usually closes right after: what is written now reaches the server first.
+  socket_.flush();
+}
+
 void RemoteGameRepository::send(const char* type, Json payload) {
   if (isDisposed()) {
     return;

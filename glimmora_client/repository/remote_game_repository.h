@@ -48,6 +48,7 @@ class RemoteGameRepository final : public IGameRepository {
   void createRoom(int turnDuration);
   void joinRoom(const std::string& roomId);
   void startGame();
+  void leaveRoom();
 
  signals:
   // Every message from the server as {"type", "data"}, plus the synthetic "players_update",

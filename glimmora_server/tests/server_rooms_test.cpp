@@ -44,6 +44,8 @@ TEST_F(ServerRoomsTest, RoomRequestsNeedALoginAndARoom) {
   EXPECT_EQ(client->expectError(), "Join a room first");
   client->send("game_action", Json{{"action", {{"type", "pass"}, {"playerId", "p1"}}}});
   EXPECT_EQ(client->expectError(), "Join a room first");
+  client->send("leave_room");
+  EXPECT_EQ(client->expectError(), "Join a room first");
   client->send("join_room", Json{{"roomId", "ZZZZ2222"}});
   EXPECT_EQ(client->expectError(), "Room ZZZZ2222 not found");
   client->send("join_room", Json{{"roomId", ""}});
@@ -130,6 +132,26 @@ TEST_F(ServerRoomsTest, AHostLeavingTheLobbyHandsTheRoomOnAndAnEmptyRoomGoes) {
   EXPECT_EQ(server_->roomCount(), 2u);
   lonely->close();
   EXPECT_TRUE(eventually([&] { return server_->roomCount() == 1; }));
+}
+
+// A drop keeps the seat for a minute by default; a player who leaves on purpose frees it at once,
+// and the room passes to the next in line.
+TEST_F(ServerRoomsTest, APlayerWhoLeavesTheLobbyOnPurposeFreesTheSeatAtOnce) {
+  auto host = loggedIn("p0");
+  std::string roomId = createRoom(*host);
+  auto guest = loggedIn("p1");
+  join(*guest, roomId);
+  host->send("leave_room");
+  EXPECT_EQ(host->expect("room_left")["roomId"], roomId);
+  guest->send("start_game");
+  EXPECT_EQ(guest->expectError(), "At least 2 players are needed to start");
+  host->send("start_game");
+  EXPECT_EQ(host->expectError(), "Join a room first");
+  join(*host, roomId);
+  guest->send("start_game");
+  Json started = guest->expect("game_started");
+  ASSERT_EQ(started["players"].size(), 2u);
+  EXPECT_EQ(started["players"][0]["uuid"], "p1");
 }
 
 TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {

@@ -60,6 +60,7 @@ class ScriptedConnection final : public LobbyConnection {
   void createRoom(int) override {}
   void joinRoom(const std::string&) override {}
   void startGame() override {}
+  void leaveRoom() override {}
 
   void serverSends(const std::string& type, Json data) {
     emit eventReceived(Json{{"type", type}, {"data", std::move(data)}});

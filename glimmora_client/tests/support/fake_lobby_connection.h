@@ -26,6 +26,7 @@ class FakeLobbyConnection final : public LobbyConnection {
     requests.push_back("join_room [" + roomId + "]");
   }
   void startGame() override { requests.push_back("start_game"); }
+  void leaveRoom() override { requests.push_back("leave_room"); }
 
   // As the server's message {"type": type, "data": data} arrives.
   void serverSends(const std::string& type, Json data = Json::object()) {

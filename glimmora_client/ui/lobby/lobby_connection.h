@@ -29,6 +29,8 @@ class LobbyConnection : public QObject {
   virtual void createRoom(int turnDuration) = 0;
   virtual void joinRoom(const std::string& roomId) = 0;
   virtual void startGame() = 0;
+  // Gives up the seat in the room before its game starts.
+  virtual void leaveRoom() = 0;
 
  signals:
   // Every server message as {"type", "data"}, after the handling call has returned, in order.

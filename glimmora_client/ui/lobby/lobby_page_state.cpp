@@ -112,6 +112,11 @@ void LobbyPageState::close() {
   }
   closed_ = true;
   if (connection_ != nullptr) {
+    // Leaving the lobby from a room whose game has not begun frees the seat for the others at
+    // once; a dropped connection would keep it waiting for its player.
+    if (hasRoom() && !gameShown_ && !connectionHandedOver_) {
+      connection_->leaveRoom();
+    }
     disconnect(connection_, nullptr, this, nullptr);
   }
 }

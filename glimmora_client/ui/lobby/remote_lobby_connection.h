@@ -21,6 +21,7 @@ class RemoteLobbyConnection final : public LobbyConnection {
   void createRoom(int turnDuration) override { repository_.createRoom(turnDuration); }
   void joinRoom(const std::string& roomId) override { repository_.joinRoom(roomId); }
   void startGame() override { repository_.startGame(); }
+  void leaveRoom() override { repository_.leaveRoom(); }
 
   // The default factory of the lobby.
   static std::unique_ptr<LobbyConnection> open(const QString& url);
