@@ -60,8 +60,8 @@ TEST(ExpertBotTest, SeesNeitherThePilesNorTheirOrder) {
   }
   // A blind reserve is the bot's only way to a hidden card; with a seed it samples the same one.
   GameState state = dealt.state;
-  Json first = ExpertBot("a", work(4000), 9).computeNextMove(state);
-  Json second = ExpertBot("a", work(4000), 9).computeNextMove(state);
+  Json first = actionToJson(ExpertBot("a", work(4000), 9).computeNextMove(state));
+  Json second = actionToJson(ExpertBot("a", work(4000), 9).computeNextMove(state));
   EXPECT_EQ(first, second);
   EXPECT_FALSE(first.contains("drawnCard"));
 
@@ -95,7 +95,7 @@ TEST(ExpertBotTest, FindsTheWinThroughANobleOverMorePointsNow) {
                      PlayerState::fresh("b").copyWith(
                          {.bonuses = GemCounts{{Gem::green, 4}, {Gem::red, 3}}, .score = 12}));
   for (std::uint64_t amount : {200u, 5000u}) {
-    EXPECT_EQ(ExpertBot("b", work(amount), 1).computeNextMove(state).dump(),
+    EXPECT_EQ(actionToJson(ExpertBot("b", work(amount), 1).computeNextMove(state)).dump(),
               R"({"type":"buy_card","cardId":"key","playerId":"b"})")
         << amount;
   }
@@ -108,20 +108,21 @@ TEST(ExpertBotTest, PlaysASingleLegalMoveWithoutSearching) {
                                      .tier2DeckCount = 0,
                                      .tier3DeckCount = 0});
   ExpertBot bot("a", work(1000), 1);
-  EXPECT_EQ(bot.computeNextMove(onePair).dump(),
+  EXPECT_EQ(actionToJson(bot.computeNextMove(onePair)).dump(),
             R"({"type":"take_gems","gems":{"green":2},"playerId":"a"})")
       << "the single green it also could take is less of the same";
   EXPECT_EQ(bot.lastSearch().work, 0u);
-  EXPECT_EQ(bot.computeNextMove(onePair.copyWith({.availableGems = GemCounts{}})).dump(),
-            R"({"type":"pass","playerId":"a"})");
+  EXPECT_EQ(
+      actionToJson(bot.computeNextMove(onePair.copyWith({.availableGems = GemCounts{}}))).dump(),
+      R"({"type":"pass","playerId":"a"})");
 }
 
 TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
   const GameState& state = midgame();
-  std::vector<Json> legal = fullMoveList(state, toMove(state));
+  std::vector<Action> legal = fullMoveList(state, toMove(state));
   ExpertBot first(toMove(state), work(3000), 4);
   ExpertBot second(toMove(state), work(3000), 4);
-  Json move = first.computeNextMove(state);
+  Action move = first.computeNextMove(state);
   EXPECT_EQ(second.computeNextMove(state), move);
   EXPECT_EQ(first.lastSearch().work, second.lastSearch().work);
   EXPECT_EQ(first.lastSearch().depth, second.lastSearch().depth);
@@ -132,12 +133,12 @@ TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
 
 TEST(ExpertBotTest, StopsWhenAsked) {
   const GameState& state = midgame();
-  std::vector<Json> legal = fullMoveList(state, toMove(state));
+  std::vector<Action> legal = fullMoveList(state, toMove(state));
   std::stop_source stop;
   ExpertBudget budget{
       .work = std::nullopt, .timeLimit = std::chrono::hours(1), .stop = stop.get_token()};
   ExpertBot bot(toMove(state), budget, 1);
-  Json move;
+  Action move = Pass{};
   // Without the stop this would think for an hour.
   std::thread thinking([&] { move = bot.computeNextMove(state); });
   stop.request_stop();
@@ -177,12 +178,12 @@ TEST(ExpertBotTest, SmallerTakesOnlyWhereNothingLargerIsLegal) {
     GameState state = test::bankOnly(c.bank);
     state = withPlayer(state, 0,
                        PlayerState::fresh("a").copyWith({.gems = GemCounts{{Gem::gold, c.held}}}));
-    std::vector<Json> moves = fullMoveList(state, "a");
+    std::vector<Action> moves = fullMoveList(state, "a");
     std::vector<std::string> extra;
-    for (const Json& move : moves) {
-      if (move["type"] == "take_gems" && move["gems"].size() < 3 &&
-          move["gems"].begin()->get<int>() == 1) {
-        extra.push_back(move["gems"].dump());
+    for (const Action& move : moves) {
+      const auto* take = std::get_if<TakeGems>(&move);
+      if (take != nullptr && take->gems.size() < 3 && (*take->gems.begin()).count == 1) {
+        extra.push_back(take->gems.toJson().dump());
       }
     }
     EXPECT_EQ(extra, c.extra) << c.bank << " holding " << c.held;
