@@ -4,6 +4,7 @@
 #include "glimmora_shared/logic/engine/game_engine.h"
 
 #include "glimmora_shared/logic/validators/action_validator.h"
+#include "glimmora_shared/logic/validators/move_availability.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -223,7 +224,9 @@ GameState GlimmoraGameEngine::nextTurn(const GameState& from) const {
   int turnIndex = seats > 0 ? (from.turnIndex() + 1) % seats : from.turnIndex();
   changes.turnIndex = turnIndex;
   GameState next = from.copyWith(std::move(changes));
-  if (turnIndex == 0 && winStrategy_->isWon(next)) {
+  // A round ends at the first seat. A game that nobody can move in any more would pass for ever,
+  // so it ends there too, and its winner is found as at any other end.
+  if (seats > 0 && turnIndex == 0 && (winStrategy_->isWon(next) || !someoneCanMove(next))) {
     next = next.copyWith({.status = GameStatus::finished});
   }
   return next;

@@ -43,6 +43,8 @@ class GlimmoraGameEngine final : public GameEngine {
   void applyAction(const Action& action,
                    const std::optional<GlimmoraCard>& drawn = std::nullopt) override;
   void resolveTimeout() override;
+  // Whether the win strategy counts the game as won; a game also ends, unwon, when the turn comes
+  // back to the first seat and no seat has a move other than a pass (see nextTurn).
   bool checkWinCondition() const override { return winStrategy_->isWon(state_); }
 
   // The draft controls. A staged draft is kept in the state as the JSON it was given (with the

@@ -8,6 +8,7 @@
 
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/logic/validators/move_availability.h"
 #include "glimmora_shared/models/state_limits.h"
 
 namespace glimmora {
@@ -171,7 +172,14 @@ std::vector<MoveEvent> describeMove(const GameState& before, const GameState& af
         .kind = MoveEventKind::noble, .playerId = was->playerId(), .noble = now->nobles().back()});
   }
   if (after.status() == GameStatus::finished) {
-    events.push_back(MoveEvent{.kind = MoveEventKind::finished});
+    // The points target is not known here; a game that ended short of the usual one with nobody
+    // able to move ended for that.
+    bool won = false;
+    for (const PlayerState& player : after.playerStates()) {
+      won = won || player.score() >= kWinningPoints;
+    }
+    events.push_back(
+        MoveEvent{.kind = MoveEventKind::finished, .locked = !won && !someoneCanMove(after)});
   }
   return events;
 }
