@@ -1,7 +1,8 @@
-// applyAction per action type on a dealt four-player game, and how much a take copies.
+// applyAction per move kind on a dealt four-player game, and how much a take copies.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "glimmora_shared/logic/engine/game_engine.h"
@@ -35,78 +36,59 @@ Position position() {
   return {state, result.deck1.back()};
 }
 
-void runAction(benchmark::State& bench, const Json& action) {
+void runAction(benchmark::State& bench, const Action& action,
+               const std::optional<GlimmoraCard>& drawn = std::nullopt) {
   Position p = position();
   auto win = std::make_shared<PointsWinStrategy>(15);
   for (auto _ : bench) {
     GlimmoraGameEngine engine(p.state, win);
-    engine.applyAction(action);
+    engine.applyAction(action, drawn);
     benchmark::DoNotOptimize(engine.state());
   }
 }
 
 void BM_ApplyTakeGems(benchmark::State& bench) {
-  runAction(
-      bench,
-      Json::parse(R"({"type":"take_gems","playerId":"p0","gems":{"red":1,"blue":1,"green":1}})"));
+  runAction(bench, TakeGems{"p0", {{Gem::red, 1}, {Gem::blue, 1}, {Gem::green, 1}}});
 }
 BENCHMARK(BM_ApplyTakeGems);
 
 void BM_ApplyBuyCard(benchmark::State& bench) {
   Position p = position();
-  Json action = {{"type", "buy_card"},
-                 {"playerId", "p0"},
-                 {"cardId", p.state.tier1Cards()[0].id()},
-                 {"replacementCard", p.topOfTier1.toJson()}};
-  runAction(bench, action);
+  runAction(bench, BuyCard{"p0", p.state.tier1Cards()[0].id()}, p.topOfTier1);
 }
 BENCHMARK(BM_ApplyBuyCard);
 
 void BM_ApplyBuyReserved(benchmark::State& bench) {
   Position p = position();
-  Json action = {{"type", "buy_reserved"},
-                 {"playerId", "p0"},
-                 {"cardId", p.state.playerStates()[0].reservedCards()[0].id()}};
-  runAction(bench, action);
+  runAction(bench, BuyReserved{"p0", p.state.playerStates()[0].reservedCards()[0].id()});
 }
 BENCHMARK(BM_ApplyBuyReserved);
 
 void BM_ApplyReserveCard(benchmark::State& bench) {
   Position p = position();
-  Json action = {{"type", "reserve_card"},
-                 {"playerId", "p0"},
-                 {"cardId", p.state.tier2Cards()[1].id()},
-                 {"replacementCard", p.topOfTier1.toJson()}};
-  runAction(bench, action);
+  runAction(bench, ReserveCard{"p0", p.state.tier2Cards()[1].id()}, p.topOfTier1);
 }
 BENCHMARK(BM_ApplyReserveCard);
 
 void BM_ApplyReserveDeck(benchmark::State& bench) {
   Position p = position();
-  Json action = {{"type", "reserve_deck"},
-                 {"playerId", "p0"},
-                 {"tier", 1},
-                 {"drawnCard", p.topOfTier1.toJson()}};
-  runAction(bench, action);
+  runAction(bench, ReserveFromPile{"p0", 1}, p.topOfTier1);
 }
 BENCHMARK(BM_ApplyReserveDeck);
 
 void BM_ApplyPass(benchmark::State& bench) {
-  runAction(bench, Json::parse(R"({"type":"pass","playerId":"p0"})"));
+  runAction(bench, Pass{"p0"});
 }
 BENCHMARK(BM_ApplyPass);
 
 void BM_DraftThenConfirm(benchmark::State& bench) {
   Position p = position();
   auto win = std::make_shared<PointsWinStrategy>(15);
-  Json draft = {
-      {"type", "draft"},
-      {"action", Json::parse(R"({"type":"take_gems","playerId":"p0","gems":{"red":2}})")}};
-  Json confirm = {{"type", "confirm"}};
+  Json draft = actionToJson(TakeGems{"p0", {{Gem::red, 2}}});
   for (auto _ : bench) {
     GlimmoraGameEngine engine(p.state, win);
-    engine.applyAction(draft);
-    engine.applyAction(confirm);
+    engine.stageDraft(draft);
+    engine.confirmDraft();
     benchmark::DoNotOptimize(engine.state());
   }
 }
@@ -117,7 +99,7 @@ BENCHMARK(BM_DraftThenConfirm);
 void BM_TakeSharing(benchmark::State& bench) {
   Position p = position();
   auto win = std::make_shared<PointsWinStrategy>(15);
-  Json take = Json::parse(R"({"type":"take_gems","playerId":"p0","gems":{"red":1}})");
+  Action take = TakeGems{"p0", {{Gem::red, 1}}};
   int copied = 0;
   for (auto _ : bench) {
     GlimmoraGameEngine engine(p.state, win);

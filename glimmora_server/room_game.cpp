@@ -1,10 +1,7 @@
 // Client actions checked, given their drawn cards and applied.
 #include "glimmora_server/room_game.h"
 
-#include <algorithm>
-#include <array>
 #include <memory>
-#include <string_view>
 
 #include "glimmora_server/server_log.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
@@ -19,12 +16,6 @@ std::shared_ptr<const WinStrategy> winStrategy() {
   static const auto strategy = std::make_shared<const PointsWinStrategy>(kWinningPoints);
   return strategy;
 }
-
-// Only finished moves are accepted. The engine's draft controls stay local: a staged draft would
-// be stored and sent to every player as the client wrote it, and a confirmed one would execute
-// card members no pile supplied.
-constexpr std::array<std::string_view, 6> kGameActionTypes = {
-    "take_gems", "buy_card", "buy_reserved", "reserve_card", "reserve_deck", "pass"};
 
 // The message of a failure, without the "Exception: " prefix the screens add themselves.
 std::string refusalText(const std::exception& error) {
@@ -49,9 +40,11 @@ std::optional<std::string> RoomGame::apply(const std::string& playerId, Json act
   if (type == action.end() || !type->is_string()) {
     return "Action needs a \"type\"";
   }
+  // Only finished moves are accepted. The engine's draft controls stay local: a staged draft would
+  // be stored and sent to every player as the client wrote it, and a confirmed one would execute
+  // card members no pile supplied.
   const auto& typeName = type->get_ref<const std::string&>();
-  if (std::find(kGameActionTypes.begin(), kGameActionTypes.end(), typeName) ==
-      kGameActionTypes.end()) {
+  if (!isActionTypeName(typeName)) {
     return "Unsupported action type " + ServerLog::quote(typeName, 32);
   }
   auto actor = action.find("playerId");
@@ -62,11 +55,13 @@ std::optional<std::string> RoomGame::apply(const std::string& playerId, Json act
   }
   std::optional<PileDraw> drawn;
   try {
-    if (std::optional<std::string> refusal = ActionValidator::validate(state(), action)) {
+    // Card members the client put in are not read: only the piles supply cards.
+    Action move = actionFromJson(action);
+    if (std::optional<std::string> refusal = ActionValidator::validate(state(), move)) {
       return refusal;
     }
-    drawn = piles_.drawFor(state(), action);
-    engine_.applyAction(action, drawn ? std::optional(drawn->card) : std::nullopt);
+    drawn = piles_.drawFor(state(), move);
+    engine_.applyAction(move, drawn ? std::optional(drawn->card) : std::nullopt);
   } catch (const std::exception& error) {
     if (drawn) {
       piles_.putBack(*drawn);

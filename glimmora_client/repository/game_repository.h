@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
 #include "glimmora_shared/models/player_identity.h"
 #include "glimmora_shared/util/json.h"
@@ -45,9 +46,9 @@ class IGameRepository : public QObject {
   virtual int turnDuration() const = 0;
   // Starts the game for the given seats (the local game deals; the remote game does nothing).
   virtual void initialize(const std::vector<PlayerIdentity>& players) = 0;
-  // Applies or submits one action map. The local game adds the card it draws to the caller's
-  // map; an engine failure is thrown to the caller.
-  virtual void applyAction(Json& action) = 0;
+  // Applies or submits one move. The local game draws the card the move needs itself; an engine
+  // failure is thrown to the caller.
+  virtual void applyAction(const Action& action) = 0;
   // Releases timers, streams and connections; nothing is published afterwards.
   virtual void dispose() = 0;
   // An online game's seat, once the server has acknowledged the login and the room; none for a

@@ -2,8 +2,6 @@
 // back: the state's pile counts and the piles held here never disagree.
 #include "glimmora_client/repository/local_game_repository.h"
 
-#include <QDebug>
-
 #include "glimmora_shared/logic/strategies/win_strategy.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 #include "glimmora_shared/util/errors.h"
@@ -45,13 +43,13 @@ void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players)
   startTimer();
 }
 
-void LocalGameRepository::applyAction(Json& action) {
+void LocalGameRepository::applyAction(const Action& action) {
   if (!engine_ || isDisposed()) {
     return;
   }
-  std::optional<PileDraw> drawn = piles_.injectCards(engine_->state(), action);
+  std::optional<PileDraw> drawn = piles_.drawFor(engine_->state(), action);
   try {
-    engine_->applyAction(action);
+    engine_->applyAction(action, drawn ? std::optional(drawn->card) : std::nullopt);
   } catch (...) {
     if (drawn) {
       piles_.putBack(*drawn);
@@ -89,15 +87,8 @@ void LocalGameRepository::onTimeout() {
   if (!engine_) {
     return;
   }
-  try {
-    engine_->resolveTimeout();
-  } catch (const std::exception& error) {
-    // A staged draft the engine cannot carry out (a pile reservation carries no drawn card) would
-    // otherwise stop the clock for good: drop the draft and let the turn pass.
-    qWarning().noquote() << "Game Error:" << QString::fromStdString(errorText(error));
-    engine_->applyAction(Json{{"type", "undo"}});
-    engine_->resolveTimeout();
-  }
+  // Nothing stages a draft here, so the time-out only passes the turn.
+  engine_->resolveTimeout();
   publishCurrentState();
   startTimer();
 }

@@ -57,8 +57,8 @@ GameState RemoteGameRepository::currentState() const {
 
 void RemoteGameRepository::initialize(const std::vector<PlayerIdentity>&) {}
 
-void RemoteGameRepository::applyAction(Json& action) {
-  send("game_action", Json{{"action", action}});
+void RemoteGameRepository::applyAction(const Action& action) {
+  send("game_action", Json{{"action", actionToJson(action)}});
 }
 
 void RemoteGameRepository::dispose() {

@@ -34,7 +34,7 @@ class RemoteGameRepository final : public IGameRepository {
   // The server deals; nothing to do here.
   void initialize(const std::vector<PlayerIdentity>& players) override;
   // Sends "game_action"; the state changes only when the server's next state arrives.
-  void applyAction(Json& action) override;
+  void applyAction(const Action& action) override;
   // Closes the connection; no state is published afterwards.
   void dispose() override;
   // The server address, the acknowledged player id with the name it logged in with, and the room

@@ -124,7 +124,8 @@ std::string wholeGame(int players, bool dropAndReturn, KeptRecords* store = null
                    {{"playerId", "seat1"}, {"name", "Player seat1"}, {"resumeToken", "$TOKEN"}}));
       recorder.send(1, frame("join_room", {{"roomId", "$ROOM"}}));
     }
-    recorder.send(seat, frame("game_action", {{"action", bots[seat]->computeNextMove(state)}}));
+    recorder.send(
+        seat, frame("game_action", {{"action", actionToJson(bots[seat]->computeNextMove(state))}}));
   }
   return recorder.script();
 }

@@ -38,7 +38,8 @@ void ServerGameTest::playABotGame() {
   int turns = 0;
   while (state.status() == GameStatus::playing && turns++ < 600) {
     auto seat = static_cast<std::size_t>(state.turnIndex());
-    clients[seat]->send("game_action", actionMessage(bots[seat]->computeNextMove(state)));
+    clients[seat]->send("game_action",
+                        actionMessage(actionToJson(bots[seat]->computeNextMove(state))));
     for (std::size_t i = 0; i < clients.size(); ++i) {
       seen[i].push_back(clients[i]->expect("game_update"));
     }

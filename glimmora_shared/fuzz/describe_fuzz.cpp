@@ -32,10 +32,8 @@ const Pair& moved() {
         {glimmora::PlayerIdentity("a", "A", "1"), glimmora::PlayerIdentity("b", "B", "2")}, random);
     glimmora::GlimmoraGameEngine engine(dealt.state,
                                         std::make_shared<glimmora::PointsWinStrategy>(15));
-    engine.applyAction(Json{{"type", "reserve_card"},
-                            {"playerId", "a"},
-                            {"cardId", dealt.state.tier1Cards()[0].id()},
-                            {"replacementCard", dealt.deck1.back().toJson()}});
+    engine.applyAction(glimmora::ReserveCard{"a", dealt.state.tier1Cards()[0].id()},
+                       dealt.deck1.back());
     return Pair{dealt.state, engine.state().toJson()};
   }();
   return pair;

@@ -1,8 +1,9 @@
-// Arbitrary action JSON into the validator and the engine over a dealt game: errors are fine,
-// crashes are not, and a failed action leaves the state as it was.
+// Arbitrary action JSON through the move codec into the validator and the engine over a dealt
+// game: errors are fine, crashes are not, and a failed move leaves the state as it was.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "glimmora_shared/logic/engine/game_engine.h"
@@ -29,13 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (action.is_discarded() || !action.is_object()) {
     return 0;
   }
+  std::optional<glimmora::MoveWithCard> move;
   try {
-    (void)glimmora::ActionValidator::validate(dealt(), action);
+    move = glimmora::moveWithCardFromJson(action);
   } catch (const std::exception&) {
+    return 0;
   }
+  (void)glimmora::ActionValidator::validate(dealt(), move->action);
   glimmora::GlimmoraGameEngine engine(dealt(), std::make_shared<glimmora::PointsWinStrategy>(15));
   try {
-    engine.applyAction(action);
+    engine.applyAction(move->action, move->drawn);
     engine.resolveTimeout();
   } catch (const std::exception&) {
     if (!(engine.state() == dealt())) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 namespace {
@@ -25,7 +24,7 @@ GameState withA(PlayerState::Changes changes) {
 }
 
 std::optional<std::string> check(const GameState& state, const char* action) {
-  return ActionValidator::validate(state, Json::parse(action));
+  return ActionValidator::validate(state, actionFromJson(Json::parse(action)));
 }
 
 TEST(ActionValidatorTest, MessagesByCase) {
@@ -49,8 +48,6 @@ TEST(ActionValidatorTest, MessagesByCase) {
       {lobby, R"({"type":"pass","playerId":"a"})", "Game is not playing"},
       {base(), R"({"type":"pass","playerId":"a"})", legal},
       {base(), R"({"type":"pass","playerId":"b"})", "Not your turn"},
-      {base(), R"({"type":"pass"})", "Not your turn"},
-      {base(), R"({"type":"fly","playerId":"a"})", legal},
       {base(), R"({"type":"buy_card","playerId":"a","cardId":"t3_held"})",
        "Card not found on board"},
       {withHand, R"({"type":"buy_reserved","playerId":"a","cardId":"t1_cheap"})",
@@ -94,27 +91,9 @@ TEST(ActionValidatorTest, MessagesByCase) {
        "Gem white not available"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ActionValidator::validate(c.state, Json::parse(c.action)), c.expected) << c.action;
+    EXPECT_EQ(ActionValidator::validate(c.state, actionFromJson(Json::parse(c.action))), c.expected)
+        << c.action;
   }
-}
-
-TEST(ActionValidatorTest, MalformedActionsRaiseInsteadOfAnswering) {
-  const char* malformed[] = {
-      R"({"type":"take_gems","playerId":"a","gems":"red"})",
-      R"({"type":"take_gems","playerId":"a"})",
-      R"({"type":"take_gems","playerId":"a","gems":{"red":1.0}})",
-      R"({"type":"take_gems","playerId":"a","gems":{"ruby":2}})",
-      R"({"type":"take_gems","playerId":"a","gems":{"ruby":1}})",
-      R"({"type":"reserve_deck","playerId":"a","tier":"2"})",
-  };
-  for (const char* action : malformed) {
-    EXPECT_ANY_THROW(check(base(), action)) << action;
-  }
-  EXPECT_THROW(check(base(), R"({"type":"take_gems","playerId":"a","gems":{"ruby":1}})"),
-               NoSuchElementError);
-  // A bad name is only looked up where the rules read it: a 3-count member stops the check first.
-  EXPECT_EQ(check(base(), R"({"type":"take_gems","playerId":"a","gems":{"red":3,"ruby":1}})"),
-            "Invalid gem combination");
 }
 
 TEST(ActionValidatorTest, BuyTypesLookOnlyWhereTheyShould) {

@@ -50,9 +50,11 @@ TEST(BotsTest, EveryBotPassesWithoutALegalMoveAndPlaysTheOnlyOne) {
   GameState onePair = empty.copyWith({.availableGems = GemCounts{{Gem::green, 4}}});
   GameState notMyTurn = position({"b", "a"}, {card("c", 1, {})});
   for (auto& bot : everyBot("a")) {
-    EXPECT_EQ(bot->computeNextMove(empty).dump(), R"({"type":"pass","playerId":"a"})");
-    EXPECT_EQ(bot->computeNextMove(notMyTurn).dump(), R"({"type":"pass","playerId":"a"})");
-    EXPECT_EQ(bot->computeNextMove(onePair).dump(),
+    EXPECT_EQ(actionToJson(bot->computeNextMove(empty)).dump(),
+              R"({"type":"pass","playerId":"a"})");
+    EXPECT_EQ(actionToJson(bot->computeNextMove(notMyTurn)).dump(),
+              R"({"type":"pass","playerId":"a"})");
+    EXPECT_EQ(actionToJson(bot->computeNextMove(onePair)).dump(),
               R"({"type":"take_gems","gems":{"green":2},"playerId":"a"})");
   }
 }
@@ -64,14 +66,15 @@ TEST(BotsTest, RandomChoicesFollowTheSeed) {
   std::set<std::string> easyPicks;
   std::set<std::string> hardPicks;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    Json easy = EasyBot("a", seed).computeNextMove(fresh);
-    EXPECT_EQ(easy, EasyBot("a", seed).computeNextMove(fresh));
+    Json easy = actionToJson(EasyBot("a", seed).computeNextMove(fresh));
+    EXPECT_EQ(easy, actionToJson(EasyBot("a", seed).computeNextMove(fresh)));
     easyPicks.insert(easy.dump());
     if (seed > 6) {
       continue;
     }
-    Json hard = HardBot("a", standardEvaluator(), 2, seed).computeNextMove(fresh);
-    EXPECT_EQ(hard, HardBot("a", standardEvaluator(), 2, seed).computeNextMove(fresh));
+    Json hard = actionToJson(HardBot("a", standardEvaluator(), 2, seed).computeNextMove(fresh));
+    EXPECT_EQ(hard,
+              actionToJson(HardBot("a", standardEvaluator(), 2, seed).computeNextMove(fresh)));
     EXPECT_NE(hard["gems"].size(), 1u) << "a pair take scores only 2";
     hardPicks.insert(hard.dump());
   }
@@ -83,11 +86,11 @@ TEST(BotsTest, StandardBotKeepsTheFirstOfEqualScores) {
   // Reserving, a blind reserve and a three-colour take all score 3.
   GameState state = position({"a", "b"}, {card("c1", 1, {{Gem::red, 9}}), card("c2", 1, {})},
                              {card("c3", 2, {{Gem::red, 9}})});
-  EXPECT_EQ(StandardBot("a", standardEvaluator()).computeNextMove(state).dump(),
+  EXPECT_EQ(actionToJson(StandardBot("a", standardEvaluator()).computeNextMove(state)).dump(),
             R"({"type":"buy_card","cardId":"c2","playerId":"a"})")
       << "the free card's bonus (10) beats the rest";
   GameState noFreeCard = position({"a", "b"}, {card("c1", 1, {{Gem::red, 9}})});
-  EXPECT_EQ(StandardBot("a", standardEvaluator()).computeNextMove(noFreeCard).dump(),
+  EXPECT_EQ(actionToJson(StandardBot("a", standardEvaluator()).computeNextMove(noFreeCard)).dump(),
             R"({"type":"reserve_card","cardId":"c1","playerId":"a"})");
 }
 
@@ -101,7 +104,7 @@ TEST(BotsTest, BlindReservesAreSimulatedWithAPlaceholderCardOfTheMovesTier) {
         noDecks(position({"a", "b"}))
             .copyWith({.availableGems = GemCounts{{Gem::gold, c.bankGold}}, .tier2DeckCount = 4});
     auto standardSeen = std::make_shared<RecordingEvaluator>();
-    Json move = StandardBot("a", standardSeen).computeNextMove(state);
+    Json move = actionToJson(StandardBot("a", standardSeen).computeNextMove(state));
     EXPECT_EQ(move.dump(), R"({"type":"reserve_deck","tier":2,"playerId":"a"})");
     ASSERT_EQ(standardSeen->seen.size(), 1u);
     const GameState& simulated = standardSeen->seen.front();
@@ -111,7 +114,7 @@ TEST(BotsTest, BlindReservesAreSimulatedWithAPlaceholderCardOfTheMovesTier) {
     EXPECT_EQ(simulated.tier2DeckCount(), 3);
 
     auto hardSeen = std::make_shared<RecordingEvaluator>();
-    EXPECT_EQ(HardBot("a", hardSeen, 2, 1).computeNextMove(state), move);
+    EXPECT_EQ(actionToJson(HardBot("a", hardSeen, 2, 1).computeNextMove(state)), move);
     ASSERT_FALSE(hardSeen->seen.empty());
     for (const GameState& leaf : hardSeen->seen) {
       EXPECT_EQ(leaf.playerStates()[0].reservedCards(),
@@ -141,7 +144,7 @@ TEST(BotsTest, StandardBotLogsFailedSimulationsAndFallsBackToTheLastMove) {
   std::vector<std::string> lines;
   StandardBot bot("a", standardEvaluator(),
                   [&](const std::string& line) { lines.push_back(line); });
-  EXPECT_EQ(bot.computeNextMove(state).dump(),
+  EXPECT_EQ(actionToJson(bot.computeNextMove(state)).dump(),
             R"({"type":"buy_card","cardId":"x2","playerId":"a"})");
   EXPECT_EQ(lines, (std::vector<std::string>{
                        R"(Bot simulation error for move {"type":"buy_card","cardId":"x1",)"
@@ -154,8 +157,8 @@ TEST(BotsTest, HardBotFallsBackToTheFirstShuffledMoveWhenEverySimulationFails) {
   GameState state = everySimulationFails();
   std::set<std::string> picks;
   for (std::uint64_t seed = 1; seed <= 16; ++seed) {
-    picks.insert(HardBot("a", standardEvaluator(), 2, seed)
-                     .computeNextMove(state)["cardId"]
+    picks.insert(actionToJson(HardBot("a", standardEvaluator(), 2, seed).computeNextMove(state))
+                     .at("cardId")
                      .get<std::string>());
   }
   EXPECT_EQ(picks, (std::set<std::string>{"x1", "x2"}));
@@ -167,8 +170,9 @@ TEST(BotsTest, HardBotMaximisesOverItsOwnRepliesWhenItPlaysAlone) {
       card("prize", 3, {{Gem::red, 1}, {Gem::blue, 1}, {Gem::green, 1}}, Gem::black, 5);
   GameState solo = position({"solo"}, {}, {}, {prize});
   for (std::uint64_t seed : {1, 2, 3}) {
-    EXPECT_EQ(HardBot("solo", standardEvaluator(), 2, seed).computeNextMove(solo).dump(),
-              R"({"type":"take_gems","gems":{"blue":1,"green":1,"red":1},"playerId":"solo"})");
+    EXPECT_EQ(
+        actionToJson(HardBot("solo", standardEvaluator(), 2, seed).computeNextMove(solo)).dump(),
+        R"({"type":"take_gems","gems":{"blue":1,"green":1,"red":1},"playerId":"solo"})");
   }
 }
 
@@ -182,11 +186,12 @@ TEST(BotsTest, HardBotDeniesTheReplyThatTakesItsNoble) {
           .copyWith({.nobles = SharedList<Noble>{Noble("n_green", 3, {{Gem::green, 1}})}});
   state =
       withPlayer(state, 1, state.playerStates()[1].copyWith({.gems = GemCounts{{Gem::red, 1}}}));
-  EXPECT_EQ(StandardBot("a", standardEvaluator()).computeNextMove(state).dump(),
+  EXPECT_EQ(actionToJson(StandardBot("a", standardEvaluator()).computeNextMove(state)).dump(),
             R"({"type":"buy_card","cardId":"white","playerId":"a"})");
   for (std::uint64_t seed : {1, 2, 3}) {
-    EXPECT_EQ(HardBot("a", standardEvaluator(), 2, seed).computeNextMove(state).dump(),
-              R"({"type":"reserve_card","cardId":"green","playerId":"a"})");
+    EXPECT_EQ(
+        actionToJson(HardBot("a", standardEvaluator(), 2, seed).computeNextMove(state)).dump(),
+        R"({"type":"reserve_card","cardId":"green","playerId":"a"})");
   }
 }
 
@@ -195,7 +200,7 @@ TEST(BotsTest, HardBotTakesAStateWithoutSeatsAsNobodyToReply) {
   // the turn cannot pass to anyone, and the bot scores its own move as it stands.
   GameState seatless = position({"a"}, {card("free", 1, {}, Gem::red, 2)})
                            .copyWith({.players = SharedList<PlayerIdentity>{}});
-  EXPECT_EQ(HardBot("a", standardEvaluator(), 2, 1).computeNextMove(seatless).dump(),
+  EXPECT_EQ(actionToJson(HardBot("a", standardEvaluator(), 2, 1).computeNextMove(seatless)).dump(),
             R"({"type":"buy_card","cardId":"free","playerId":"a"})");
 }
 

@@ -56,8 +56,8 @@ TEST(ExpertBotTest, SamplesHiddenCardsFromWhatNoPlayerSees) {
   const std::vector<GlimmoraCard> piles[3] = {dealt.deck1, dealt.deck2, dealt.deck3};
   // A blind reserve is the bot's only way to a hidden card; with a seed it samples the same one.
   GameState state = dealt.state;
-  Json first = ExpertBot("a", work(4000), 9).computeNextMove(state);
-  Json second = ExpertBot("a", work(4000), 9).computeNextMove(state);
+  Json first = actionToJson(ExpertBot("a", work(4000), 9).computeNextMove(state));
+  Json second = actionToJson(ExpertBot("a", work(4000), 9).computeNextMove(state));
   EXPECT_EQ(first, second);
   EXPECT_FALSE(first.contains("drawnCard"));
 
@@ -89,7 +89,7 @@ TEST(ExpertBotTest, FindsTheWinThroughANobleOverMorePointsNow) {
                      PlayerState::fresh("b").copyWith(
                          {.bonuses = GemCounts{{Gem::green, 4}, {Gem::red, 3}}, .score = 12}));
   for (std::uint64_t amount : {200u, 5000u}) {
-    EXPECT_EQ(ExpertBot("b", work(amount), 1).computeNextMove(state).dump(),
+    EXPECT_EQ(actionToJson(ExpertBot("b", work(amount), 1).computeNextMove(state)).dump(),
               R"({"type":"buy_card","cardId":"key","playerId":"b"})")
         << amount;
   }
@@ -102,20 +102,21 @@ TEST(ExpertBotTest, PlaysASingleLegalMoveWithoutSearching) {
                                      .tier2DeckCount = 0,
                                      .tier3DeckCount = 0});
   ExpertBot bot("a", work(1000), 1);
-  EXPECT_EQ(bot.computeNextMove(onePair).dump(),
+  EXPECT_EQ(actionToJson(bot.computeNextMove(onePair)).dump(),
             R"({"type":"take_gems","gems":{"green":2},"playerId":"a"})")
       << "the single green it also could take is less of the same";
   EXPECT_EQ(bot.lastSearch().work, 0u);
-  EXPECT_EQ(bot.computeNextMove(onePair.copyWith({.availableGems = GemCounts{}})).dump(),
-            R"({"type":"pass","playerId":"a"})");
+  EXPECT_EQ(
+      actionToJson(bot.computeNextMove(onePair.copyWith({.availableGems = GemCounts{}}))).dump(),
+      R"({"type":"pass","playerId":"a"})");
 }
 
 TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
   const GameState& state = midgame();
-  std::vector<Json> legal = fullMoveList(state, toMove(state));
+  std::vector<Action> legal = fullMoveList(state, toMove(state));
   ExpertBot first(toMove(state), work(3000), 4);
   ExpertBot second(toMove(state), work(3000), 4);
-  Json move = first.computeNextMove(state);
+  Action move = first.computeNextMove(state);
   EXPECT_EQ(second.computeNextMove(state), move);
   EXPECT_EQ(first.lastSearch().work, second.lastSearch().work);
   EXPECT_EQ(first.lastSearch().depth, second.lastSearch().depth);
@@ -126,7 +127,7 @@ TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
 
 TEST(ExpertBotTest, StopsWhenAskedMidSearch) {
   const GameState& state = midgame();
-  std::vector<Json> legal = fullMoveList(state, toMove(state));
+  std::vector<Action> legal = fullMoveList(state, toMove(state));
   // The work budget only ends a bot that does not stop: it would take seconds to spend, and the
   // search it ends is told apart from a stopped one by its work.
   constexpr std::uint64_t kCeiling = 1'000'000;
@@ -135,7 +136,7 @@ TEST(ExpertBotTest, StopsWhenAskedMidSearch) {
   for (int waitMs = 20;; waitMs *= 2) {
     std::stop_source stop;
     ExpertBot bot(toMove(state), ExpertBudget{.work = kCeiling, .stop = stop.get_token()}, 1);
-    Json move;
+    Action move = Pass{};
     std::thread thinking([&] { move = bot.computeNextMove(state); });
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     stop.request_stop();
@@ -183,12 +184,12 @@ TEST(ExpertBotTest, SmallerTakesOnlyWhereNothingLargerIsLegal) {
     GameState state = test::bankOnly(c.bank);
     state = withPlayer(state, 0,
                        PlayerState::fresh("a").copyWith({.gems = GemCounts{{Gem::gold, c.held}}}));
-    std::vector<Json> moves = fullMoveList(state, "a");
+    std::vector<Action> moves = fullMoveList(state, "a");
     std::vector<std::string> extra;
-    for (const Json& move : moves) {
-      if (move["type"] == "take_gems" && move["gems"].size() < 3 &&
-          move["gems"].begin()->get<int>() == 1) {
-        extra.push_back(move["gems"].dump());
+    for (const Action& move : moves) {
+      const auto* take = std::get_if<TakeGems>(&move);
+      if (take != nullptr && take->gems.size() < 3 && (*take->gems.begin()).count == 1) {
+        extra.push_back(take->gems.toJson().dump());
       }
     }
     EXPECT_EQ(extra, c.extra) << c.bank << " holding " << c.held;

@@ -32,13 +32,8 @@ GameState withPlayer(const GameState& state, std::size_t i, PlayerState::Changes
   return test::withPlayer(state, i, state.playerStates()[i].copyWith(std::move(changes)));
 }
 
-Json act(const char* text) {
-  return Json::parse(text);
-}
-
-Json withCard(Json action, const char* key, const GlimmoraCard& c) {
-  action[key] = c.toJson();
-  return action;
+Action act(const char* text) {
+  return actionFromJson(Json::parse(text));
 }
 
 TEST(GameEngineTest, BuyPaysColouredFirstThenGoldAndLeavesZeroEntries) {
@@ -77,10 +72,10 @@ TEST(GameEngineTest, UnaffordableBuyNamesTheGoldNeedAndChangesNothing) {
 
 TEST(GameEngineTest, ReplacementClosesTheRowAndLowersThePileCount) {
   GameState start = withPlayer(board(), 0, {.gems = GemCounts{{Gem::red, 3}, {Gem::blue, 1}}});
-  Json buy = act(R"({"type":"buy_card","playerId":"a","cardId":"t1_b"})");
+  Action buy = act(R"({"type":"buy_card","playerId":"a","cardId":"t1_b"})");
 
   auto replaced = engineOver(start);
-  replaced.applyAction(withCard(buy, "replacementCard", kNew));
+  replaced.applyAction(buy, kNew);
   EXPECT_EQ(replaced.state().tier1Cards(), (SharedList<GlimmoraCard>{kA, kC, kD, kNew}));
   EXPECT_EQ(replaced.state().tier1DeckCount(), 9);
 
@@ -91,12 +86,12 @@ TEST(GameEngineTest, ReplacementClosesTheRowAndLowersThePileCount) {
 
   // A replacement of another tier goes to its own row; one of no tier is dropped.
   auto tier3 = engineOver(start);
-  tier3.applyAction(withCard(buy, "replacementCard", kTop3));
+  tier3.applyAction(buy, kTop3);
   EXPECT_EQ(tier3.state().tier3Cards(), SharedList<GlimmoraCard>{kTop3});
   EXPECT_EQ(tier3.state().tier3DeckCount(), 9);
   EXPECT_EQ(tier3.state().tier1DeckCount(), 10);
   auto noTier = engineOver(start);
-  noTier.applyAction(withCard(buy, "replacementCard", card("x", 9, {})));
+  noTier.applyAction(buy, card("x", 9, {}));
   EXPECT_EQ(noTier.state().tier1Cards().size(), 3u);
 }
 
@@ -116,8 +111,8 @@ TEST(GameEngineTest, ReservationsGainGoldOnlyWhileTheBankHasSome) {
 
 TEST(GameEngineTest, BlindReserveTakesTheDrawnCardAndLowersOnlyItsTier) {
   auto engine = engineOver(board());
-  Json reserve = act(R"({"type":"reserve_deck","playerId":"a","tier":3})");
-  engine.applyAction(withCard(reserve, "drawnCard", kTop3));
+  Action reserve = act(R"({"type":"reserve_deck","playerId":"a","tier":3})");
+  engine.applyAction(reserve, kTop3);
   EXPECT_EQ(engine.state().playerStates()[0].reservedCards(), SharedList<GlimmoraCard>{kTop3});
   EXPECT_EQ(engine.state().tier3DeckCount(), 9);
   EXPECT_EQ(engine.state().tier1DeckCount(), 10);
@@ -128,7 +123,7 @@ TEST(GameEngineTest, BlindReserveTakesTheDrawnCardAndLowersOnlyItsTier) {
     without.applyAction(reserve);
     FAIL();
   } catch (const GameException& error) {
-    EXPECT_STREQ(error.what(), "reserve_deck requires 'drawnCard' in action payload");
+    EXPECT_STREQ(error.what(), "A pile reservation needs the card its pile gave");
   }
   EXPECT_EQ(without.state(), board());
 }
@@ -145,6 +140,7 @@ TEST(GameEngineTest, BuyReservedRemovesFromHandOnly) {
   EXPECT_EQ(engine.state().tier3DeckCount(), 10);
 }
 
+// Read as the engine protocol reads an action, card members included.
 TEST(GameEngineTest, FailuresCarryTheirMessagesAndLeaveTheStateAlone) {
   struct Case {
     const char* action;
@@ -165,17 +161,21 @@ TEST(GameEngineTest, FailuresCarryTheirMessagesAndLeaveTheStateAlone) {
       {R"({"type":"reserve_deck","playerId":"a","tier":"1","drawnCard":{"id":"x"}})", nullptr},
       {R"({"type":"draft","action":"take"})", nullptr},
   };
+  auto play = [](GlimmoraGameEngine& engine, const char* text) {
+    MoveWithCard move = moveWithCardFromJson(Json::parse(text));
+    engine.applyAction(move.action, move.drawn);
+  };
   for (const Case& c : cases) {
     auto engine = engineOver(board());
     if (c.message != nullptr) {
       try {
-        engine.applyAction(act(c.action));
+        play(engine, c.action);
         ADD_FAILURE() << c.action;
       } catch (const GameException& error) {
         EXPECT_STREQ(error.what(), c.message);
       }
     } else {
-      EXPECT_ANY_THROW(engine.applyAction(act(c.action))) << c.action;
+      EXPECT_ANY_THROW(play(engine, c.action)) << c.action;
     }
     EXPECT_EQ(engine.state(), board()) << c.action;
   }
@@ -216,23 +216,23 @@ TEST(GameEngineTest, DraftUndoConfirmAndTimeout) {
   const char* badTake = R"({"type":"take_gems","playerId":"a","gems":{"gold":1}})";
   auto engine = engineOver(board());
 
-  engine.applyAction(act(R"({"type":"confirm"})"));
+  engine.confirmDraft();
   EXPECT_EQ(engine.state(), board());
-  engine.applyAction(act(R"({"type":"undo"})"));
+  engine.dropDraft();
   EXPECT_EQ(engine.state(), board());
 
-  engine.applyAction({{"type", "draft"}, {"action", act(badTake)}});
+  engine.stageDraft(Json::parse(badTake));
   EXPECT_FALSE(engine.state().isDraftValid());
-  EXPECT_EQ(*engine.state().draftAction(), act(badTake));
+  EXPECT_EQ(*engine.state().draftAction(), Json::parse(badTake));
   GameState staged = engine.state();
-  engine.applyAction(act(R"({"type":"confirm"})"));
+  engine.confirmDraft();
   EXPECT_EQ(engine.state(), staged);
   engine.resolveTimeout();  // an invalid draft: the turn passes and the draft stays
   EXPECT_EQ(engine.state().turnIndex(), 1);
   EXPECT_NE(engine.state().draftAction(), nullptr);
 
   auto valid = engineOver(board());
-  valid.applyAction({{"type", "draft"}, {"action", act(goodTake)}});
+  valid.stageDraft(Json::parse(goodTake));
   EXPECT_TRUE(valid.state().isDraftValid());
   EXPECT_EQ(valid.state().turnIndex(), 0);
   valid.resolveTimeout();  // a valid draft is played on time-out
@@ -242,8 +242,8 @@ TEST(GameEngineTest, DraftUndoConfirmAndTimeout) {
   EXPECT_EQ(valid.state().turnIndex(), 1);
 
   auto undone = engineOver(board());
-  undone.applyAction({{"type", "draft"}, {"action", act(goodTake)}});
-  undone.applyAction(act(R"({"type":"undo"})"));
+  undone.stageDraft(Json::parse(goodTake));
+  undone.dropDraft();
   EXPECT_EQ(undone.state(), board());
 }
 

@@ -25,7 +25,8 @@ const GlimmoraCard kTopCard = card("t3_test_top", 3, {{Gem::black, 7}}, Gem::whi
 const Noble kBlueNoble("n_test_blue", 3, {{Gem::blue, 3}});
 
 // A dealt game with its hidden piles, moved by the engine the way a local game moves it: the pile
-// owner puts the drawn card into the action, then the engine applies it.
+// owner draws the card a move needs and hands it to the engine with the move. The actions are
+// written as the engine protocol writes them, draft controls included.
 struct Table {
   explicit Table(std::vector<std::string> uuids = {"a", "b"}, std::uint64_t seed = 11)
       : Table(deal(std::move(uuids), seed)) {}
@@ -33,16 +34,27 @@ struct Table {
   GameState state;
   CardPiles piles;
 
-  void apply(Json action) {
-    piles.injectCards(state, action);
-    run([&](GlimmoraGameEngine& engine) { engine.applyAction(action); });
-  }
-  // Stages the action as the turn's draft, with its card drawn as a local game draws it.
-  void draft(Json action) {
-    piles.injectCards(state, action);
+  void apply(const Json& action) {
+    if (action.value("type", "") == "undo") {
+      return run([](GlimmoraGameEngine& engine) { engine.dropDraft(); });
+    }
+    if (action.value("type", "") == "confirm") {
+      return run([](GlimmoraGameEngine& engine) { engine.confirmDraft(); });
+    }
+    Action move = actionFromJson(action);
+    std::optional<PileDraw> drawn = piles.drawFor(state, move);
     run([&](GlimmoraGameEngine& engine) {
-      engine.applyAction(Json{{"type", "draft"}, {"action", action}});
+      engine.applyAction(move, drawn ? std::optional(drawn->card) : std::nullopt);
     });
+  }
+  // Stages the action as the turn's draft, with the card its pile gives written in, as the
+  // engine protocol carries it.
+  void draft(Json action) {
+    if (std::optional<PileDraw> drawn = piles.drawFor(state, actionFromJson(action))) {
+      action[action["type"] == "reserve_deck" ? "drawnCard" : "replacementCard"] =
+          drawn->card.toJson();
+    }
+    run([&](GlimmoraGameEngine& engine) { engine.stageDraft(action); });
   }
   void timeOut() {
     run([](GlimmoraGameEngine& engine) { engine.resolveTimeout(); });
@@ -347,7 +359,7 @@ void expectToldAsPlayed(const GameState& before, const BotTurn& turn) {
   std::vector<MoveEvent> events = describeMove(before, turn.state);
   ASSERT_FALSE(events.empty());
   const MoveEvent& move = events.front();
-  const Json& action = turn.action;
+  const Json action = actionToJson(turn.action);
   const std::string type = turn.error.empty() ? action.value("type", "") : "pass";
   const PlayerState& was = before.playerStates()[turn.seat];
   EXPECT_EQ(move.playerId, was.playerId());
@@ -361,7 +373,7 @@ void expectToldAsPlayed(const GameState& before, const BotTurn& turn) {
   } else if (type == "reserve_card" || type == "reserve_deck") {
     ASSERT_EQ(move.kind, MoveEventKind::reserve);
     bool blind = type == "reserve_deck";
-    EXPECT_EQ(move.card->id(), blind ? action["drawnCard"]["id"] : action["cardId"]);
+    EXPECT_EQ(move.card->id(), blind ? turn.drawn->id() : action["cardId"].get<std::string>());
     EXPECT_EQ(move.fromTier, blind ? std::optional<int>(action["tier"].get<int>()) : std::nullopt);
     EXPECT_EQ(move.gold, before.availableGems()[Gem::gold] > 0);
   } else {

@@ -15,17 +15,18 @@ using test::card;
 using test::position;
 using test::withPlayer;
 
-std::vector<std::string> dumps(const std::vector<Json>& moves) {
+std::vector<std::string> dumps(const std::vector<Action>& moves) {
   std::vector<std::string> texts;
-  for (const Json& move : moves) {
-    texts.push_back(move.dump());
+  for (const Action& move : moves) {
+    texts.push_back(actionToJson(move).dump());
   }
   return texts;
 }
 
-std::vector<std::string> typesOf(const std::vector<Json>& moves) {
+std::vector<std::string> typesOf(const std::vector<Action>& moves) {
   std::vector<std::string> types;
-  for (const Json& move : moves) {
+  for (const Action& typed : moves) {
+    Json move = actionToJson(typed);
     types.push_back(move["type"].get<std::string>() +
                     (move.contains("tier") ? std::to_string(move["tier"].get<int>()) : ""));
   }
@@ -74,11 +75,12 @@ TEST(MoveGeneratorTest, BuysComeFirstBoardThenReservedHand) {
       state.playerStates()[0].copyWith({.gems = GemCounts{{Gem::blue, 1}},
                                         .reservedCards = SharedList<GlimmoraCard>{
                                             held, card("t1_dear_too", 1, {{Gem::red, 5}})}}));
-  std::vector<Json> moves = MoveGenerator::generateAllMoves(state, "a");
-  ASSERT_GE(moves.size(), 2u);
-  EXPECT_EQ(moves[0].dump(), R"({"type":"buy_card","cardId":"t2_free","playerId":"a"})");
-  EXPECT_EQ(moves[1].dump(), R"({"type":"buy_reserved","cardId":"t3_held","playerId":"a"})");
-  EXPECT_EQ(moves[2]["type"], "reserve_card") << "the unaffordable cards are not offered";
+  std::vector<std::string> moves = dumps(MoveGenerator::generateAllMoves(state, "a"));
+  ASSERT_GE(moves.size(), 3u);
+  EXPECT_EQ(moves[0], R"({"type":"buy_card","cardId":"t2_free","playerId":"a"})");
+  EXPECT_EQ(moves[1], R"({"type":"buy_reserved","cardId":"t3_held","playerId":"a"})");
+  EXPECT_EQ(moves[2].find(R"({"type":"reserve_card")"), 0u)
+      << "the unaffordable cards are not offered";
 }
 
 TEST(MoveGeneratorTest, PositionsThatCutMovesOut) {
@@ -134,8 +136,8 @@ TEST(MoveGeneratorTest, TakesFollowTheBank) {
   for (const Case& c : cases) {
     GameState state = test::bankOnly(c.bank);
     std::vector<std::string> takes;
-    for (const Json& move : MoveGenerator::generateAllMoves(state, "a")) {
-      takes.push_back(move["gems"].dump());
+    for (const Action& move : MoveGenerator::generateAllMoves(state, "a")) {
+      takes.push_back(std::get<TakeGems>(move).gems.toJson().dump());
     }
     EXPECT_EQ(takes, c.takes) << c.name;
   }

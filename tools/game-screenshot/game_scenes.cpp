@@ -38,7 +38,7 @@ class PlayedGameRepository final : public IGameRepository {
   GameState currentState() const override { return game_.currentState(); }
   int turnDuration() const override { return game_.turnDuration(); }
   void initialize(const std::vector<PlayerIdentity>&) override {}
-  void applyAction(Json& action) override { game_.applyAction(action); }
+  void applyAction(const Action& action) override { game_.applyAction(action); }
   void dispose() override { game_.dispose(); }
 
  private:
@@ -55,7 +55,7 @@ void playRounds(LocalGameRepository& repository, int rounds) {
     if (state.status() != GameStatus::playing) {
       return;
     }
-    Json action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
+    Action action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
     repository.applyAction(action);
   }
 }

@@ -35,7 +35,7 @@ GameOutcome playOne(const ArenaOptions& options, int game) {
           std::chrono::duration<double, std::milli>(turn.thinking).count());
       if (!turn.error.empty()) {
         outcome.errors.push_back(label + "seat " + std::to_string(turn.seat + 1) + " played " +
-                                 turn.action.dump() + ", rejected: " + turn.error);
+                                 actionToJson(turn.action).dump() + ", rejected: " + turn.error);
       }
     });
     const auto& players = result.finalState.playerStates();

@@ -22,9 +22,9 @@ const std::string& playerIdOf(const Json& request) {
 
 Json moves(const Json& request) {
   Json list = Json::array();
-  for (Json& move :
+  for (const Action& move :
        MoveGenerator::generateAllMoves(playableStateOf(request), playerIdOf(request))) {
-    list.push_back(std::move(move));
+    list.push_back(actionToJson(move));
   }
   return Json{{"moves", std::move(list)}};
 }
@@ -52,7 +52,7 @@ Json bot(const Json& request) {
     budget.work = work->get<std::uint64_t>();
   }
   auto player = BotFactory::createBot(difficulty, playerIdOf(request), seed, budget);
-  return Json{{"action", player->computeNextMove(state)}};
+  return Json{{"action", actionToJson(player->computeNextMove(state))}};
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ std::string BotClient::botMove(std::string_view frame) {
   const Json& data = message.at("data");
   const Json& state = data.contains("initialState") ? data.at("initialState") : data.at("state");
   Json payload = Json::object();
-  payload["action"] = bot_->computeNextMove(GameState::fromJson(state));
+  payload["action"] = actionToJson(bot_->computeNextMove(GameState::fromJson(state)));
   Json action = Json::object();
   action["type"] = "game_action";
   action["payload"] = std::move(payload);

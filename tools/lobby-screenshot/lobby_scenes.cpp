@@ -31,7 +31,7 @@ class ScriptedGameRepository final : public IGameRepository {
     game_.initialize({kLocal, kOther});
     for (int move = 0; move < kRounds * 2; ++move) {
       GameState state = game_.currentState();
-      Json action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
+      Action action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
       game_.applyAction(action);
     }
   }
@@ -39,7 +39,7 @@ class ScriptedGameRepository final : public IGameRepository {
   GameState currentState() const override { return game_.currentState(); }
   int turnDuration() const override { return kServerTurnSeconds; }
   void initialize(const std::vector<PlayerIdentity>&) override {}
-  void applyAction(Json&) override {}
+  void applyAction(const Action&) override {}
   void dispose() override { game_.dispose(); }
   std::optional<SeatAddress> seatAddress() const override {
     return SeatAddress{"ws://127.0.0.1:8080", kLocal.uuid(), kLocal.name(), kRoomId};

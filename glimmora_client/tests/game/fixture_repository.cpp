@@ -66,7 +66,7 @@ void FixtureRepository::scoreSeat(int seat, int score) {
   publish(state_);
 }
 
-void FixtureRepository::applyAction(Json& action) {
+void FixtureRepository::applyAction(const Action& action) {
   FakeGameRepository::applyAction(action);
   emit appliedCountChanged();
 }

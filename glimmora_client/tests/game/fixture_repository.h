@@ -32,7 +32,7 @@ class FixtureRepository : public FakeGameRepository {
   // Sets a seat's score; published.
   Q_INVOKABLE void scoreSeat(int seat, int score);
 
-  void applyAction(Json& action) override;
+  void applyAction(const Action& action) override;
   int appliedCount() const { return static_cast<int>(applied().size()); }
 
  signals:

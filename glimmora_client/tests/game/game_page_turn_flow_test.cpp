@@ -126,7 +126,7 @@ TEST(GamePageTurnFlow, ConfirmSendsTheActionMapOfTheSelection) {
          page.onTakeGem(Gem::red);
          page.onTakeGem(Gem::red);
        },
-       {{"type", "take_gems"}, {"playerId", "human-uuid"}, {"gems", {{"red", 2}}}},
+       {{"type", "take_gems"}, {"gems", {{"red", 2}}}, {"playerId", "human-uuid"}},
        "take_gem"},
       {"three colours in the order chosen",
        [](GamePageState& page, const GameState&) {
@@ -135,20 +135,20 @@ TEST(GamePageTurnFlow, ConfirmSendsTheActionMapOfTheSelection) {
          page.onTakeGem(Gem::black);
        },
        {{"type", "take_gems"},
-        {"playerId", "human-uuid"},
-        {"gems", {{"green", 1}, {"white", 1}, {"black", 1}}}},
+        {"gems", {{"green", 1}, {"white", 1}, {"black", 1}}},
+        {"playerId", "human-uuid"}},
        "take_gem"},
       {"board card bought",
        [&](GamePageState& page, const GameState&) { page.setDraftCard(boardCard, false); },
-       {{"type", "buy_card"}, {"playerId", "human-uuid"}, {"cardId", boardCard.id()}},
+       {{"type", "buy_card"}, {"cardId", boardCard.id()}, {"playerId", "human-uuid"}},
        "buy_card"},
       {"own reserved card bought",
        [&](GamePageState& page, const GameState&) { page.setDraftCard(reserved, false); },
-       {{"type", "buy_reserved"}, {"playerId", "human-uuid"}, {"cardId", "t2_x_9"}},
+       {{"type", "buy_reserved"}, {"cardId", "t2_x_9"}, {"playerId", "human-uuid"}},
        "buy_card"},
       {"board card reserved",
        [&](GamePageState& page, const GameState&) { page.setDraftCard(boardCard, true); },
-       {{"type", "reserve_card"}, {"playerId", "human-uuid"}, {"cardId", boardCard.id()}},
+       {{"type", "reserve_card"}, {"cardId", boardCard.id()}, {"playerId", "human-uuid"}},
        "reserve"},
   };
   for (const ActionCase& c : cases) {

@@ -34,7 +34,14 @@ PlayedGame playGame(std::uint64_t seed) {
   for (const PlayerIdentity& seat : game.initialState().players()) {
     played.seats.push_back(seat);
   }
-  game.play(600, [&](const BotTurn& turn) { played.turns.push_back({turn.action, turn.state}); });
+  game.play(600, [&](const BotTurn& turn) {
+    // In the engine protocol's form: a refilled row's card rides along as "replacementCard".
+    Json action = actionToJson(turn.action);
+    if (turn.drawn && !std::holds_alternative<ReserveFromPile>(turn.action)) {
+      action["replacementCard"] = turn.drawn->toJson();
+    }
+    played.turns.push_back({std::move(action), turn.state});
+  });
   return played;
 }
 

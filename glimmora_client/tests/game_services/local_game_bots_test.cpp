@@ -1,5 +1,5 @@
 // Whole offline games between bots, every move applied through the local repository as the game
-// screen does it: each injected card is the top of the right pile, the piles always agree with the
+// screen does it: each drawn card is the top of the right pile, the piles always agree with the
 // published counts, the stream carries every state in order and the clock stops at the end.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -16,24 +16,27 @@ namespace {
 // Far more seat turns than any of these games needs; only a game that never ends reaches it.
 constexpr int kMaxTurns = 1000;
 
-// The pile an action should draw from, judged from the state before it: the row holding the card
+// The pile a move should draw from, judged from the state before it: the row holding the card
 // for purchases and reservations from the board, the named tier for pile reservations.
 struct ExpectedDraw {
-  int tier = 0;
-  const char* member = nullptr;
+  int tier = 0;  // 0: none
+  bool blind = false;
 };
 
-ExpectedDraw expectedDraw(const GameState& state, const Json& action) {
-  const std::string type = action.value("type", "");
-  if (type == "reserve_deck") {
-    return {action.at("tier").get<int>(), "drawnCard"};
+ExpectedDraw expectedDraw(const GameState& state, const Action& action) {
+  if (const auto* reserve = std::get_if<ReserveFromPile>(&action)) {
+    return {reserve->tier, true};
   }
-  if (type == "buy_card" || type == "reserve_card") {
-    for (int tier = 1; tier <= 3; ++tier) {
-      for (const GlimmoraCard& card : state.tierCards(tier)) {
-        if (card.id() == action.at("cardId").get<std::string>()) {
-          return {tier, "replacementCard"};
-        }
+  const std::string* cardId = nullptr;
+  if (const auto* buy = std::get_if<BuyCard>(&action)) {
+    cardId = &buy->cardId;
+  } else if (const auto* reserve = std::get_if<ReserveCard>(&action)) {
+    cardId = &reserve->cardId;
+  }
+  for (int tier = 1; cardId != nullptr && tier <= 3; ++tier) {
+    for (const GlimmoraCard& card : state.tierCards(tier)) {
+      if (card.id() == *cardId) {
+        return {tier, false};
       }
     }
   }
@@ -61,7 +64,7 @@ void playThroughRepository(const std::vector<BotDifficulty>& difficulties, std::
     const GameState before = repository.currentState();
     const auto seat = static_cast<std::size_t>(before.turnIndex());
     auto bot = BotFactory::createBot(difficulties[seat], seats[seat].uuid(), seed + turns);
-    Json move = bot->computeNextMove(before);
+    Action move = bot->computeNextMove(before);
     const ExpectedDraw draw = expectedDraw(before, move);
     std::vector<GlimmoraCard> piles[3] = {repository.piles().pile(1), repository.piles().pile(2),
                                           repository.piles().pile(3)};
@@ -74,12 +77,15 @@ void playThroughRepository(const std::vector<BotDifficulty>& difficulties, std::
       FAIL() << "turn " << turns << ": " << errorText(error) << " for " << move;
     }
 
-    if (draw.member != nullptr && !piles[draw.tier - 1].empty()) {
-      ASSERT_TRUE(move.contains(draw.member)) << move;
-      EXPECT_EQ(GlimmoraCard::fromJson(move[draw.member]), piles[draw.tier - 1].back());
+    const GameState after = repository.currentState();
+    if (draw.tier != 0 && !piles[draw.tier - 1].empty()) {
+      const GlimmoraCard& top = piles[draw.tier - 1].back();
+      EXPECT_EQ(draw.blind ? after.playerStates()[seat].reservedCards().back()
+                           : after.tierCards(draw.tier).back(),
+                top)
+          << move;
       piles[draw.tier - 1].pop_back();
     }
-    const GameState after = repository.currentState();
     for (int tier = 1; tier <= 3; ++tier) {
       ASSERT_EQ(repository.piles().pile(tier), piles[tier - 1]) << "tier " << tier << move;
       ASSERT_EQ(after.deckCount(tier), static_cast<int>(piles[tier - 1].size())) << "tier " << tier;

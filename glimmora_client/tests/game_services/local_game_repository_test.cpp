@@ -1,5 +1,5 @@
-// The offline game: dealing, the hidden piles and what they inject, the turn timer and the
-// deferred state stream.
+// The offline game: dealing, the hidden piles and what they give the moves, the turn timer and
+// the deferred state stream.
 #include "glimmora_client/repository/local_game_repository.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +62,7 @@ TEST_F(LocalGameRepositoryTest, BeforeInitializeThereIsNoStateAndActionsAreIgnor
   } catch (const GameException& error) {
     EXPECT_EQ(errorText(error), "Exception: Game not initialized");
   }
-  Json action = {{"type", "reserve_deck"}, {"playerId", "p0"}, {"tier", 1}};
-  EXPECT_NO_THROW(repository.applyAction(action));
-  EXPECT_FALSE(action.contains("drawnCard"));
+  EXPECT_NO_THROW(repository.applyAction(ReserveFromPile{"p0", 1}));
   QCoreApplication::processEvents();
   EXPECT_EQ(states.count(), 0);
   EXPECT_FALSE(turnTimerOf(repository).isActive());
@@ -91,11 +89,9 @@ TEST_F(LocalGameRepositoryTest, InitializeDealsPublishesLaterAndStartsTheTurnTim
 
 TEST_F(LocalGameRepositoryTest, StatesArriveInOrderAndAreNotReplayedToLateListeners) {
   repository.initialize(seats(2));
-  Json take = {{"type", "take_gems"}, {"playerId", playerId(0)}, {"gems", {{"red", 1}}}};
-  repository.applyAction(take);
+  repository.applyAction(TakeGems{playerId(0), {{Gem::red, 1}}});
   GameState afterTake = repository.currentState();
-  Json pass = {{"type", "pass"}, {"playerId", playerId(1)}};
-  repository.applyAction(pass);
+  repository.applyAction(Pass{playerId(1)});
   QCoreApplication::processEvents();
 
   ASSERT_EQ(states.count(), 3);
@@ -114,11 +110,8 @@ TEST_F(LocalGameRepositoryTest, ReservingAFaceUpCardDrawsItsReplacementFromThatT
   GlimmoraCard reserved = before.tier2Cards()[1];
   GlimmoraCard top = repository.piles().pile(2).back();
 
-  Json action = {{"type", "reserve_card"}, {"playerId", playerId(0)}, {"cardId", reserved.id()}};
-  repository.applyAction(action);
+  repository.applyAction(ReserveCard{playerId(0), reserved.id()});
 
-  ASSERT_TRUE(action.contains("replacementCard"));
-  EXPECT_EQ(GlimmoraCard::fromJson(action["replacementCard"]), top);
   EXPECT_EQ(repository.piles().pile(1).size(), 36u);
   EXPECT_EQ(repository.piles().pile(2).size(), 25u);
   EXPECT_EQ(repository.piles().pile(3).size(), 16u);
@@ -127,21 +120,18 @@ TEST_F(LocalGameRepositoryTest, ReservingAFaceUpCardDrawsItsReplacementFromThatT
   expectPilesMatchCounts(repository);
 }
 
-TEST_F(LocalGameRepositoryTest, ReservingFromAPileInjectsItsTopAsTheDrawnCard) {
+TEST_F(LocalGameRepositoryTest, ReservingFromAPileReservesItsTop) {
   repository.initialize(seats(2));
   GlimmoraCard top = repository.piles().pile(3).back();
 
-  Json action = {{"type", "reserve_deck"}, {"playerId", playerId(0)}, {"tier", 3}};
-  repository.applyAction(action);
+  repository.applyAction(ReserveFromPile{playerId(0), 3});
 
-  ASSERT_TRUE(action.contains("drawnCard"));
-  EXPECT_EQ(GlimmoraCard::fromJson(action["drawnCard"]), top);
   EXPECT_EQ(repository.piles().pile(3).size(), 15u);
   EXPECT_EQ(repository.currentState().playerStates()[0].reservedCards().back(), top);
   expectPilesMatchCounts(repository);
 }
 
-TEST_F(LocalGameRepositoryTest, AnEmptyPileInjectsNothingAndTheEngineRefuses) {
+TEST_F(LocalGameRepositoryTest, AnEmptyPileGivesNothingAndTheEngineRefuses) {
   repository.initialize(seats(2));
   while (repository.drawReplacement(3)) {
   }
@@ -152,14 +142,12 @@ TEST_F(LocalGameRepositoryTest, AnEmptyPileInjectsNothingAndTheEngineRefuses) {
   QTimer& timer = turnTimerOf(repository);
   timer.stop();
 
-  Json action = {{"type", "reserve_deck"}, {"playerId", playerId(0)}, {"tier", 3}};
   try {
-    repository.applyAction(action);
+    repository.applyAction(ReserveFromPile{playerId(0), 3});
     FAIL() << "expected the engine to refuse";
   } catch (const GameException& error) {
-    EXPECT_STREQ(error.what(), "reserve_deck requires 'drawnCard' in action payload");
+    EXPECT_STREQ(error.what(), "A pile reservation needs the card its pile gave");
   }
-  EXPECT_FALSE(action.contains("drawnCard"));
   EXPECT_TRUE(repository.piles().pile(3).empty());
   EXPECT_EQ(repository.currentState(), before);
   // A refused action neither publishes nor touches the countdown.
@@ -179,28 +167,25 @@ TEST_F(LocalGameRepositoryTest, DrawReplacementTakesTheTopOfExistingPilesOnly) {
 
 struct RefusedDraw {
   const char* name;
-  // Builds an action that draws a card and that the engine then refuses.
-  Json (*action)(const GameState& state);
+  // Builds a move that draws a card and that the engine then refuses.
+  Action (*action)(const GameState& state);
   int tier;
 };
 
 const RefusedDraw kRefusedDraws[] = {
     {"unknown player reserves from the row",
-     [](const GameState& state) -> Json {
-       return {
-           {"type", "reserve_card"}, {"playerId", "ghost"}, {"cardId", state.tier1Cards()[0].id()}};
+     [](const GameState& state) -> Action {
+       return ReserveCard{"ghost", state.tier1Cards()[0].id()};
      },
      1},
     {"unaffordable purchase",
-     [](const GameState& state) -> Json {
-       return {{"type", "buy_card"},
-               {"playerId", state.playerStates()[0].playerId()},
-               {"cardId", state.tier3Cards()[2].id()}};
+     [](const GameState& state) -> Action {
+       return BuyCard{state.playerStates()[0].playerId(), state.tier3Cards()[2].id()};
      },
      3},
     {"unknown player reserves from the pile",
-     [](const GameState&) -> Json {
-       return {{"type", "reserve_deck"}, {"playerId", "ghost"}, {"tier", 2}};
+     [](const GameState&) -> Action {
+       return ReserveFromPile{"ghost", 2};
      },
      2},
 };
@@ -211,29 +196,12 @@ TEST_F(LocalGameRepositoryTest, ARefusedActionPutsItsDrawnCardBackOnTop) {
     SCOPED_TRACE(refused.name);
     std::vector<GlimmoraCard> pileBefore = repository.piles().pile(refused.tier);
     GameState before = repository.currentState();
-    Json action = refused.action(before);
-
-    EXPECT_THROW(repository.applyAction(action), GameException);
+    EXPECT_THROW(repository.applyAction(refused.action(before)), GameException);
 
     EXPECT_EQ(repository.piles().pile(refused.tier), pileBefore);
     EXPECT_EQ(repository.currentState(), before);
     expectPilesMatchCounts(repository);
   }
-}
-
-TEST_F(LocalGameRepositoryTest, CallerSuppliedCardsAreReplacedByThePiles) {
-  repository.initialize(seats(2));
-  GameState before = repository.currentState();
-  GlimmoraCard top = repository.piles().pile(1).back();
-  // A card the caller made up must not reach the board or the counts.
-  Json forged = before.tier3Cards()[0].toJson();
-  Json action = {{"type", "reserve_card"},
-                 {"playerId", playerId(0)},
-                 {"cardId", before.tier1Cards()[0].id()},
-                 {"replacementCard", forged}};
-  repository.applyAction(action);
-  EXPECT_EQ(GlimmoraCard::fromJson(action["replacementCard"]), top);
-  expectPilesMatchCounts(repository);
 }
 
 TEST_F(LocalGameRepositoryTest, TakesPassesAndReservedPurchasesLeaveThePilesAlone) {
@@ -246,28 +214,19 @@ TEST_F(LocalGameRepositoryTest, TakesPassesAndReservedPurchasesLeaveThePilesAlon
     }
   };
 
-  Json take = {{"type", "take_gems"},
-               {"playerId", playerId(0)},
-               {"gems", {{"white", 1}, {"blue", 1}, {"green", 1}}}};
-  repository.applyAction(take);
-  Json pass = {{"type", "pass"}, {"playerId", playerId(1)}};
-  repository.applyAction(pass);
+  repository.applyAction(TakeGems{playerId(0), {{Gem::white, 1}, {Gem::blue, 1}, {Gem::green, 1}}});
+  repository.applyAction(Pass{playerId(1)});
   expectPilesUnchanged();
 
   // Buying a reserved card frees no slot, whether or not the player can afford it.
-  Json reserve = {{"type", "reserve_deck"}, {"playerId", playerId(0)}, {"tier", 1}};
-  repository.applyAction(reserve);
+  repository.applyAction(ReserveFromPile{playerId(0), 1});
   piles[0].pop_back();
   std::string reservedId = repository.currentState().playerStates()[0].reservedCards()[0].id();
-  Json pass2 = {{"type", "pass"}, {"playerId", playerId(1)}};
-  repository.applyAction(pass2);
-  Json buyReserved = {{"type", "buy_reserved"}, {"playerId", playerId(0)}, {"cardId", reservedId}};
+  repository.applyAction(Pass{playerId(1)});
   try {
-    repository.applyAction(buyReserved);
+    repository.applyAction(BuyReserved{playerId(0), reservedId});
   } catch (const GameException&) {
   }
-  EXPECT_FALSE(buyReserved.contains("replacementCard"));
-  EXPECT_FALSE(buyReserved.contains("drawnCard"));
   expectPilesUnchanged();
   expectPilesMatchCounts(repository);
 }
@@ -276,8 +235,7 @@ TEST_F(LocalGameRepositoryTest, EveryAppliedActionRestartsTheCountdown) {
   repository.initialize(seats(2));
   QTimer& timer = turnTimerOf(repository);
   timer.stop();
-  Json pass = {{"type", "pass"}, {"playerId", playerId(0)}};
-  repository.applyAction(pass);
+  repository.applyAction(Pass{playerId(0)});
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.intervalAsDuration(), 45s);
 }
@@ -296,26 +254,6 @@ TEST(LocalGameRepositoryTimeoutTest, ATimeoutPassesTheTurnPublishesAndStartsANew
   repository.dispose();
 }
 
-TEST(LocalGameRepositoryTimeoutTest, ATimedOutDraftThatCannotBeConfirmedStillPassesTheTurn) {
-  LocalGameRepository repository(45, 5ms);
-  QSignalSpy states(&repository, &IGameRepository::stateReceived);
-  repository.initialize(seats(2));
-  const std::string first = repository.currentState().playerStates()[0].playerId();
-  // The validator accepts a pile reservation, but its confirmation carries no drawn card.
-  Json draft = {{"type", "draft"},
-                {"action", {{"type", "reserve_deck"}, {"playerId", first}, {"tier", 3}}}};
-  repository.applyAction(draft);
-  ASSERT_TRUE(repository.currentState().isDraftValid());
-
-  QTRY_VERIFY_WITH_TIMEOUT(states.count() >= 3, kPatienceMs);
-  GameState timedOut = stateAt(states, 2);
-  EXPECT_EQ(timedOut.turnIndex(), 1);
-  EXPECT_EQ(timedOut.draftAction(), nullptr);
-  EXPECT_TRUE(timedOut.playerStates()[0].reservedCards().empty());
-  expectPilesMatchCounts(repository);
-  repository.dispose();
-}
-
 TEST(LocalGameRepositoryDisposeTest, NothingIsPublishedOrTimedAfterDispose) {
   LocalGameRepository repository(45, 5ms);
   QSignalSpy states(&repository, &IGameRepository::stateReceived);
@@ -324,9 +262,7 @@ TEST(LocalGameRepositoryDisposeTest, NothingIsPublishedOrTimedAfterDispose) {
   repository.dispose();
 
   EXPECT_FALSE(turnTimerOf(repository).isActive());
-  Json action = {{"type", "reserve_deck"}, {"playerId", first}, {"tier", 1}};
-  repository.applyAction(action);
-  EXPECT_FALSE(action.contains("drawnCard"));
+  repository.applyAction(ReserveFromPile{first, 1});
   EXPECT_EQ(repository.piles().pile(1).size(), 36u);
   // Several turn lengths pass without a timeout or a late delivery.
   QTest::qWait(50);

@@ -251,7 +251,7 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
   // A move the server refuses (the screen would not offer it) comes back as a red message.
   Json refused{
       {"type", "take_gems"}, {"playerId", host.uuid().toStdString()}, {"gems", {{"gold", 2}}}};
-  host.lobby->connection()->repository()->applyAction(refused);
+  host.lobby->connection()->repository()->applyAction(actionFromJson(refused));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return host.window.tryFind("messageText") != nullptr; }, kPatienceMs));
   EXPECT_EQ(textOf(host.window, "messageText"), "Cannot take 2 gold");
@@ -336,10 +336,8 @@ TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOn
         dropped = true;
         GamePageState& page = gamePageState(guest.window);
         IGameRepository* before = page.repository();
-        Json oversized{{"type", "pass"},
-                       {"playerId", guest.uuid().toStdString()},
-                       {"padding", std::string(32 * 1024, 'x')}};
-        before->applyAction(oversized);
+        // A move can carry no padding, so an overlong id makes the frame too large.
+        before->applyAction(Pass{guest.uuid().toStdString() + std::string(32 * 1024, 'x')});
         ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
         guest.window.find("reconnectingNotice");
         EXPECT_FALSE(page.isMyTurn());

@@ -19,7 +19,7 @@ class Publisher final : public IGameRepository {
   GameState currentState() const override { throw GameException("No state"); }
   int turnDuration() const override { return 45; }
   void initialize(const std::vector<PlayerIdentity>&) override {}
-  void applyAction(Json&) override {}
+  void applyAction(const Action&) override {}
   void dispose() override { markDisposed(); }
 
   using IGameRepository::publishSignal;

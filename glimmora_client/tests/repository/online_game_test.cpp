@@ -67,7 +67,8 @@ class OnlinePlayer {
     return !nextEvent("login_ack").is_null();
   }
 
-  void act(Json action) { repository->applyAction(action); }
+  void act(const Action& action) { repository->applyAction(action); }
+  void act(const Json& action) { act(actionFromJson(action)); }
 
   std::unique_ptr<RemoteGameRepository> repository;
   std::vector<GameState> states;

@@ -120,8 +120,7 @@ TEST_F(RemoteGameRepositoryTest, SendsEachRequestAsItsExactFrameEvenWhileConnect
   repository_->joinRoom("K7QF3MZP");
   repository_->initialize({PlayerIdentity("u-1", "Ann", "1")});
   repository_->startGame();
-  Json action = {{"type", "take_gems"}, {"playerId", "u-1"}, {"gems", {{"red", 1}}}};
-  repository_->applyAction(action);
+  repository_->applyAction(TakeGems{"u-1", {{Gem::red, 1}}});
   ASSERT_TRUE(server_.waitForFrames(6));
 
   const QStringList& sent = server_.received();
@@ -137,7 +136,7 @@ TEST_F(RemoteGameRepositoryTest, SendsEachRequestAsItsExactFrameEvenWhileConnect
   EXPECT_EQ(sent[4], R"({"type":"start_game","payload":{}})");
   EXPECT_EQ(
       sent[5],
-      R"({"type":"game_action","payload":{"action":{"type":"take_gems","playerId":"u-1","gems":{"red":1}}}})");
+      R"({"type":"game_action","payload":{"action":{"type":"take_gems","gems":{"red":1},"playerId":"u-1"}}})");
   // Sending changes nothing locally: the state comes from the server only.
   EXPECT_THROW(repository_->currentState(), GameException);
 }

@@ -22,13 +22,13 @@ void FakeGameRepository::initialize(const std::vector<PlayerIdentity>& players) 
   }
 }
 
-void FakeGameRepository::applyAction(Json& action) {
-  applied_.push_back(action);
+void FakeGameRepository::applyAction(const Action& action) {
+  applied_.push_back(actionToJson(action));
   if (failure_) {
     std::string message = *std::exchange(failure_, std::nullopt);
     throw GameException(message);
   }
-  publish(advance_(currentState(), action));
+  publish(advance_(currentState(), applied_.back()));
 }
 
 void FakeGameRepository::publish(const GameState& state) {

@@ -15,7 +15,7 @@ class FakeGameRepository : public IGameRepository {
   Q_OBJECT
 
  public:
-  // What an applied action turns the current state into.
+  // What an applied action (in its JSON form) turns the current state into.
   using Advance = std::function<GameState(const GameState& state, const Json& action)>;
 
   explicit FakeGameRepository(std::optional<GameState> firstState = std::nullopt,
@@ -24,7 +24,7 @@ class FakeGameRepository : public IGameRepository {
   GameState currentState() const override;
   int turnDuration() const override { return 45; }
   void initialize(const std::vector<PlayerIdentity>& players) override;
-  void applyAction(Json& action) override;
+  void applyAction(const Action& action) override;
   void dispose() override { markDisposed(); }
   std::optional<SeatAddress> seatAddress() const override { return seat; }
 
@@ -33,6 +33,7 @@ class FakeGameRepository : public IGameRepository {
   void setAdvance(Advance advance) { advance_ = std::move(advance); }
   void failNextActionWith(std::string message) { failure_ = std::move(message); }
 
+  // The moves handed over, in their JSON form.
   const std::vector<Json>& applied() const { return applied_; }
   const std::optional<std::vector<PlayerIdentity>>& initializedWith() const { return players_; }
   bool disposed() const { return isDisposed(); }

@@ -51,7 +51,7 @@ GamePageFixture::GamePageFixture(std::vector<PlayerIdentity> players,
       }
       botStopped = stop.stop_requested();
     }
-    return Json{{"type", "pass"}, {"playerId", playerId}};
+    return Action(Pass{playerId});
   });
   if (online) {
     givenRepository = std::make_unique<FakeGameRepository>(first);

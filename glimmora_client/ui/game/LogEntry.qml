@@ -18,6 +18,7 @@ Rectangle {
     required property bool gold
     required property var noble
     required property bool finished
+    required property bool locked
 
     readonly property bool hasNoble: noble !== undefined && noble.id !== undefined
 
@@ -147,7 +148,7 @@ Rectangle {
         Text {
             objectName: "logFinished"
             visible: entry.finished
-            text: qsTr("The game is over")
+            text: entry.locked ? qsTr("No one can move: the game ends") : qsTr("The game is over")
             color: GlimmoraColors.amber
             font.pixelSize: 11
             font.bold: true

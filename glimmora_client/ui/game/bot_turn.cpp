@@ -19,8 +19,8 @@ BotDifficulty difficultyFromName(std::string_view name) {
   return BotDifficulty::standard;
 }
 
-Json computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state,
-                    std::stop_token stop) {
+Action computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state,
+                      std::stop_token stop) {
   return BotFactory::createBot(difficulty, playerId, std::nullopt, {.stop = std::move(stop)})
       ->computeNextMove(state);
 }

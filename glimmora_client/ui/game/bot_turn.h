@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "glimmora_shared/ai/bot_difficulty.h"
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
-#include "glimmora_shared/util/json.h"
 
 namespace glimmora {
 
@@ -19,11 +19,11 @@ BotDifficulty difficultyFromName(std::string_view name);
 
 // Computes one bot move. Runs on a worker thread, so it must touch nothing but its arguments. A
 // stop requested through `stop` (the page closed) ends a long search early; its move is dropped.
-using BotMover = std::function<Json(BotDifficulty difficulty, const std::string& playerId,
-                                    const GameState&, std::stop_token stop)>;
+using BotMover = std::function<Action(BotDifficulty difficulty, const std::string& playerId,
+                                      const GameState&, std::stop_token stop)>;
 
 // A fresh bot from the factory for every move; the expert thinks until its time limit or `stop`.
-Json computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state,
-                    std::stop_token stop = {});
+Action computeBotMove(BotDifficulty difficulty, const std::string& playerId, const GameState& state,
+                      std::stop_token stop = {});
 
 }  // namespace glimmora

@@ -466,7 +466,7 @@ QVariantMap GamePageState::selectedGemsData() const {
   return chosen;
 }
 
-std::optional<std::string> GamePageState::refusalOf(const Json& action) const {
+std::optional<std::string> GamePageState::refusalOf(const Action& action) const {
   try {
     if (std::optional<std::string> message =
             ActionValidator::validate(repository_->currentState(), action)) {

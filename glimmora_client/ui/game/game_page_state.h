@@ -226,8 +226,8 @@ class GamePageState : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void setSending(bool sending);
   void changeSelection(LocalSelection selection);
-  // The text form of the rules' refusal of the local player's action, if they refuse it.
-  std::optional<std::string> refusalOf(const Json& action) const;
+  // The text form of the rules' refusal of the local player's move, if they refuse it.
+  std::optional<std::string> refusalOf(const Action& action) const;
   void showError(const QString& text);
 
   std::optional<PlayerIdentity> localIdentity() const;

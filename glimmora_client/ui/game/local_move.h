@@ -1,14 +1,14 @@
-// The local player's move as the game screen sends it: the action map made from what is chosen
-// on the board. Pure, so the whole mapping is tested without a screen.
+// The local player's move as the game screen sends it, made from what is chosen on the board.
+// Pure, so the whole mapping is tested without a screen.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/gem_counts.h"
 #include "glimmora_shared/models/glimmora_card.h"
 #include "glimmora_shared/models/player_state.h"
-#include "glimmora_shared/util/json.h"
 
 namespace glimmora {
 
@@ -22,14 +22,14 @@ struct LocalSelection {
 };
 
 struct LocalMove {
-  Json action;
+  Action action;
   // The sound key the move plays once it is carried out.
   std::string sound;
 };
 
-// Chosen tokens make "take_gems" (the gems in the order they were chosen); a card makes
-// "reserve_card" when reserving, "buy_reserved" when it is in the player's hand, "buy_card"
-// otherwise. Tokens win over a card. Nothing chosen: no move. `mine` may be null (no hand).
+// Chosen tokens make a take (the gems in the order they were chosen); a card makes a reservation
+// when reserving, a buy from the hand when it is in the player's hand, a board buy otherwise.
+// Tokens win over a card. Nothing chosen: no move. `mine` may be null (no hand).
 std::optional<LocalMove> buildLocalMove(const LocalSelection& selection,
                                         const std::string& playerId, const PlayerState* mine);
 

@@ -17,7 +17,7 @@ namespace glimmora {
 namespace {
 
 struct BotOutcome {
-  std::optional<Json> action;
+  std::optional<Action> action;
   std::string error;
 };
 
@@ -108,7 +108,7 @@ void TurnDriver::playBotTurn(const GameState& state, const PlayerIdentity& seat)
   });
 }
 
-void TurnDriver::finishBotTurn(const Json* action, const std::string& error) {
+void TurnDriver::finishBotTurn(const Action* action, const std::string& error) {
   if (!running_) {
     return;
   }
@@ -119,7 +119,7 @@ void TurnDriver::finishBotTurn(const Json* action, const std::string& error) {
     logGameError(error);
   } else {
     try {
-      std::string mover = action->value("playerId", std::string());
+      const std::string& mover = actorOf(*action);
       GameState now = repository_->currentState();
       const PlayerState* current = now.currentPlayer();
       if (now.status() != GameStatus::playing || current == nullptr ||
@@ -128,8 +128,7 @@ void TurnDriver::finishBotTurn(const Json* action, const std::string& error) {
         // carry the move out, out of turn, so it is dropped and the seat now to move plays.
         logGameError(errorText(GameException("The turn of " + mover + " passed before its move")));
       } else {
-        Json move = *action;
-        repository_->applyAction(move);
+        repository_->applyAction(*action);
       }
       checkAgain = true;
     } catch (const std::exception& failure) {

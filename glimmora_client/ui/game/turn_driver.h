@@ -55,7 +55,7 @@ class TurnDriver : public QObject {
 
  private:
   void playBotTurn(const GameState& state, const PlayerIdentity& seat);
-  void finishBotTurn(const Json* action, const std::string& error);
+  void finishBotTurn(const Action* action, const std::string& error);
   void setBotPlaying(bool playing);
 
   BotMover botMover_;

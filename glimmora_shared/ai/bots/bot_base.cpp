@@ -19,8 +19,8 @@ std::mt19937_64 makeBotRandom(std::optional<std::uint64_t> seed) {
   return std::mt19937_64(sequence);
 }
 
-Json BotBase::passAction() const {
-  return Json{{"type", "pass"}, {"playerId", playerId_}};
+Action BotBase::passAction() const {
+  return Pass{playerId_};
 }
 
 }  // namespace glimmora

@@ -1,5 +1,5 @@
 // The common base of the computer players: bound to one player id, it turns the current state
-// into the action map that player plays. Bots keep no game state between calls.
+// into the move that player plays. Bots keep no game state between calls.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
-#include "glimmora_shared/util/json.h"
 
 namespace glimmora {
 
@@ -30,10 +30,10 @@ class BotBase {
 
   // The move for this bot's player; the pass action when it has no legal move. Synchronous and
   // sequential; errors of the move generator (no player state for the id) reach the caller.
-  virtual Json computeNextMove(const GameState& state) = 0;
+  virtual Action computeNextMove(const GameState& state) = 0;
 
-  // {"type": "pass", "playerId": id}
-  Json passAction() const;
+  // The pass of this bot's player.
+  Action passAction() const;
 
  private:
   std::string playerId_;

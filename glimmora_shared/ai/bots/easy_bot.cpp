@@ -5,8 +5,8 @@
 
 namespace glimmora {
 
-Json EasyBot::computeNextMove(const GameState& state) {
-  std::vector<Json> moves = MoveGenerator::generateAllMoves(state, playerId());
+Action EasyBot::computeNextMove(const GameState& state) {
+  std::vector<Action> moves = MoveGenerator::generateAllMoves(state, playerId());
   if (moves.empty()) {
     return passAction();
   }

@@ -10,7 +10,7 @@ class EasyBot final : public BotBase {
   explicit EasyBot(std::string playerId, std::optional<std::uint64_t> seed = std::nullopt)
       : BotBase(std::move(playerId)), random_(makeBotRandom(seed)) {}
 
-  Json computeNextMove(const GameState& state) override;
+  Action computeNextMove(const GameState& state) override;
 
  private:
   std::mt19937_64 random_;

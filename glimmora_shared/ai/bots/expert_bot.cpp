@@ -9,9 +9,9 @@ namespace glimmora {
 ExpertBot::ExpertBot(std::string playerId, ExpertBudget budget, std::optional<std::uint64_t> seed)
     : BotBase(std::move(playerId)), budget_(std::move(budget)), random_(makeBotRandom(seed)) {}
 
-Json ExpertBot::computeNextMove(const GameState& state) {
+Action ExpertBot::computeNextMove(const GameState& state) {
   lastSearch_ = {};
-  std::vector<Json> moves = fullMoveList(state, playerId());
+  std::vector<Action> moves = fullMoveList(state, playerId());
   if (moves.empty()) {
     return passAction();
   }
@@ -20,7 +20,7 @@ Json ExpertBot::computeNextMove(const GameState& state) {
   }
   auto seat = state.playerIndex(playerId());
   ExpertSearch search(state, *seat, budget_, random_);
-  Json best = search.bestMove(moves);
+  Action best = search.bestMove(moves);
   lastSearch_ = search.report();
   return best;
 }

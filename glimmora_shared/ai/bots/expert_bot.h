@@ -41,7 +41,7 @@ class ExpertBot final : public BotBase {
   explicit ExpertBot(std::string playerId, ExpertBudget budget = {},
                      std::optional<std::uint64_t> seed = std::nullopt);
 
-  Json computeNextMove(const GameState& state) override;
+  Action computeNextMove(const GameState& state) override;
 
   const ExpertSearchReport& lastSearch() const { return lastSearch_; }
 

@@ -34,7 +34,7 @@ ExpertSearch::ExpertSearch(const GameState& root, std::size_t seat, const Expert
   // One sample per tier for the whole decision keeps the tree consistent.
   auto unseen = unseenCards(root);
   for (int tier = 1; tier <= 3; ++tier) {
-    drawnCards_[tier - 1] = sampleUnseenCard(unseen, tier, random).toJson();
+    drawnCards_.push_back(sampleUnseenCard(unseen, tier, random));
   }
 }
 
@@ -52,14 +52,12 @@ void ExpertSearch::spend() {
   }
 }
 
-GameState ExpertSearch::apply(const GameState& state, const Json& move) {
+GameState ExpertSearch::apply(const GameState& state, const Action& move) {
   spend();
   GlimmoraGameEngine engine(state, target_);
-  if (move.value("type", std::string()) == "reserve_deck") {
-    Json simulated = move;
-    int tier = std::clamp(move.value("tier", 1), 1, 3);
-    simulated["drawnCard"] = drawnCards_[tier - 1];
-    engine.applyAction(simulated);
+  if (const auto* reserve = std::get_if<ReserveFromPile>(&move)) {
+    int tier = std::clamp(reserve->tier, 1, 3);
+    engine.applyAction(move, drawnCards_[static_cast<std::size_t>(tier - 1)]);
   } else {
     engine.applyAction(move);
   }
@@ -67,7 +65,7 @@ GameState ExpertSearch::apply(const GameState& state, const Json& move) {
 }
 
 std::vector<ExpertSearch::Child> ExpertSearch::expand(const GameState& state,
-                                                      const std::vector<Json>& moves,
+                                                      const std::vector<Action>& moves,
                                                       bool maximise) {
   std::vector<Child> children;
   children.reserve(moves.size());
@@ -94,9 +92,9 @@ double ExpertSearch::search(const GameState& state, int depth, double alpha, dou
   if (mover == nullptr) {
     return evaluator_.evaluateSeat(state, seat_);
   }
-  std::vector<Json> moves = fullMoveList(state, mover->playerId());
+  std::vector<Action> moves = fullMoveList(state, mover->playerId());
   if (moves.empty()) {
-    moves.push_back(Json{{"type", "pass"}, {"playerId", mover->playerId()}});
+    moves.push_back(Pass{mover->playerId()});
   }
   const bool maximise = static_cast<std::size_t>(state.turnIndex()) == seat_;
   std::vector<Child> children = expand(state, moves, maximise);
@@ -120,7 +118,7 @@ double ExpertSearch::search(const GameState& state, int depth, double alpha, dou
   return value;
 }
 
-const Json& ExpertSearch::bestMove(const std::vector<Json>& moves) {
+const Action& ExpertSearch::bestMove(const std::vector<Action>& moves) {
   std::vector<Child> order;
   try {
     order = expand(root_, moves, true);

@@ -22,7 +22,7 @@ class ExpertSearch {
 
   // The best of `moves` (the bot's legal moves, at least one) after the deepest search the
   // budget allows; the first move when the budget does not even cover one look at each.
-  const Json& bestMove(const std::vector<Json>& moves);
+  const Action& bestMove(const std::vector<Action>& moves);
 
   const ExpertSearchReport& report() const { return report_; }
 
@@ -37,8 +37,9 @@ class ExpertSearch {
   double search(const GameState& state, int depth, double alpha, double beta);
   // The successors of `state` by `moves`, each with its static score, best first for the
   // player to move. Moves the engine refuses are left out.
-  std::vector<Child> expand(const GameState& state, const std::vector<Json>& moves, bool maximise);
-  GameState apply(const GameState& state, const Json& move);
+  std::vector<Child> expand(const GameState& state, const std::vector<Action>& moves,
+                            bool maximise);
+  GameState apply(const GameState& state, const Action& move);
   // Throws when the work or time runs out or a stop is asked.
   void spend();
 
@@ -47,7 +48,8 @@ class ExpertSearch {
   const ExpertBudget& budget_;
   std::shared_ptr<const WinStrategy> target_;
   ExpertEvaluator evaluator_;
-  Json drawnCards_[3];
+  // The sampled card of each tier's pile, tiers 1 to 3.
+  std::vector<GlimmoraCard> drawnCards_;
   std::chrono::steady_clock::time_point deadline_;
   ExpertSearchReport report_;
 };

@@ -24,15 +24,15 @@ HardBot::HardBot(std::string playerId, std::shared_ptr<const BoardEvaluator> eva
       random_(makeBotRandom(seed)),
       simulationTarget_(std::make_shared<const PointsWinStrategy>(kSimulationTarget)) {}
 
-Json HardBot::computeNextMove(const GameState& state) {
-  std::vector<Json> moves = MoveGenerator::generateAllMoves(state, playerId());
+Action HardBot::computeNextMove(const GameState& state) {
+  std::vector<Action> moves = MoveGenerator::generateAllMoves(state, playerId());
   if (moves.empty()) {
     return passAction();
   }
   std::shuffle(moves.begin(), moves.end(), random_);
-  const Json* best = nullptr;
+  const Action* best = nullptr;
   double bestScore = -kInfinity;
-  for (const Json& move : moves) {
+  for (const Action& move : moves) {
     // Each root move gets the full window: the best score so far is not passed down.
     double score = alphaBeta(state, move, depth_ - 1, true, -kInfinity, kInfinity);
     if (score > bestScore) {
@@ -43,8 +43,8 @@ Json HardBot::computeNextMove(const GameState& state) {
   return best != nullptr ? *best : moves.front();
 }
 
-double HardBot::alphaBeta(const GameState& state, const Json& move, int remaining, bool moverIsBot,
-                          double alpha, double beta) const {
+double HardBot::alphaBeta(const GameState& state, const Action& move, int remaining,
+                          bool moverIsBot, double alpha, double beta) const {
   GlimmoraGameEngine engine(state, simulationTarget_);
   try {
     applySimulated(engine, move, kPlaceholderId);
@@ -62,13 +62,13 @@ double HardBot::alphaBeta(const GameState& state, const Json& move, int remainin
     return evaluator_->evaluate(next, playerId());
   }
   const std::string& toMove = seat->uuid();
-  std::vector<Json> replies = MoveGenerator::generateAllMoves(next, toMove);
+  std::vector<Action> replies = MoveGenerator::generateAllMoves(next, toMove);
   if (replies.empty()) {
     return evaluator_->evaluate(next, playerId());
   }
   if (toMove == playerId()) {
     double value = -kInfinity;
-    for (const Json& reply : replies) {
+    for (const Action& reply : replies) {
       value = std::max(value, alphaBeta(next, reply, remaining - 1, true, alpha, beta));
       alpha = std::max(alpha, value);
       if (beta <= alpha) {
@@ -78,7 +78,7 @@ double HardBot::alphaBeta(const GameState& state, const Json& move, int remainin
     return value;
   }
   double value = kInfinity;
-  for (const Json& reply : replies) {
+  for (const Action& reply : replies) {
     value = std::min(value, alphaBeta(next, reply, remaining - 1, false, alpha, beta));
     beta = std::min(beta, value);
     if (beta <= alpha) {

@@ -22,10 +22,10 @@ class HardBot final : public BotBase {
 
   int depth() const { return depth_; }
 
-  Json computeNextMove(const GameState& state) override;
+  Action computeNextMove(const GameState& state) override;
 
  private:
-  double alphaBeta(const GameState& state, const Json& move, int remaining, bool moverIsBot,
+  double alphaBeta(const GameState& state, const Action& move, int remaining, bool moverIsBot,
                    double alpha, double beta) const;
 
   std::shared_ptr<const BoardEvaluator> evaluator_;

@@ -1,27 +1,24 @@
-// The made-up card a bot puts into a simulated blind reserve, since the hidden pile is unknown.
+// The made-up card a bot hands the engine for a simulated pile reservation, since the hidden pile
+// is unknown.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "glimmora_shared/util/json.h"
+#include "glimmora_shared/models/action.h"
+#include "glimmora_shared/models/glimmora_card.h"
 
 namespace glimmora {
 
-// Whether the simulation of `move` needs a placeholder card: a "reserve_deck".
-bool needsPlaceholderCard(const Json& move);
+// For a pile reservation, a card of the move's tier with the given id, 0 points, a white bonus
+// and no cost; nothing for any other move (a bought or reserved card gets no replacement in a
+// simulation: its slot simply stays empty).
+std::optional<GlimmoraCard> placeholderCardFor(const Action& move, const std::string& cardId);
 
-// A copy of `move`; a "reserve_deck" copy gets a "drawnCard" of the move's tier with the given
-// id, 0 points, a white bonus and no cost.
-Json withPlaceholderCard(const Json& move, const std::string& cardId);
-
-// Applies `move` in a simulation, through a copy with the placeholder card where one is needed.
+// Applies `move` in a simulation, with the placeholder card where one is needed.
 template <typename Engine>
-void applySimulated(Engine& engine, const Json& move, const std::string& cardId) {
-  if (needsPlaceholderCard(move)) {
-    engine.applyAction(withPlaceholderCard(move, cardId));
-  } else {
-    engine.applyAction(move);
-  }
+void applySimulated(Engine& engine, const Action& move, const std::string& cardId) {
+  engine.applyAction(move, placeholderCardFor(move, cardId));
 }
 
 }  // namespace glimmora

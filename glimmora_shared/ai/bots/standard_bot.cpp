@@ -10,15 +10,15 @@
 
 namespace glimmora {
 
-Json StandardBot::computeNextMove(const GameState& state) {
-  std::vector<Json> moves = MoveGenerator::generateAllMoves(state, playerId());
+Action StandardBot::computeNextMove(const GameState& state) {
+  std::vector<Action> moves = MoveGenerator::generateAllMoves(state, playerId());
   if (moves.empty()) {
     return passAction();
   }
   auto target = std::make_shared<const PointsWinStrategy>(kSimulationTarget);
-  const Json* best = nullptr;
+  const Action* best = nullptr;
   double bestScore = -std::numeric_limits<double>::infinity();
-  for (const Json& move : moves) {
+  for (const Action& move : moves) {
     try {
       // A bought or reserved card gets no replacement here: its slot simply stays empty.
       GlimmoraGameEngine engine(state, target);
@@ -29,7 +29,7 @@ Json StandardBot::computeNextMove(const GameState& state) {
         bestScore = score;
       }
     } catch (const std::exception& error) {
-      log_("Bot simulation error for move " + move.dump() + ": " + errorText(error));
+      log_("Bot simulation error for move " + actionToJson(move).dump() + ": " + errorText(error));
     }
   }
   return best != nullptr ? *best : moves.back();

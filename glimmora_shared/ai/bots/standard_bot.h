@@ -18,7 +18,7 @@ class StandardBot final : public BotBase {
               BotLog log = writeBotLogToStderr)
       : BotBase(std::move(playerId)), evaluator_(std::move(evaluator)), log_(std::move(log)) {}
 
-  Json computeNextMove(const GameState& state) override;
+  Action computeNextMove(const GameState& state) override;
 
  private:
   std::shared_ptr<const BoardEvaluator> evaluator_;

@@ -59,14 +59,16 @@ BotGameResult BotGame::play(int maxTurns, const std::function<void(const BotTurn
   while (engine.state().status() == GameStatus::playing && turns < maxTurns) {
     auto seat = static_cast<std::size_t>(engine.state().turnIndex());
     auto started = std::chrono::steady_clock::now();
-    Json action = bots_[seat]->computeNextMove(engine.state());
+    Action action = bots_[seat]->computeNextMove(engine.state());
     auto thinking = std::chrono::steady_clock::now() - started;
 
     std::string error;
     std::optional<PileDraw> drawn;
+    std::optional<GlimmoraCard> card;
     try {
-      drawn = piles_.injectCards(engine.state(), action);
-      engine.applyAction(action);
+      drawn = piles_.drawFor(engine.state(), action);
+      card = drawn ? std::optional(drawn->card) : std::nullopt;
+      engine.applyAction(action, card);
     } catch (const std::exception& rejected) {
       // As in a local game: the drawn card goes back, and the turn runs out.
       if (drawn) {
@@ -77,7 +79,7 @@ BotGameResult BotGame::play(int maxTurns, const std::function<void(const BotTurn
     }
     ++turns;
     if (afterTurn) {
-      afterTurn(BotTurn{seat, seats_[seat], action,
+      afterTurn(BotTurn{seat, seats_[seat], action, card,
                         std::chrono::duration_cast<std::chrono::nanoseconds>(thinking), error,
                         engine.state(), piles_});
     }

@@ -1,5 +1,5 @@
 // One game between bots from deal to finish, without a screen: the standard deal, the hidden
-// piles injecting cards as a local game does, and a bot per seat. Used by the arena, the
+// piles drawing cards as a local game does, and a bot per seat. Used by the arena, the
 // benchmarks and the whole-game tests.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ namespace glimmora {
 struct BotTurn {
   std::size_t seat;
   BotDifficulty difficulty;
-  // The bot's move with the injected card, as the engine received it.
-  const Json& action;
+  // The bot's move and the card its pile gave it, as the engine received them.
+  const Action& action;
+  const std::optional<GlimmoraCard>& drawn;
   std::chrono::nanoseconds thinking;
   // The engine's refusal when it rejected the move (the turn then timed out); empty otherwise.
   std::string error;

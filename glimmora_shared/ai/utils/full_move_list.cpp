@@ -18,15 +18,16 @@ struct Take {
   int tokens = 0;
 };
 
-// The colours and token count of a "take_gems" move; nothing taken for any other move.
-Take takeOf(const Json& move) {
+// The colours and token count of a take; nothing taken for any other move.
+Take takeOf(const Action& move) {
   Take take;
-  if (move.value("type", std::string()) != "take_gems") {
+  const auto* taking = std::get_if<TakeGems>(&move);
+  if (taking == nullptr) {
     return take;
   }
-  for (const auto& [name, count] : move.at("gems").items()) {
-    take.colours |= static_cast<std::uint8_t>(1u << gemIndex(gemFromName(name)));
-    take.tokens += count.get<int>();
+  for (auto [gem, count] : taking->gems) {
+    take.colours |= static_cast<std::uint8_t>(1u << gemIndex(gem));
+    take.tokens += count;
   }
   return take;
 }
@@ -37,25 +38,25 @@ bool coveredBy(const Take& take, const std::vector<Take>& takes) {
   });
 }
 
-Json singles(const std::string& playerId, std::initializer_list<Gem> gems) {
-  Json taken = Json::object();
+Action singles(const std::string& playerId, std::initializer_list<Gem> gems) {
+  GemCounts taken;
   for (Gem gem : gems) {
-    taken[std::string(gemName(gem))] = 1;
+    taken.set(gem, 1);
   }
-  return Json{{"type", "take_gems"}, {"gems", std::move(taken)}, {"playerId", playerId}};
+  return TakeGems{playerId, taken};
 }
 
 }  // namespace
 
-std::vector<Json> fullMoveList(const GameState& state, const std::string& playerId) {
-  std::vector<Json> moves = MoveGenerator::generateAllMoves(state, playerId);
+std::vector<Action> fullMoveList(const GameState& state, const std::string& playerId) {
+  std::vector<Action> moves = MoveGenerator::generateAllMoves(state, playerId);
   std::vector<Take> takes;
-  for (const Json& move : moves) {
+  for (const Action& move : moves) {
     if (Take take = takeOf(move); take.tokens > 0) {
       takes.push_back(take);
     }
   }
-  auto offer = [&](Json candidate) {
+  auto offer = [&](Action candidate) {
     Take take = takeOf(candidate);
     if (!coveredBy(take, takes) && !ActionValidator::validate(state, candidate)) {
       takes.push_back(take);

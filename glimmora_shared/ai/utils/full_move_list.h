@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
-#include "glimmora_shared/util/json.h"
 
 namespace glimmora {
 
 // The move generator's moves in its order, then the smaller takes. Throws like the generator.
-std::vector<Json> fullMoveList(const GameState& state, const std::string& playerId);
+std::vector<Action> fullMoveList(const GameState& state, const std::string& playerId);
 
 }  // namespace glimmora

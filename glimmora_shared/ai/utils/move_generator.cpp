@@ -1,5 +1,5 @@
-// The candidate moves and their order. The hard bot calls this at every inner node, so
-// candidates are built in one reused map per kind and copied only when the validator keeps them.
+// The candidate moves and their order. The hard bot calls this at every inner node; a candidate
+// is a small value, kept only when the validator accepts it.
 #include "glimmora_shared/ai/utils/move_generator.h"
 
 #include <array>
@@ -15,68 +15,49 @@ constexpr std::array<int, 3> kTiers = {1, 2, 3};
 
 class Collector {
  public:
-  Collector(const GameState& state, const std::string& playerId, std::vector<Json>& moves)
+  Collector(const GameState& state, const std::string& playerId, std::vector<Action>& moves)
       : state_(state), playerId_(playerId), moves_(moves) {}
 
-  // Offers one candidate per card: {"type", "cardId", "playerId"}.
-  template <typename Cards>
-  void offerCards(const char* type, const Cards& cards) {
-    if (cards.empty()) {
-      return;
-    }
-    Json candidate = Json::object();
-    candidate["type"] = type;
-    candidate["cardId"] = "";
-    candidate["playerId"] = playerId_;
-    auto& cardId = candidate["cardId"].get_ref<std::string&>();
+  // Offers one candidate per card.
+  template <typename Move, typename Cards>
+  void offerCards(const Cards& cards) {
     for (const GlimmoraCard& card : cards) {
-      cardId = card.id();
-      offer(candidate);
+      offer(Move{playerId_, card.id()});
     }
   }
 
-  void offerTier(int tier) {
-    Json candidate = Json::object();
-    candidate["type"] = "reserve_deck";
-    candidate["tier"] = tier;
-    candidate["playerId"] = playerId_;
-    offer(candidate);
-  }
+  void offerTier(int tier) { offer(ReserveFromPile{playerId_, tier}); }
 
   template <std::size_t N>
   void offerTake(const std::array<Gem, N>& gems, int count) {
-    Json taken = Json::object();
+    GemCounts taken;
     for (Gem gem : gems) {
-      taken[std::string(gemName(gem))] = count;
+      taken.set(gem, count);
     }
-    Json candidate = Json::object();
-    candidate["type"] = "take_gems";
-    candidate["gems"] = std::move(taken);
-    candidate["playerId"] = playerId_;
-    offer(candidate);
+    offer(TakeGems{playerId_, taken});
   }
 
  private:
-  void offer(const Json& candidate) {
+  void offer(Action candidate) {
     if (!ActionValidator::validate(state_, candidate)) {
-      moves_.push_back(candidate);
+      moves_.push_back(std::move(candidate));
     }
   }
 
   const GameState& state_;
   const std::string& playerId_;
-  std::vector<Json>& moves_;
+  std::vector<Action>& moves_;
 };
 
 }  // namespace
 
-std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
-                                                  const std::string& playerId) {
-  std::vector<Json> moves;
+std::vector<Action> MoveGenerator::generateAllMoves(const GameState& state,
+                                                    const std::string& playerId) {
+  std::vector<Action> moves;
   Collector collect(state, playerId, moves);
 
   for (int tier : kTiers) {
-    collect.offerCards("buy_card", state.tierCards(tier));
+    collect.offerCards<BuyCard>(state.tierCards(tier));
   }
 
   const PlayerState* found = state.playerState(playerId);
@@ -85,11 +66,11 @@ std::vector<Json> MoveGenerator::generateAllMoves(const GameState& state,
   }
   const PlayerState& me = *found;
 
-  collect.offerCards("buy_reserved", me.reservedCards());
+  collect.offerCards<BuyReserved>(me.reservedCards());
 
   if (me.reservedCards().size() < 3) {
     for (int tier : kTiers) {
-      collect.offerCards("reserve_card", state.tierCards(tier));
+      collect.offerCards<ReserveCard>(state.tierCards(tier));
     }
     for (int tier : kTiers) {
       if (state.deckCount(tier) > 0) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
-#include "glimmora_shared/util/json.h"
 
 namespace glimmora {
 
@@ -15,7 +15,7 @@ class MoveGenerator {
   // Board buys, reserved buys, reservations (face-up, then piles), two-of-a-kind takes and
   // three-colour takes, in that order. Throws GameException "Player state not found for {id}"
   // when no player state has the id.
-  static std::vector<Json> generateAllMoves(const GameState& state, const std::string& playerId);
+  static std::vector<Action> generateAllMoves(const GameState& state, const std::string& playerId);
 };
 
 }  // namespace glimmora

@@ -4,38 +4,19 @@
 #include "glimmora_shared/logic/engine/game_engine.h"
 
 #include "glimmora_shared/logic/validators/action_validator.h"
+#include "glimmora_shared/logic/validators/move_availability.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 
 namespace {
 
-const std::string& typeOf(const Json& action) {
-  static const std::string kNone;
-  auto it = action.find("type");
-  return it != action.end() && it->is_string() ? it->get_ref<const std::string&>() : kNone;
-}
-
-// A member as text for messages ("t1_k_1"); other kinds in their JSON form.
-std::string memberText(const Json& action, const char* key) {
-  auto it = action.find(key);
-  if (it == action.end()) {
-    return "null";
-  }
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
 struct BoardHit {
   int tier;
   std::size_t index;
 };
 
-std::optional<BoardHit> findOnBoard(const GameState& state, const Json& action) {
-  auto it = action.find("cardId");
-  if (it == action.end() || !it->is_string()) {
-    return std::nullopt;
-  }
-  const std::string& cardId = it->get_ref<const std::string&>();
+std::optional<BoardHit> findOnBoard(const GameState& state, const std::string& cardId) {
   for (int tier = 1; tier <= 3; ++tier) {
     auto index =
         state.tierCards(tier).findIndex([&](const GlimmoraCard& c) { return c.id() == cardId; });
@@ -84,20 +65,6 @@ void gainGoldIfAny(Successor& next) {
   }
 }
 
-// The card a pile gave the action: the one handed over when there is one (`handed` not null),
-// else the one in the action's `member`.
-std::optional<GlimmoraCard> drawnCard(const Json& action, const char* member,
-                                      const std::optional<GlimmoraCard>* handed) {
-  if (handed != nullptr) {
-    return *handed;
-  }
-  auto it = action.find(member);
-  if (it == action.end() || it->is_null()) {
-    return std::nullopt;
-  }
-  return GlimmoraGameEngine::cardFromPayload(*it);
-}
-
 // Takes the card out of its row and places the replacement, if any.
 void takeFromRow(Successor& next, const BoardHit& hit, std::optional<GlimmoraCard> replacement) {
   next.rows[hit.tier - 1] = next.rows[hit.tier - 1].removeAt(hit.index);
@@ -112,12 +79,9 @@ void takeFromRow(Successor& next, const BoardHit& hit, std::optional<GlimmoraCar
   next.deckCounts[tier - 1] -= 1;
 }
 
-void takeGems(Successor& next, const Json& action) {
-  const Json& gems = asObject(requireMember(action, "gems"), "gems");
+void takeGems(Successor& next, const GemCounts& gems) {
   GemCounts held = next.actor.gems();
-  for (const auto& [name, count] : gems.items()) {
-    Gem gem = gemFromActionName(name);
-    int amount = asInt(count, name);
+  for (auto [gem, amount] : gems) {
     held.add(gem, amount);
     next.bank.add(gem, -amount);
   }
@@ -126,54 +90,40 @@ void takeGems(Successor& next, const Json& action) {
 
 }  // namespace
 
-void GlimmoraGameEngine::applyAction(const Json& action) {
-  const std::string& type = typeOf(action);
-  if (type == "draft") {
-    const Json& inner = asObject(requireMember(action, "action"), "action");
-    bool valid = !ActionValidator::validate(state_, inner).has_value();
-    state_ = state_.copyWith({.draftAction = makeDraft(inner), .isDraftValid = valid});
-  } else if (type == "undo") {
-    state_ = state_.copyWith({.draftAction = DraftAction{}, .isDraftValid = false});
-  } else if (type == "confirm") {
-    if (state_.draftAction() == nullptr || !state_.isDraftValid()) {
-      return;
-    }
-    GameState executed = executeAction(state_, *state_.draftAction());
-    state_ = nextTurn(executed.copyWith({.draftAction = DraftAction{}, .isDraftValid = false}));
-  } else {
-    state_ = nextTurn(executeAction(state_, action));
-  }
+void GlimmoraGameEngine::applyAction(const Action& action,
+                                     const std::optional<GlimmoraCard>& drawn) {
+  state_ = nextTurn(executeAction(state_, action, drawn));
 }
 
-void GlimmoraGameEngine::applyAction(const Json& action, const std::optional<GlimmoraCard>& drawn) {
-  const std::string& type = typeOf(action);
-  if (type == "draft" || type == "undo" || type == "confirm") {
-    // They draw nothing: a confirmed draft carries its own card.
-    return applyAction(action);
+void GlimmoraGameEngine::stageDraft(const Json& action) {
+  bool valid = !ActionValidator::validate(state_, actionFromJson(action)).has_value();
+  state_ = state_.copyWith({.draftAction = makeDraft(action), .isDraftValid = valid});
+}
+
+void GlimmoraGameEngine::dropDraft() {
+  state_ = state_.copyWith({.draftAction = DraftAction{}, .isDraftValid = false});
+}
+
+void GlimmoraGameEngine::confirmDraft() {
+  if (state_.draftAction() == nullptr || !state_.isDraftValid()) {
+    return;
   }
-  state_ = nextTurn(executeAction(state_, action, drawn));
+  MoveWithCard draft = moveWithCardFromJson(*state_.draftAction());
+  GameState executed = executeAction(state_, draft.action, draft.drawn);
+  state_ = nextTurn(executed.copyWith({.draftAction = DraftAction{}, .isDraftValid = false}));
 }
 
 void GlimmoraGameEngine::resolveTimeout() {
   if (state_.draftAction() != nullptr && state_.isDraftValid()) {
-    applyAction(Json{{"type", "confirm"}});
+    confirmDraft();
   } else {
     state_ = nextTurn(state_);
   }
 }
 
-GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& action) {
-  return execute(from, action, nullptr);
-}
-
-GameState GlimmoraGameEngine::executeAction(const GameState& from, const Json& action,
+GameState GlimmoraGameEngine::executeAction(const GameState& from, const Action& action,
                                             const std::optional<GlimmoraCard>& drawn) {
-  return execute(from, action, &drawn);
-}
-
-GameState GlimmoraGameEngine::execute(const GameState& from, const Json& action,
-                                      const std::optional<GlimmoraCard>* drawn) {
-  const std::string& playerId = readString(action, "playerId");
+  const std::string& playerId = actorOf(action);
   std::optional<std::size_t> actorIndex = from.playerIndex(playerId);
   if (!actorIndex) {
     throw GameException("Player " + playerId + " not found");
@@ -184,21 +134,17 @@ GameState GlimmoraGameEngine::execute(const GameState& from, const Json& action,
                  {from.tier1Cards(), from.tier2Cards(), from.tier3Cards()},
                  {from.tier1DeckCount(), from.tier2DeckCount(), from.tier3DeckCount()}};
 
-  const std::string& type = typeOf(action);
-  if (type == "buy_card") {
-    auto hit = findOnBoard(from, action);
+  if (const auto* buy = std::get_if<BuyCard>(&action)) {
+    auto hit = findOnBoard(from, buy->cardId);
     if (!hit) {
-      throw GameException("Card " + memberText(action, "cardId") + " not found on board");
+      throw GameException("Card " + buy->cardId + " not found on board");
     }
     pay(next, from.tierCards(hit->tier)[hit->index]);
-    takeFromRow(next, *hit, drawnCard(action, "replacementCard", drawn));
-  } else if (type == "buy_reserved") {
-    auto it = action.find("cardId");
+    takeFromRow(next, *hit, drawn);
+  } else if (const auto* buyReserved = std::get_if<BuyReserved>(&action)) {
     const PlayerState& actor = next.actor;
-    auto index = it != action.end() && it->is_string()
-                     ? actor.reservedCards().findIndex(
-                           [&](const GlimmoraCard& c) { return c.id() == it->get<std::string>(); })
-                     : std::nullopt;
+    auto index = actor.reservedCards().findIndex(
+        [&](const GlimmoraCard& c) { return c.id() == buyReserved->cardId; });
     if (!index) {
       throw GameException("Card not reserved");
     }
@@ -211,31 +157,29 @@ GameState GlimmoraGameEngine::execute(const GameState& from, const Json& action,
     }
     next.actor = next.actor.copyWith({.reservedCards = SharedList<GlimmoraCard>(std::move(kept))});
     pay(next, card);
-  } else if (type == "reserve_card") {
-    auto hit = findOnBoard(from, action);
+  } else if (const auto* reserve = std::get_if<ReserveCard>(&action)) {
+    auto hit = findOnBoard(from, reserve->cardId);
     if (!hit) {
-      throw GameException("Card " + memberText(action, "cardId") + " to reserve not found");
+      throw GameException("Card " + reserve->cardId + " to reserve not found");
     }
     gainGoldIfAny(next);
     next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(
                                           from.tierCards(hit->tier)[hit->index])});
-    takeFromRow(next, *hit, drawnCard(action, "replacementCard", drawn));
-  } else if (type == "reserve_deck") {
-    std::optional<GlimmoraCard> card = drawnCard(action, "drawnCard", drawn);
-    if (!card) {
-      throw GameException("reserve_deck requires 'drawnCard' in action payload");
+    takeFromRow(next, *hit, drawn);
+  } else if (const auto* reservePile = std::get_if<ReserveFromPile>(&action)) {
+    if (!drawn) {
+      throw GameException("A pile reservation needs the card its pile gave");
     }
     gainGoldIfAny(next);
-    next.actor =
-        next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(std::move(*card))});
-    int tier = readInt(action, "tier");
+    next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(*drawn)});
+    int tier = reservePile->tier;
     if (tier >= 1 && tier <= 3) {
       next.deckCounts[tier - 1] -= 1;
     }
-  } else if (type == "take_gems") {
-    takeGems(next, action);
+  } else if (const auto* take = std::get_if<TakeGems>(&action)) {
+    takeGems(next, take->gems);
   } else {
-    return from;  // "pass" and unknown types change nothing
+    return from;  // a pass changes nothing
   }
 
   GameState::Changes changes{
@@ -280,7 +224,9 @@ GameState GlimmoraGameEngine::nextTurn(const GameState& from) const {
   int turnIndex = seats > 0 ? (from.turnIndex() + 1) % seats : from.turnIndex();
   changes.turnIndex = turnIndex;
   GameState next = from.copyWith(std::move(changes));
-  if (turnIndex == 0 && winStrategy_->isWon(next)) {
+  // A round ends at the first seat. A game that nobody can move in any more would pass for ever,
+  // so it ends there too, and its winner is found as at any other end.
+  if (seats > 0 && turnIndex == 0 && (winStrategy_->isWon(next) || !someoneCanMove(next))) {
     next = next.copyWith({.status = GameStatus::finished});
   }
   return next;
@@ -314,13 +260,6 @@ PaymentResult GlimmoraGameEngine::calculatePayment(const PlayerState& player,
     result.payment.add(Gem::gold, goldNeed);
   }
   return result;
-}
-
-GlimmoraCard GlimmoraGameEngine::cardFromPayload(const Json& value) {
-  if (!value.is_object()) {
-    throw GameException("Invalid card payload type: " + jsonKindName(value));
-  }
-  return GlimmoraCard::fromJson(value);
 }
 
 }  // namespace glimmora

@@ -8,6 +8,7 @@
 
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/logic/validators/move_availability.h"
 #include "glimmora_shared/models/state_limits.h"
 
 namespace glimmora {
@@ -25,11 +26,12 @@ class EndsAs final : public WinStrategy {
   bool finished_;
 };
 
-bool replaysTo(const GameState& before, const Json& action, const GameState& after) {
+bool replaysTo(const GameState& before, const Action& action,
+               const std::optional<GlimmoraCard>& drawn, const GameState& after) {
   GlimmoraGameEngine engine(before,
                             std::make_shared<EndsAs>(after.status() == GameStatus::finished));
   try {
-    engine.applyAction(action);
+    engine.applyAction(action, drawn);
   } catch (const std::exception&) {
     return false;
   }
@@ -48,11 +50,12 @@ std::optional<int> rowHolding(const GameState& state, const std::string& cardId)
 }
 
 // A card taken from a row is replaced at the row's end when its pile still had one.
-void addReplacement(const GameState& before, const GameState& after, int tier, Json& action) {
+std::optional<GlimmoraCard> replacement(const GameState& before, const GameState& after, int tier) {
   const SharedList<GlimmoraCard>& row = after.tierCards(tier);
   if (!row.empty() && row.size() == before.tierCards(tier).size()) {
-    action["replacementCard"] = row.back().toJson();
+    return row.back();
   }
+  return std::nullopt;
 }
 
 // The pile a blind reserve drew from: the one whose count went down.
@@ -77,7 +80,8 @@ GemCounts gained(const GemCounts& from, const GemCounts& to) {
 }
 
 struct Guess {
-  Json action;
+  Action action;
+  std::optional<GlimmoraCard> drawn;
   MoveEvent event;
 };
 
@@ -87,16 +91,17 @@ Guess buy(const GameState& before, const GameState& after, const PlayerState& wa
   bool fromHand = was.reservedCards()
                       .findIndex([&](const GlimmoraCard& c) { return c.id() == card.id(); })
                       .has_value();
-  Json action{{"type", fromHand ? "buy_reserved" : "buy_card"},
-              {"playerId", was.playerId()},
-              {"cardId", card.id()}};
+  Action action = fromHand ? Action(BuyReserved{was.playerId(), card.id()})
+                           : Action(BuyCard{was.playerId(), card.id()});
+  std::optional<GlimmoraCard> drawn;
   if (auto tier = rowHolding(before, card.id()); tier && !fromHand) {
-    addReplacement(before, after, *tier, action);
+    drawn = replacement(before, after, *tier);
   }
-  return Guess{std::move(action), MoveEvent{.kind = MoveEventKind::buy,
-                                            .playerId = was.playerId(),
-                                            .gems = gained(now.gems(), was.gems()),
-                                            .card = card}};
+  return Guess{std::move(action), std::move(drawn),
+               MoveEvent{.kind = MoveEventKind::buy,
+                         .playerId = was.playerId(),
+                         .gems = gained(now.gems(), was.gems()),
+                         .card = card}};
 }
 
 std::optional<Guess> reserve(const GameState& before, const GameState& after,
@@ -106,20 +111,15 @@ std::optional<Guess> reserve(const GameState& before, const GameState& after,
                   .playerId = was.playerId(),
                   .card = card,
                   .gold = now.gems()[Gem::gold] > was.gems()[Gem::gold]};
-  Json action{{"playerId", was.playerId()}};
   if (auto tier = rowHolding(before, card.id())) {
-    action["type"] = "reserve_card";
-    action["cardId"] = card.id();
-    addReplacement(before, after, *tier, action);
-  } else if (auto pile = pileDrawnFrom(before, after)) {
-    action["type"] = "reserve_deck";
-    action["tier"] = *pile;
-    action["drawnCard"] = card.toJson();
-    event.fromTier = pile;
-  } else {
-    return std::nullopt;
+    return Guess{ReserveCard{was.playerId(), card.id()}, replacement(before, after, *tier),
+                 std::move(event)};
   }
-  return Guess{std::move(action), std::move(event)};
+  if (auto pile = pileDrawnFrom(before, after)) {
+    event.fromTier = pile;
+    return Guess{ReserveFromPile{was.playerId(), *pile}, card, std::move(event)};
+  }
+  return std::nullopt;
 }
 
 std::optional<Guess> takeOrPass(const PlayerState& was, const PlayerState& now) {
@@ -128,10 +128,10 @@ std::optional<Guess> takeOrPass(const PlayerState& was, const PlayerState& now) 
   }
   GemCounts taken = gained(was.gems(), now.gems());
   if (taken.empty()) {
-    return Guess{Json{{"type", "pass"}, {"playerId", was.playerId()}},
+    return Guess{Pass{was.playerId()}, std::nullopt,
                  MoveEvent{.kind = MoveEventKind::pass, .playerId = was.playerId()}};
   }
-  return Guess{Json{{"type", "take_gems"}, {"playerId", was.playerId()}, {"gems", taken.toJson()}},
+  return Guess{TakeGems{was.playerId(), taken}, std::nullopt,
                MoveEvent{.kind = MoveEventKind::take, .playerId = was.playerId(), .gems = taken}};
 }
 
@@ -161,7 +161,7 @@ std::vector<MoveEvent> describeMove(const GameState& before, const GameState& af
     return resumed;
   }
   std::optional<Guess> move = guessMove(before, after, *was, *now);
-  if (!move || !replaysTo(before, move->action, after)) {
+  if (!move || !replaysTo(before, move->action, move->drawn, after)) {
     return resumed;
   }
 
@@ -172,7 +172,14 @@ std::vector<MoveEvent> describeMove(const GameState& before, const GameState& af
         .kind = MoveEventKind::noble, .playerId = was->playerId(), .noble = now->nobles().back()});
   }
   if (after.status() == GameStatus::finished) {
-    events.push_back(MoveEvent{.kind = MoveEventKind::finished});
+    // The points target is not known here; a game that ended short of the usual one with nobody
+    // able to move ended for that.
+    bool won = false;
+    for (const PlayerState& player : after.playerStates()) {
+      won = won || player.score() >= kWinningPoints;
+    }
+    events.push_back(
+        MoveEvent{.kind = MoveEventKind::finished, .locked = !won && !someoneCanMove(after)});
   }
   return events;
 }

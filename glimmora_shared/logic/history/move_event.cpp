@@ -26,6 +26,9 @@ std::string_view moveEventKindName(MoveEventKind kind) {
 Json MoveEvent::toJson() const {
   Json json = Json::object();
   json["kind"] = std::string(moveEventKindName(kind));
+  if (kind == MoveEventKind::finished && locked) {
+    json["reason"] = std::string(kNoOneCanMove);
+  }
   if (kind == MoveEventKind::finished || kind == MoveEventKind::resumed) {
     return json;
   }

@@ -34,12 +34,17 @@ struct MoveEvent {
   bool gold = false;
   // noble: the noble that visited.
   std::optional<Noble> noble = std::nullopt;
+  // finished: the game ended because no seat could do more than pass.
+  bool locked = false;
 
   // The protocol's shape for this kind, keys in the documented order.
   Json toJson() const;
 
   bool operator==(const MoveEvent& other) const = default;
 };
+
+// What the log and the protocol say of a game that ended with no seat able to move.
+inline constexpr std::string_view kNoOneCanMove = "No one can move: the game ends";
 
 // An array of toJson() forms.
 Json toJson(const std::vector<MoveEvent>& events);

@@ -1,18 +1,12 @@
-// Drawing from the hidden piles into actions.
+// Drawing from the hidden piles for moves.
 #include "glimmora_shared/logic/utils/card_piles.h"
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace glimmora {
 
 namespace {
-
-const std::string* stringMember(const Json& action, const char* key) {
-  auto it = action.find(key);
-  return it != action.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
-}
 
 // The tier of the face-up row that holds the card, searching tier 1 first.
 std::optional<int> rowOf(const GameState& state, const std::string& cardId) {
@@ -24,19 +18,6 @@ std::optional<int> rowOf(const GameState& state, const std::string& cardId) {
     }
   }
   return std::nullopt;
-}
-
-// The member that carries the card a pile gives the action: "replacementCard" for a
-// "buy_card" or "reserve_card", "drawnCard" for a "reserve_deck"; nullptr for any other action.
-const char* drawnCardMember(const Json& action) {
-  const std::string* type = action.is_object() ? stringMember(action, "type") : nullptr;
-  if (type == nullptr) {
-    return nullptr;
-  }
-  if (*type == "buy_card" || *type == "reserve_card") {
-    return "replacementCard";
-  }
-  return *type == "reserve_deck" ? "drawnCard" : nullptr;
 }
 
 }  // namespace
@@ -65,36 +46,20 @@ void CardPiles::putBack(const PileDraw& drawn) {
   piles_[drawn.tier - 1].push_back(drawn.card);
 }
 
-std::optional<PileDraw> CardPiles::drawFor(const GameState& state, const Json& action) {
-  const char* member = drawnCardMember(action);
-  if (member == nullptr) {
-    return std::nullopt;
-  }
+std::optional<PileDraw> CardPiles::drawFor(const GameState& state, const Action& action) {
   std::optional<int> tier;
-  if (std::string_view(member) == "replacementCard") {
-    if (const std::string* cardId = stringMember(action, "cardId")) {
-      tier = rowOf(state, *cardId);
-    }
-  } else {
-    tier = readInt(action, "tier");
+  if (const auto* buy = std::get_if<BuyCard>(&action)) {
+    tier = rowOf(state, buy->cardId);
+  } else if (const auto* reserve = std::get_if<ReserveCard>(&action)) {
+    tier = rowOf(state, reserve->cardId);
+  } else if (const auto* reservePile = std::get_if<ReserveFromPile>(&action)) {
+    tier = reservePile->tier;
   }
   std::optional<GlimmoraCard> card = tier ? draw(*tier) : std::nullopt;
   if (!card) {
     return std::nullopt;
   }
   return PileDraw{*tier, std::move(*card)};
-}
-
-std::optional<PileDraw> CardPiles::injectCards(const GameState& state, Json& action) {
-  // Drawn first: a malformed tier throws before the action is touched.
-  std::optional<PileDraw> drawn = drawFor(state, action);
-  if (const char* member = drawnCardMember(action)) {
-    action.erase(member);
-    if (drawn) {
-      action[member] = drawn->card.toJson();
-    }
-  }
-  return drawn;
 }
 
 }  // namespace glimmora

@@ -1,14 +1,14 @@
 // The three hidden draw piles of a game, held by whoever runs the game (the local game, the
-// server, the arena). It puts the drawn card into an action before the engine applies it, so the
-// engine itself never draws.
+// server, the arena). It draws the card a move needs, which the holder hands to the engine beside
+// the move, so the engine itself never draws.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
 #include "glimmora_shared/models/glimmora_card.h"
-#include "glimmora_shared/util/json.h"
 
 namespace glimmora {
 
@@ -35,16 +35,10 @@ class CardPiles {
   // for).
   void putBack(const PileDraw& drawn);
 
-  // Injects the card an action needs, as card JSON: the replacement for a "buy_card" or
-  // "reserve_card" from the pile of the row that holds the card, the drawn card for a
-  // "reserve_deck". Card members the caller put in are dropped first: only the piles supply
-  // cards. Returns what was drawn, if anything. Throws a type error for a "reserve_deck" whose
-  // "tier" is not an integer (nothing is drawn then).
-  std::optional<PileDraw> injectCards(const GameState& state, Json& action);
-  // Draws what injectCards would, with the same errors, and leaves the action alone: for a
-  // caller that hands the card to the engine itself (GlimmoraGameEngine::applyAction with a
-  // drawn card).
-  std::optional<PileDraw> drawFor(const GameState& state, const Json& action);
+  // Draws the card a move needs: the replacement for a bought or reserved face-up card, from the
+  // pile of the row that holds it, or the card of a pile reservation. Nothing for other moves, a
+  // card on no row, an empty pile or a tier other than 1, 2 or 3.
+  std::optional<PileDraw> drawFor(const GameState& state, const Action& action);
 
  private:
   std::vector<GlimmoraCard> piles_[3];

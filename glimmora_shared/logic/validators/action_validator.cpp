@@ -1,10 +1,9 @@
-// Legality of actions, checked in a fixed order so the first failing check names the refusal.
+// Legality of moves, checked in a fixed order so the first failing check names the refusal.
 #include "glimmora_shared/logic/validators/action_validator.h"
 
 #include <cstdint>
 
 #include "glimmora_shared/logic/rule_limits.h"
-#include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 
@@ -30,25 +29,18 @@ const GlimmoraCard* findReserved(const PlayerState& player, const std::string& c
   return nullptr;
 }
 
-// The action's "cardId" when it is a string; anything else names no card.
-const std::string* cardIdOf(const Json& action) {
-  auto it = action.find("cardId");
-  return it != action.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
-}
-
 std::optional<std::string> validateTake(const GameState& state, const PlayerState& player,
-                                        const Json& action) {
-  const Json& gems = asObject(requireMember(action, "gems"), "gems");
+                                        const GemCounts& gems) {
   // Summed at 64 bits: counts come from outside and two large ones must not wrap into range.
   std::int64_t taking = 0;
-  for (const auto& [name, count] : gems.items()) {
-    taking += asInt(count, name);
+  for (GemCounts::Entry entry : gems) {
+    taking += entry.count;
   }
   if (taking + player.gems().total() > kMaxTokensHeld) {
     return "Cannot hold more than 10 tokens";
   }
-  if (gems.size() == 1 && asInt(gems.begin().value(), gems.begin().key()) == 2) {
-    Gem gem = gemFromActionName(gems.begin().key());
+  if (gems.size() == 1 && (*gems.begin()).count == 2) {
+    Gem gem = (*gems.begin()).gem;
     if (gem == Gem::gold) {
       return "Cannot take 2 gold";
     }
@@ -60,34 +52,33 @@ std::optional<std::string> validateTake(const GameState& state, const PlayerStat
   if (gems.size() > 3) {
     return "Invalid move";
   }
-  for (const auto& [name, count] : gems.items()) {
-    if (asInt(count, name) != 1) {
+  for (GemCounts::Entry entry : gems) {
+    if (entry.count != 1) {
       return "Invalid gem combination";
     }
-    Gem gem = gemFromActionName(name);
-    if (gem == Gem::gold) {
+    if (entry.gem == Gem::gold) {
       return "Cannot take gold directly";
     }
-    if (state.availableGems()[gem] < 1) {
-      return "Gem " + name + " not available";
+    if (state.availableGems()[entry.gem] < 1) {
+      return "Gem " + std::string(gemName(entry.gem)) + " not available";
     }
   }
   return std::nullopt;
 }
 
 std::optional<std::string> validateReserve(const GameState& state, const PlayerState& player,
-                                           const Json& action, bool fromDeck) {
+                                           const ReserveCard* fromBoard,
+                                           const ReserveFromPile* fromPile) {
   if (player.reservedCards().size() >= kMaxReservedCards) {
     return "Maximum 3 reserved cards allowed";
   }
-  if (!fromDeck) {
-    const std::string* cardId = cardIdOf(action);
-    if (cardId == nullptr || findOnBoard(state, *cardId) == nullptr) {
+  if (fromBoard != nullptr) {
+    if (findOnBoard(state, fromBoard->cardId) == nullptr) {
       return "Card to reserve not available";
     }
     return std::nullopt;
   }
-  int tier = readInt(action, "tier");
+  int tier = fromPile->tier;
   if (tier >= 1 && tier <= 3 && state.deckCount(tier) < 1) {
     return "Tier " + std::to_string(tier) + " deck empty";
   }
@@ -96,39 +87,32 @@ std::optional<std::string> validateReserve(const GameState& state, const PlayerS
 
 }  // namespace
 
-std::optional<std::string> ActionValidator::validate(const GameState& state, const Json& action) {
+std::optional<std::string> ActionValidator::validate(const GameState& state, const Action& action) {
   if (state.status() != GameStatus::playing) {
     return "Game is not playing";
   }
   const PlayerState* player = state.currentPlayer();
-  auto playerId = action.find("playerId");
-  if (player == nullptr || playerId == action.end() || !playerId->is_string() ||
-      playerId->get_ref<const std::string&>() != player->playerId()) {
+  if (player == nullptr || actorOf(action) != player->playerId()) {
     return "Not your turn";
   }
 
-  auto typeIt = action.find("type");
-  const std::string empty;
-  const std::string& type =
-      typeIt != action.end() && typeIt->is_string() ? typeIt->get_ref<const std::string&>() : empty;
-
   const GlimmoraCard* toBuy = nullptr;
-  if (type == "buy_card") {
-    const std::string* cardId = cardIdOf(action);
-    toBuy = cardId == nullptr ? nullptr : findOnBoard(state, *cardId);
+  if (const auto* buy = std::get_if<BuyCard>(&action)) {
+    toBuy = findOnBoard(state, buy->cardId);
     if (toBuy == nullptr) {
       return "Card not found on board";
     }
-  } else if (type == "buy_reserved") {
-    const std::string* cardId = cardIdOf(action);
-    toBuy = cardId == nullptr ? nullptr : findReserved(*player, *cardId);
+  } else if (const auto* buyReserved = std::get_if<BuyReserved>(&action)) {
+    toBuy = findReserved(*player, buyReserved->cardId);
     if (toBuy == nullptr) {
       return "Card not in reserved hand";
     }
-  } else if (type == "reserve_card" || type == "reserve_deck") {
-    return validateReserve(state, *player, action, type == "reserve_deck");
-  } else if (type == "take_gems") {
-    return validateTake(state, *player, action);
+  } else if (const auto* reserve = std::get_if<ReserveCard>(&action)) {
+    return validateReserve(state, *player, reserve, nullptr);
+  } else if (const auto* reservePile = std::get_if<ReserveFromPile>(&action)) {
+    return validateReserve(state, *player, nullptr, reservePile);
+  } else if (const auto* take = std::get_if<TakeGems>(&action)) {
+    return validateTake(state, *player, take->gems);
   } else {
     return std::nullopt;
   }

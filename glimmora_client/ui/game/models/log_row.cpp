@@ -30,6 +30,7 @@ LogRow LogRow::of(int serial, int round, const std::vector<MoveEvent>& events, c
         break;
       case MoveEventKind::finished:
         row.finished = true;
+        row.locked = event.locked;
         break;
       case MoveEventKind::resumed:
         break;
@@ -42,7 +43,7 @@ QHash<int, QByteArray> LogRow::roleNames() {
   return {{kEntryId, "entryId"}, {kRound, "round"},         {kPlayerName, "playerName"},
           {kIsLocal, "isLocal"}, {kKind, "kind"},           {kGems, "gems"},
           {kCard, "card"},       {kBlindTier, "blindTier"}, {kGold, "gold"},
-          {kNoble, "noble"},     {kFinished, "finished"}};
+          {kNoble, "noble"},     {kFinished, "finished"},   {kLocked, "locked"}};
 }
 
 QVariant LogRow::value(int role) const {
@@ -69,6 +70,8 @@ QVariant LogRow::value(int role) const {
       return noble;
     case kFinished:
       return finished;
+    case kLocked:
+      return locked;
     default:
       return {};
   }

@@ -26,7 +26,8 @@ struct LogRow {
     kBlindTier,
     kGold,
     kNoble,
-    kFinished
+    kFinished,
+    kLocked
   };
 
   QString entryId;
@@ -48,6 +49,8 @@ struct LogRow {
   QVariantMap noble;
   // The move ended the game.
   bool finished = false;
+  // It ended it because no seat could do more than pass.
+  bool locked = false;
 
   // The entry for one turn's events (as describeMove gives them); `name` is the acting seat's.
   static LogRow of(int serial, int round, const std::vector<MoveEvent>& events, const QString& name,
