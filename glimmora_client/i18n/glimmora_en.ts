@@ -323,6 +323,10 @@
         <translation>+ noble</translation>
     </message>
     <message>
+        <source>No one can move: the game ends</source>
+        <translation>No one can move: the game ends</translation>
+    </message>
+    <message>
         <source>The game is over</source>
         <translation>The game is over</translation>
     </message>

@@ -323,6 +323,10 @@
         <translation>+ 贵族</translation>
     </message>
     <message>
+        <source>No one can move: the game ends</source>
+        <translation>无人可以行动：游戏结束</translation>
+    </message>
+    <message>
         <source>The game is over</source>
         <translation>游戏结束</translation>
     </message>
