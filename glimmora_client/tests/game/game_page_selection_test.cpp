@@ -123,6 +123,34 @@ TEST(GamePageSelection, CanBuyCountsBonusesTokensAndGold) {
   }
 }
 
+TEST(GamePageSelection, TheCardDialogOffersOnlyWhatCanSucceed) {
+  GlimmoraCard cheap = makeCard("cheap", 1, {{Gem::red, 1}});
+  GlimmoraCard dear = makeCard("dear", 1, {{Gem::red, 9}});
+  SharedList<GlimmoraCard> two{makeCard("r1", 1, {}), makeCard("r2", 1, {})};
+  SharedList<GlimmoraCard> three = two.append(makeCard("r3", 1, {}));
+  struct Case {
+    const char* name;
+    const GlimmoraCard& card;
+    bool onBoard;
+    SharedList<GlimmoraCard> hand;
+    CardChoices expected;
+  };
+  for (const Case& c : {
+           Case{"board card, paid, hand not full", cheap, true, two, {true, true}},
+           Case{"board card, not paid", dear, true, two, {false, true}},
+           Case{"board card, hand full", cheap, true, three, {true, false}},
+           Case{"own reserved card, paid", cheap, false, two, {true, false}},
+           Case{"own reserved card, not paid", dear, false, two, {false, false}},
+           Case{"own reserved card, hand full", cheap, false, three, {true, false}},
+       }) {
+    PlayerState player = PlayerState::fresh("p").copyWith(
+        {.gems = GemCounts{{Gem::red, 1}}, .reservedCards = c.hand});
+    CardChoices choices = cardChoices(player, c.card, c.onBoard);
+    EXPECT_EQ(choices.buy, c.expected.buy) << c.name;
+    EXPECT_EQ(choices.reserve, c.expected.reserve) << c.name;
+  }
+}
+
 TEST(GamePageSelection, TheCardDialogIsEnabledByTheRulesAndSendsAtOnce) {
   GameState dealt = dealtGame(humanAndThreeBots());
   SharedList<GlimmoraCard> hand{makeCard("r1", 1, {{Gem::red, 9}}), makeCard("r2", 1, {}),
@@ -145,6 +173,21 @@ TEST(GamePageSelection, TheCardDialogIsEnabledByTheRulesAndSendsAtOnce) {
   ASSERT_EQ(fixture.repository->applied().size(), 1u);
   EXPECT_EQ(fixture.repository->applied()[0]["type"], "buy_reserved");
   EXPECT_EQ(fixture.repository->applied()[0]["cardId"], "r2");
+}
+
+TEST(GamePageSelection, TheDialogOfAnOwnReservedCardOffersNoReservation) {
+  GameState dealt = dealtGame(humanAndThreeBots());
+  SharedList<GlimmoraCard> hand{makeCard("r1", 1, {})};
+  GamePageFixture fixture(humanAndThreeBots(), withPlayer(dealt, 0, {.reservedCards = hand}));
+  QSignalSpy dialogs(&fixture.page, &GamePageState::cardDialogRequested);
+  fixture.page.tapCard("r1");
+  fixture.page.tapCard(QString::fromStdString(dealt.tier1Cards()[0].id()));
+  ASSERT_EQ(dialogs.size(), 2);
+  EXPECT_FALSE(dialogs[0].at(2).toBool());
+  EXPECT_TRUE(dialogs[1].at(2).toBool());
+  fixture.page.chooseDialogCard(true);
+  ASSERT_EQ(fixture.repository->applied().size(), 1u);
+  EXPECT_EQ(fixture.repository->applied()[0]["type"], "reserve_card");
 }
 
 TEST(GamePageSelection, TappingACardOnAnotherPlayersTurnIsRefused) {

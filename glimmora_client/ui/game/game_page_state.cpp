@@ -378,9 +378,11 @@ void GamePageState::onCardTap(const GlimmoraCard& card) {
     return;
   }
   emit soundRequested("click");
+  const PlayerState* mine = localPlayerState();
+  CardChoices choices = mine != nullptr ? cardChoices(*mine, card, isOnBoard(card)) : CardChoices{};
   dialogCard_ = card;
-  dialogCanBuy_ = canBuy(card);
-  dialogCanReserve_ = canReserve();
+  dialogCanBuy_ = choices.buy;
+  dialogCanReserve_ = choices.reserve;
   emit cardDialogRequested(cardData(card, false), dialogCanBuy_, dialogCanReserve_);
 }
 
@@ -534,6 +536,12 @@ std::optional<GlimmoraCard> GamePageState::findCard(const std::string& cardId) c
     }
   }
   return std::nullopt;
+}
+
+bool GamePageState::isOnBoard(const GlimmoraCard& card) const {
+  return state_ && state_->tierCards(card.tier()).findIndex([&](const GlimmoraCard& shown) {
+    return shown.id() == card.id();
+  });
 }
 
 const std::vector<PlayerIdentity>& GamePageState::seats() const {

@@ -200,7 +200,7 @@ class GamePageState : public QObject {
   // A sound key of the audio service.
   void soundRequested(const QString& key);
   void gameMusicRequested();
-  // Open the card dialog; the two flags enable "购买" and "预留".
+  // Open the card dialog; the two flags enable "购买" and "预留" (see cardChoices).
   void cardDialogRequested(const QVariantMap& card, bool canBuy, bool canReserve);
   // Replace the page by the victory screen. standings: the players from the winner down, each
   // {rank, playerId, name, points, cards, nobles, isLocal}. offersPlayAgain: a local game against
@@ -232,6 +232,7 @@ class GamePageState : public QObject {
 
   std::optional<PlayerIdentity> localIdentity() const;
   std::optional<GlimmoraCard> findCard(const std::string& cardId) const;
+  bool isOnBoard(const GlimmoraCard& card) const;
   const std::vector<PlayerIdentity>& seats() const;
   bool isGameAgainstBots() const;
 
