@@ -59,7 +59,10 @@ Page {
 
     Flickable {
         id: scroller
+        objectName: "settingsScroller"
         anchors.fill: parent
+        // The header is transparent: text scrolled up would otherwise show through it.
+        clip: true
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
