@@ -273,6 +273,7 @@ Page {
                                         objectName: "memberName"
                                         Layout.fillWidth: true
                                         text: member.isMe ? qsTr("%1 (you)").arg(member.name) : member.name
+                                        font.family: TextFaces.reading
                                         elide: Text.ElideRight
                                         color: page.theme.onBackground
                                         font.pixelSize: 16
