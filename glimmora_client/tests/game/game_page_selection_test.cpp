@@ -2,6 +2,9 @@
 // dialog and the hover state.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "game_page_fixture.h"
 #include "glimmora_client/ui/game/selection_rules.h"
 
@@ -221,6 +224,33 @@ TEST(GamePageSelection, AnOpenOpponentDetailKeepsItsStateAndBlocksCardEnlargemen
   page.leaveOpponent();
   page.hoverOpponent("bot_1");
   EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 4);
+}
+
+TEST(GamePageSelection, AClickPinsTheOpponentDetailAndASecondClickClosesIt) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  GamePageState& page = fixture.page;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* openFor;  // "" when closed
+  };
+  for (const Step& step : std::vector<Step>{
+           {"resting opens", [&] { page.hoverOpponent("bot_1"); }, "bot_1"},
+           {"a click while resting keeps it", [&] { page.toggleOpponent("bot_1"); }, "bot_1"},
+           {"leaving a pinned detail keeps it", [&] { page.leaveOpponent(); }, "bot_1"},
+           {"resting on another keeps the pinned one", [&] { page.hoverOpponent("bot_2"); },
+            "bot_1"},
+           {"a click on another moves it", [&] { page.toggleOpponent("bot_2"); }, "bot_2"},
+           {"a second click closes", [&] { page.toggleOpponent("bot_2"); }, ""},
+           {"a click opens", [&] { page.toggleOpponent("bot_0"); }, "bot_0"},
+           {"and the next click closes", [&] { page.toggleOpponent("bot_0"); }, ""},
+       }) {
+    step.act();
+    EXPECT_EQ(page.hoveredOpponentId().toStdString(), step.openFor) << step.what;
+    EXPECT_EQ(page.opponentDetail().isNull(), *step.openFor == '\0') << step.what;
+  }
+  page.toggleOpponent("bot_0");
+  EXPECT_EQ(page.opponentDetail().toMap()["name"].toString(), "HARD BOT 1");
 }
 
 TEST(GamePageSelection, TheEnlargedCardIsDroppedByItsOwnExitAndWhenItLeavesTheBoard) {

@@ -438,20 +438,54 @@ void GamePageState::clearHover(const QString& cardId) {
 }
 
 void GamePageState::hoverOpponent(const QString& uuid) {
+  if (!opponentPinned_) {
+    openOpponentDetail(uuid);
+  }
+}
+
+void GamePageState::leaveOpponent() {
+  if (!opponentPinned_) {
+    closeOpponentDetail();
+  }
+}
+
+void GamePageState::toggleOpponent(const QString& uuid) {
+  if (opponentPinned_ && hoveredOpponentId_ == uuid) {
+    opponentPinned_ = false;
+    closeOpponentDetail();
+    return;
+  }
+  // The detail already open from resting on this opponent is kept as captured.
+  if (hoveredOpponentId_ != uuid) {
+    openOpponentDetail(uuid);
+  }
+  opponentPinned_ = !hoveredOpponentId_.isEmpty();
+}
+
+void GamePageState::openOpponentDetail(const QString& uuid) {
   if (!state_) {
     return;
   }
   const PlayerState* player = state_->playerState(uuid.toStdString());
   hoveredOpponentId_ = uuid;
+  QVariant detail;
   // Captured now and not refreshed while the pointer stays.
-  opponentDetail_ = player != nullptr
-                        ? QVariant(holdingsData(*player, [](const GlimmoraCard&) { return false; }))
-                        : QVariant();
+  if (player != nullptr) {
+    QVariantMap holdings = holdingsData(*player, [](const GlimmoraCard&) { return false; });
+    holdings.insert("name", qText(player->playerId()));
+    for (const PlayerIdentity& seat : seats()) {
+      if (seat.uuid() == player->playerId()) {
+        holdings.insert("name", seatDisplayName(seat));
+      }
+    }
+    detail = holdings;
+  }
+  opponentDetail_ = detail;
   clearHover();
   emit opponentHoverChanged();
 }
 
-void GamePageState::leaveOpponent() {
+void GamePageState::closeOpponentDetail() {
   if (hoveredOpponentId_.isEmpty() && opponentDetail_.isNull()) {
     return;
   }
