@@ -427,8 +427,8 @@
         <translation>筹码</translation>
     </message>
     <message>
-        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</source>
-        <translation>两枚同色筹码只能从四枚或更多的一堆中拿，黄金永远不能直接拿。你最多持有&lt;b&gt;十枚筹码&lt;/b&gt;：超过十枚的拿取不被允许，请规划好你的购买。</translation>
+        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</source>
+        <translation>两枚同色筹码只能从四枚或更多的一堆中拿，黄金永远不能直接拿。拿取后手中的筹码不能超过&lt;b&gt;十枚&lt;/b&gt;。预留卡牌附带的黄金即使超过十枚也照样给你；持有超过十枚时，你不能再拿筹码，直到购买卡牌花掉一些为止。</translation>
     </message>
     <message>
         <source>Gold and reserving</source>
