@@ -11,6 +11,7 @@
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
+#include "glimmora_client/ui/game/rule_messages.h"
 #include "glimmora_client/ui/game/seat_names.h"
 #include "glimmora_client/ui/game/selection_rules.h"
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
@@ -327,7 +328,7 @@ void GamePageState::onConfirm() {
   // gone stale (a pile emptied meanwhile would go below zero), and no tap checks the ten-token
   // limit, so the rules are asked first; a refusal reads like the repository's own.
   if (std::optional<std::string> refusal = refusalOf(move->action)) {
-    emit message(tr("Action Failed: %1").arg(qText(*refusal)), MessageBar::Kind::Failure,
+    emit message(tr("Action Failed: %1").arg(ruleMessageText(*refusal)), MessageBar::Kind::Failure,
                  kMessageMs);
     return;
   }
@@ -336,8 +337,9 @@ void GamePageState::onConfirm() {
     repository_->applyAction(move->action);
   } catch (const std::exception& error) {
     setSending(false);
-    emit message(tr("Action Failed: %1").arg(qText(errorText(error))), MessageBar::Kind::Failure,
-                 kMessageMs);
+    logGameError(errorText(error));
+    emit message(tr("Action Failed: %1").arg(ruleMessageText(error.what())),
+                 MessageBar::Kind::Failure, kMessageMs);
     return;
   }
   sending_ = false;
@@ -506,10 +508,11 @@ std::optional<std::string> GamePageState::refusalOf(const Json& action) const {
   try {
     if (std::optional<std::string> message =
             ActionValidator::validate(repository_->currentState(), action)) {
-      return errorText(GameException(*message));
+      return message;
     }
   } catch (const std::exception& error) {
-    return errorText(error);
+    logGameError(errorText(error));
+    return error.what();
   }
   return std::nullopt;
 }

@@ -229,7 +229,7 @@ class GamePageState : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void setSending(bool sending);
   void changeSelection(LocalSelection selection);
-  // The text form of the rules' refusal of the local player's action, if they refuse it.
+  // The rules' refusal of the local player's action, if they refuse it.
   std::optional<std::string> refusalOf(const Json& action) const;
   void showError(const QString& text);
   void openOpponentDetail(const QString& uuid);
