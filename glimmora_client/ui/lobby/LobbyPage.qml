@@ -85,6 +85,8 @@ Page {
             TextField {
                 id: serverField
                 objectName: "serverUrlField"
+                // An address is shown as typed, in both cases.
+                font.family: TextFaces.reading
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 text: pageState.serverAddress

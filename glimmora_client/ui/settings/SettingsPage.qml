@@ -198,6 +198,8 @@ Page {
             SectionHeader { title: qsTr("NETWORK") }
             OutlinedTextField {
                 objectName: "serverAddressField"
+                // An address is shown as typed, in both cases.
+                font.family: TextFaces.reading
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 label: qsTr("Server Address")
