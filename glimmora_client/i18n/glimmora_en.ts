@@ -431,10 +431,6 @@
         <translation>Tokens</translation>
     </message>
     <message>
-        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</source>
-        <translation>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</translation>
-    </message>
-    <message>
         <source>Gold and reserving</source>
         <translation>Gold and reserving</translation>
     </message>
@@ -465,6 +461,10 @@
     <message>
         <source>When a player reaches 15 points the round is played to its end, so that everyone has had the same number of turns. Then the player with the most points wins; on a tie, the one who bought fewer cards. A turn that runs out of time passes.</source>
         <translation>When a player reaches 15 points the round is played to its end, so that everyone has had the same number of turns. Then the player with the most points wins; on a tie, the one who bought fewer cards. A turn that runs out of time passes.</translation>
+    </message>
+    <message>
+        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</source>
+        <translation>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</translation>
     </message>
 </context>
 <context>
@@ -685,10 +685,6 @@
         <translation>Connecting...</translation>
     </message>
     <message>
-        <source>Invalid URL: %1</source>
-        <translation>Invalid URL: %1</translation>
-    </message>
-    <message>
         <source>Connected as %1</source>
         <translation>Connected as %1</translation>
     </message>
@@ -715,6 +711,69 @@
     <message>
         <source>Connection Error: %1</source>
         <translation>Connection Error: %1</translation>
+    </message>
+    <message>
+        <source>Invalid URL: %1. A server address starts with ws:// or wss://, as in ws://localhost:8080</source>
+        <translation>Invalid URL: %1. A server address starts with ws:// or wss://, as in ws://localhost:8080</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::RuleMessages</name>
+    <message>
+        <source>The game is not in play</source>
+        <translation>The game is not in play</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>It is not your turn</translation>
+    </message>
+    <message>
+        <source>That card is no longer on the board</source>
+        <translation>That card is no longer on the board</translation>
+    </message>
+    <message>
+        <source>That card is not one of your reserved cards</source>
+        <translation>That card is not one of your reserved cards</translation>
+    </message>
+    <message>
+        <source>You already hold three reserved cards</source>
+        <translation>You already hold three reserved cards</translation>
+    </message>
+    <message>
+        <source>Only a card on the board can be reserved</source>
+        <translation>Only a card on the board can be reserved</translation>
+    </message>
+    <message>
+        <source>A take may not leave you with more than ten tokens</source>
+        <translation>A take may not leave you with more than ten tokens</translation>
+    </message>
+    <message>
+        <source>Gold comes only with a reserved card</source>
+        <translation>Gold comes only with a reserved card</translation>
+    </message>
+    <message>
+        <source>Two of one colour come only from a pile of four or more</source>
+        <translation>Two of one colour come only from a pile of four or more</translation>
+    </message>
+    <message>
+        <source>Take three different colours or two of one colour</source>
+        <translation>Take three different colours or two of one colour</translation>
+    </message>
+    <message>
+        <source>The tier %1 pile is empty</source>
+        <translation>The tier %1 pile is empty</translation>
+    </message>
+    <message>
+        <source>No tokens of that colour are left</source>
+        <translation>No tokens of that colour are left</translation>
+    </message>
+    <message>
+        <source>You cannot pay for this card</source>
+        <translation>You cannot pay for this card</translation>
+    </message>
+    <message>
+        <source>This move is not allowed</source>
+        <translation>This move is not allowed</translation>
     </message>
 </context>
 <context>

@@ -431,10 +431,6 @@
         <translation>筹码</translation>
     </message>
     <message>
-        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. You may hold at most &lt;b&gt;ten tokens&lt;/b&gt;: a take that would go past ten is not allowed, so plan your purchases.</source>
-        <translation>两枚同色筹码只能从四枚或更多的一堆中拿，黄金永远不能直接拿。你最多持有&lt;b&gt;十枚筹码&lt;/b&gt;：超过十枚的拿取不被允许，请规划好你的购买。</translation>
-    </message>
-    <message>
         <source>Gold and reserving</source>
         <translation>黄金与预留</translation>
     </message>
@@ -465,6 +461,10 @@
     <message>
         <source>When a player reaches 15 points the round is played to its end, so that everyone has had the same number of turns. Then the player with the most points wins; on a tie, the one who bought fewer cards. A turn that runs out of time passes.</source>
         <translation>当有玩家达到 15 分时，本轮会继续进行到结束，让每位玩家的回合数相同。然后分数最高的玩家获胜；若平分，则购买卡牌较少的玩家获胜。超时的回合视为跳过。</translation>
+    </message>
+    <message>
+        <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</source>
+        <translation>两枚同色筹码只能从四枚或更多的一堆中拿，黄金永远不能直接拿。拿取后手中的筹码不能超过&lt;b&gt;十枚&lt;/b&gt;。预留卡牌附带的黄金即使超过十枚也照样给你；持有超过十枚时，你不能再拿筹码，直到购买卡牌花掉一些为止。</translation>
     </message>
 </context>
 <context>
@@ -685,10 +685,6 @@
         <translation>正在连接……</translation>
     </message>
     <message>
-        <source>Invalid URL: %1</source>
-        <translation>无效的地址：%1</translation>
-    </message>
-    <message>
         <source>Connected as %1</source>
         <translation>已连接，玩家：%1</translation>
     </message>
@@ -715,6 +711,69 @@
     <message>
         <source>Connection Error: %1</source>
         <translation>连接错误：%1</translation>
+    </message>
+    <message>
+        <source>Invalid URL: %1. A server address starts with ws:// or wss://, as in ws://localhost:8080</source>
+        <translation>无效的地址：%1。服务器地址以 ws:// 或 wss:// 开头，例如 ws://localhost:8080</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::RuleMessages</name>
+    <message>
+        <source>The game is not in play</source>
+        <translation>游戏不在进行中</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>还没轮到你</translation>
+    </message>
+    <message>
+        <source>That card is no longer on the board</source>
+        <translation>这张卡牌已不在桌面上</translation>
+    </message>
+    <message>
+        <source>That card is not one of your reserved cards</source>
+        <translation>这张卡牌不在你的预留卡牌中</translation>
+    </message>
+    <message>
+        <source>You already hold three reserved cards</source>
+        <translation>你已经预留了三张卡牌</translation>
+    </message>
+    <message>
+        <source>Only a card on the board can be reserved</source>
+        <translation>只能预留桌面上的卡牌</translation>
+    </message>
+    <message>
+        <source>A take may not leave you with more than ten tokens</source>
+        <translation>拿取后手中的筹码不能超过十枚</translation>
+    </message>
+    <message>
+        <source>Gold comes only with a reserved card</source>
+        <translation>黄金只能通过预留卡牌获得</translation>
+    </message>
+    <message>
+        <source>Two of one colour come only from a pile of four or more</source>
+        <translation>同色两枚只能从剩余四枚或更多的一堆中拿</translation>
+    </message>
+    <message>
+        <source>Take three different colours or two of one colour</source>
+        <translation>请拿三枚不同颜色的筹码，或两枚同色筹码</translation>
+    </message>
+    <message>
+        <source>The tier %1 pile is empty</source>
+        <translation>第 %1 级牌堆已空</translation>
+    </message>
+    <message>
+        <source>No tokens of that colour are left</source>
+        <translation>该颜色的筹码已无剩余</translation>
+    </message>
+    <message>
+        <source>You cannot pay for this card</source>
+        <translation>你付不起这张卡牌</translation>
+    </message>
+    <message>
+        <source>This move is not allowed</source>
+        <translation>这一步不被允许</translation>
     </message>
 </context>
 <context>

@@ -65,8 +65,8 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 const QStringList& gameScenes() {
   static const QStringList scenes = {
       "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
-      "card-dialog", "dialog-title-bar", "veil",       "victory",       "log",
-      "last-move",   "log-folded",       "bot-move"};
+      "card-dialog", "reserved-dialog", "dialog-title-bar", "veil", "victory", "log",
+      "last-move",   "log-folded",      "bot-move"};
   return scenes;
 }
 
@@ -142,6 +142,10 @@ QImage captureScene(const SceneRequest& request) {
     window.hover(window.find("nobleTile"));
   } else if (scene == "opponent-detail") {
     window.hover(window.findAll("opponentEntry").last());
+  } else if (scene == "reserved-dialog") {
+    // The dialog of a card of the player's own hand, which offers no second reservation.
+    window.click(window.findAll("reservedCard").value(0));
+    window.find("dialogCard");
   } else if (scene == "card-dialog" || scene == "dialog-title-bar") {
     window.click(window.findAll("boardCard").value(1));
     window.find("dialogCard");

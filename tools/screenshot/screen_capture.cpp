@@ -51,8 +51,8 @@ QString stackCall(const QString& screen) {
 
 const QStringList& captureScreens() {
   static const QStringList screens = {
-      "loading",       "welcome",        "settings",    "botsetup", "menu", "menu-nologo",
-      "victory-local", "victory-online", "leaderboard", "lobby",    "rules"};
+      "loading",       "welcome",        "settings",    "settings-scrolled", "botsetup", "menu",
+      "menu-nologo",   "victory-local", "victory-online", "leaderboard", "lobby", "rules"};
   return screens;
 }
 
@@ -72,12 +72,17 @@ QImage captureScreen(const CaptureRequest& request) {
   // As after a start from the welcome page; the menu's name chip shows it.
   window.container().identityServiceProvider()->setIdentity("Ada", "avatar_1");
   int settleMs = kSettleMs;
-  if (request.screen == "settings") {
+  if (request.screen == "settings" || request.screen == "settings-scrolled") {
     // Opened the way a player opens it, from the welcome page.
     QQuickItem* button = window.find("settingsButton");
     window.settle(kSettleMs);
     window.click(button);
     window.waitForPage("settingsPage");
+    if (request.screen == "settings-scrolled") {
+      // Part of the page scrolled up under its header.
+      window.settle(kSettleMs);
+      window.find("settingsScroller")->setProperty("contentY", 130);
+    }
   } else if (request.screen == "botsetup") {
     QQuickItem* button = window.find("singlePlayerButton");
     window.settle(kSettleMs);

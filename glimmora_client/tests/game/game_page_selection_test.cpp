@@ -2,6 +2,9 @@
 // dialog and the hover state.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "game_page_fixture.h"
 #include "glimmora_client/ui/game/selection_rules.h"
 
@@ -123,6 +126,34 @@ TEST(GamePageSelection, CanBuyCountsBonusesTokensAndGold) {
   }
 }
 
+TEST(GamePageSelection, TheCardDialogOffersOnlyWhatCanSucceed) {
+  GlimmoraCard cheap = makeCard("cheap", 1, {{Gem::red, 1}});
+  GlimmoraCard dear = makeCard("dear", 1, {{Gem::red, 9}});
+  SharedList<GlimmoraCard> two{makeCard("r1", 1, {}), makeCard("r2", 1, {})};
+  SharedList<GlimmoraCard> three = two.append(makeCard("r3", 1, {}));
+  struct Case {
+    const char* name;
+    const GlimmoraCard& card;
+    bool onBoard;
+    SharedList<GlimmoraCard> hand;
+    CardChoices expected;
+  };
+  for (const Case& c : {
+           Case{"board card, paid, hand not full", cheap, true, two, {true, true}},
+           Case{"board card, not paid", dear, true, two, {false, true}},
+           Case{"board card, hand full", cheap, true, three, {true, false}},
+           Case{"own reserved card, paid", cheap, false, two, {true, false}},
+           Case{"own reserved card, not paid", dear, false, two, {false, false}},
+           Case{"own reserved card, hand full", cheap, false, three, {true, false}},
+       }) {
+    PlayerState player = PlayerState::fresh("p").copyWith(
+        {.gems = GemCounts{{Gem::red, 1}}, .reservedCards = c.hand});
+    CardChoices choices = cardChoices(player, c.card, c.onBoard);
+    EXPECT_EQ(choices.buy, c.expected.buy) << c.name;
+    EXPECT_EQ(choices.reserve, c.expected.reserve) << c.name;
+  }
+}
+
 TEST(GamePageSelection, TheCardDialogIsEnabledByTheRulesAndSendsAtOnce) {
   GameState dealt = dealtGame(humanAndThreeBots());
   SharedList<GlimmoraCard> hand{makeCard("r1", 1, {{Gem::red, 9}}), makeCard("r2", 1, {}),
@@ -145,6 +176,21 @@ TEST(GamePageSelection, TheCardDialogIsEnabledByTheRulesAndSendsAtOnce) {
   ASSERT_EQ(fixture.repository->applied().size(), 1u);
   EXPECT_EQ(fixture.repository->applied()[0]["type"], "buy_reserved");
   EXPECT_EQ(fixture.repository->applied()[0]["cardId"], "r2");
+}
+
+TEST(GamePageSelection, TheDialogOfAnOwnReservedCardOffersNoReservation) {
+  GameState dealt = dealtGame(humanAndThreeBots());
+  SharedList<GlimmoraCard> hand{makeCard("r1", 1, {})};
+  GamePageFixture fixture(humanAndThreeBots(), withPlayer(dealt, 0, {.reservedCards = hand}));
+  QSignalSpy dialogs(&fixture.page, &GamePageState::cardDialogRequested);
+  fixture.page.tapCard("r1");
+  fixture.page.tapCard(QString::fromStdString(dealt.tier1Cards()[0].id()));
+  ASSERT_EQ(dialogs.size(), 2);
+  EXPECT_FALSE(dialogs[0].at(2).toBool());
+  EXPECT_TRUE(dialogs[1].at(2).toBool());
+  fixture.page.chooseDialogCard(true);
+  ASSERT_EQ(fixture.repository->applied().size(), 1u);
+  EXPECT_EQ(fixture.repository->applied()[0]["type"], "reserve_card");
 }
 
 TEST(GamePageSelection, TappingACardOnAnotherPlayersTurnIsRefused) {
@@ -178,6 +224,33 @@ TEST(GamePageSelection, AnOpenOpponentDetailKeepsItsStateAndBlocksCardEnlargemen
   page.leaveOpponent();
   page.hoverOpponent("bot_1");
   EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 4);
+}
+
+TEST(GamePageSelection, AClickPinsTheOpponentDetailAndASecondClickClosesIt) {
+  GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
+  GamePageState& page = fixture.page;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* openFor;  // "" when closed
+  };
+  for (const Step& step : std::vector<Step>{
+           {"resting opens", [&] { page.hoverOpponent("bot_1"); }, "bot_1"},
+           {"a click while resting keeps it", [&] { page.toggleOpponent("bot_1"); }, "bot_1"},
+           {"leaving a pinned detail keeps it", [&] { page.leaveOpponent(); }, "bot_1"},
+           {"resting on another keeps the pinned one", [&] { page.hoverOpponent("bot_2"); },
+            "bot_1"},
+           {"a click on another moves it", [&] { page.toggleOpponent("bot_2"); }, "bot_2"},
+           {"a second click closes", [&] { page.toggleOpponent("bot_2"); }, ""},
+           {"a click opens", [&] { page.toggleOpponent("bot_0"); }, "bot_0"},
+           {"and the next click closes", [&] { page.toggleOpponent("bot_0"); }, ""},
+       }) {
+    step.act();
+    EXPECT_EQ(page.hoveredOpponentId().toStdString(), step.openFor) << step.what;
+    EXPECT_EQ(page.opponentDetail().isNull(), *step.openFor == '\0') << step.what;
+  }
+  page.toggleOpponent("bot_0");
+  EXPECT_EQ(page.opponentDetail().toMap()["name"].toString(), "HARD BOT 1");
 }
 
 TEST(GamePageSelection, TheEnlargedCardIsDroppedByItsOwnExitAndWhenItLeavesTheBoard) {

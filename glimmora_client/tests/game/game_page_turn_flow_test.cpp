@@ -174,7 +174,8 @@ TEST(GamePageTurnFlow, AFailedActionKeepsTheSelectionAndSaysWhy) {
   EXPECT_FALSE(fixture.page.isProcessing());
   EXPECT_EQ((fixture.page.selectedGems()), (GemCounts{{Gem::red, 1}, {Gem::blue, 1}}));
   ASSERT_EQ(fixture.messages.size(), 1);
-  EXPECT_EQ(fixture.lastMessage(), "Action Failed: Exception: Cannot hold more than 10 tokens");
+  EXPECT_EQ(fixture.lastMessage(),
+            "Action Failed: A take may not leave you with more than ten tokens");
   EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
   EXPECT_EQ(fixture.messages.last().at(2).toInt(), 4000);
 }
@@ -186,12 +187,14 @@ TEST(GamePageTurnFlow, TheRulesRefuseAStaleOrOverfullTakeBeforeItIsSent) {
     GemCounts held;
     const char* message;
   };
-  for (const Case& c :
-       {Case{"the pile emptied while the selection was kept", 0, {}, "Gem red not available"},
-        Case{"more than ten tokens",
-             7,
-             {{Gem::white, 4}, {Gem::black, 5}},
-             "Cannot hold more than 10 tokens"}}) {
+  for (const Case& c : {Case{"the pile emptied while the selection was kept",
+                             0,
+                             {},
+                             "No tokens of that colour are left"},
+                        Case{"more than ten tokens",
+                             7,
+                             {{Gem::white, 4}, {Gem::black, 5}},
+                             "A take may not leave you with more than ten tokens"}}) {
     SCOPED_TRACE(c.name);
     GameState state = withPlayer(dealtGame(humanAndThreeBots()), 0, {.gems = c.held});
     GamePageFixture fixture(humanAndThreeBots(), state);
@@ -203,8 +206,7 @@ TEST(GamePageTurnFlow, TheRulesRefuseAStaleOrOverfullTakeBeforeItIsSent) {
     fixture.settle();
     fixture.page.onConfirm();
     EXPECT_TRUE(fixture.repository->applied().empty());
-    EXPECT_EQ(fixture.lastMessage().toStdString(),
-              std::string("Action Failed: Exception: ") + c.message);
+    EXPECT_EQ(fixture.lastMessage().toStdString(), std::string("Action Failed: ") + c.message);
     EXPECT_EQ(ordered(fixture.page.selectedGems()), ordered({{Gem::red, 1}, {Gem::blue, 1}}));
     EXPECT_FALSE(fixture.page.isProcessing());
   }

@@ -147,7 +147,8 @@ TEST(LobbyPageState, AnUnusableAddressIsReportedAndConnectWorksAgain) {
   f.lobby.setServerAddress("bad address");
   f.lobby.connectToServer();
   EXPECT_EQ(f.lobby.statusText(),
-            "Invalid URL: Exception: Not a ws:// or wss:// server address: bad address");
+            "Invalid URL: bad address. A server address starts with ws:// or wss://, as in "
+            "ws://localhost:8080");
   EXPECT_EQ(f.lobby.connection(), nullptr);
 
   f.lobby.setServerAddress("ws://127.0.0.1:1");
@@ -161,7 +162,7 @@ TEST(LobbyPageState, TheRealConnectionRefusesATextThatIsNoServerAddress) {
   LobbyPageState lobby;
   lobby.setServerAddress("http://localhost:8080");
   lobby.connectToServer();
-  EXPECT_TRUE(lobby.statusText().startsWith("Invalid URL: Exception: "))
+  EXPECT_TRUE(lobby.statusText().startsWith("Invalid URL: http://localhost:8080. "))
       << lobby.statusText().toStdString();
   EXPECT_EQ(lobby.connection(), nullptr);
 }

@@ -89,7 +89,12 @@ Item {
             typeInto(field, "nohost")
             compare(Providers.serverConfigProvider.state, "nohost")
 
-            mouseClick(findChild(page, "testConnectionButton"))
+            // The page clips what lies outside its view: the button is scrolled to first.
+            const scroller = findChild(page, "settingsScroller")
+            const button = findChild(page, "testConnectionButton")
+            scroller.contentY = Math.min(button.mapToItem(scroller.contentItem, 0, 0).y,
+                                         scroller.contentHeight - scroller.height)
+            mouseClick(button)
             compare(MessageBar.kind, MessageBar.Failure)
             compare(MessageBar.text, "Failed: Invalid argument: No host specified in URI nohost")
         }

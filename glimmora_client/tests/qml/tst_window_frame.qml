@@ -56,5 +56,18 @@ Item {
             window.showMaximized()
             tryVerify(() => !findChild(window.contentItem, "resizeRight").visible)
         }
+
+        function test_theMaximiseButtonTurnsIntoRestore() {
+            const window = createTemporaryObject(windowComponent, root)
+            waitForRendering(window.contentItem)
+            const button = findChild(window.contentItem, "maximizeButton")
+            compare(button.icon, Glyphs.cropSquare)
+            mouseClick(button)
+            tryCompare(window, "visibility", Window.Maximized)
+            compare(button.icon, Glyphs.filterNone)
+            mouseClick(button)
+            tryCompare(window, "visibility", Window.Windowed)
+            compare(button.icon, Glyphs.cropSquare)
+        }
     }
 }

@@ -11,6 +11,8 @@ QtObject {
     readonly property string cropSquare: "\ue3c6"
     readonly property string diamond: "\uead5"
     readonly property string emojiEvents: "\uea23"
+    // Two overlapping squares: the restore button of a maximised window.
+    readonly property string filterNone: "\ue3e0"
     readonly property string helpOutline: "\ue8fd"
     readonly property string history: "\ue889"
     readonly property string home: "\ue88a"

@@ -52,6 +52,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: entry.name
+            font.family: TextFaces.reading
             elide: Text.ElideRight
             color: "white"
             font.pixelSize: 12
@@ -122,8 +123,8 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.NoButton
         onEntered: entry.pageState.hoverOpponent(entry.uuid)
         onExited: entry.pageState.leaveOpponent()
+        onClicked: entry.pageState.toggleOpponent(entry.uuid)
     }
 }

@@ -67,6 +67,7 @@ Rectangle {
                 font.pixelSize: 12
                 font.bold: entry.kind !== "resumed"
                 font.italic: entry.kind === "resumed"
+                font.family: TextFaces.reading
                 elide: Text.ElideRight
             }
         }

@@ -31,8 +31,19 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
+            spacing: 16
             Text {
+                objectName: "detailName"
                 Layout.fillWidth: true
+                text: detail.holdings.name || ""
+                elide: Text.ElideRight
+                color: "white"
+                font.family: TextFaces.reading
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Text {
+                objectName: "detailScore"
                 text: qsTr("Score: %1").arg(detail.holdings.score || 0)
                 color: GlimmoraColors.amber
                 font.pixelSize: 20

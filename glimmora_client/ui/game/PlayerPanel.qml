@@ -54,19 +54,23 @@ Rectangle {
             implicitWidth: 1
             color: Qt.rgba(1, 1, 1, 0.15)
         }
-        ColumnLayout {
+        // The labels share a column as wide as the longer of them, in whatever language.
+        GridLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 8
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 8
 
+            Text {
+                objectName: "bonusLabel"
+                text: qsTr("红利")
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 13
+            }
             RowLayout {
+                objectName: "bonusRow"
                 spacing: 10
-                Text {
-                    Layout.preferredWidth: 34
-                    text: qsTr("红利")
-                    color: Qt.rgba(1, 1, 1, 0.7)
-                    font.pixelSize: 13
-                }
                 Repeater {
                     model: panel.pageState ? panel.pageState.localBonuses : null
                     delegate: BonusBox {
@@ -77,14 +81,15 @@ Rectangle {
                     }
                 }
             }
+            Text {
+                objectName: "tokenLabel"
+                text: qsTr("筹码")
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 13
+            }
             RowLayout {
+                objectName: "tokenRow"
                 spacing: 14
-                Text {
-                    Layout.preferredWidth: 30
-                    text: qsTr("筹码")
-                    color: Qt.rgba(1, 1, 1, 0.7)
-                    font.pixelSize: 13
-                }
                 Repeater {
                     model: panel.pageState ? panel.pageState.localGems : null
                     delegate: GemToken {

@@ -66,7 +66,8 @@ Rectangle {
                     Cell { column: 0; text: standingRow.modelData.rank; font.bold: true
                            color: standingRow.modelData.rank === 1 ? GlimmoraColors.amber : "white" }
                     Cell { column: 1; objectName: "standingName"; text: standingRow.modelData.name
-                           font.bold: standingRow.modelData.isLocal === true }
+                           font.bold: standingRow.modelData.isLocal === true
+                           font.family: TextFaces.reading }
                     Cell { column: 2; text: standingRow.modelData.points; font.bold: true }
                     Cell { column: 3; text: standingRow.modelData.cards }
                     Cell { column: 4; text: standingRow.modelData.nobles }

@@ -94,6 +94,7 @@ Page {
             objectName: "winnerName"
             Layout.alignment: Qt.AlignHCenter
             text: victory.winner ? victory.winner.name : ""
+            font.family: TextFaces.reading
             color: "white"
             font.pixelSize: 24
             opacity: 0

@@ -11,6 +11,7 @@
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
+#include "glimmora_client/ui/game/rule_messages.h"
 #include "glimmora_client/ui/game/seat_names.h"
 #include "glimmora_client/ui/game/selection_rules.h"
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
@@ -327,7 +328,7 @@ void GamePageState::onConfirm() {
   // gone stale (a pile emptied meanwhile would go below zero), and no tap checks the ten-token
   // limit, so the rules are asked first; a refusal reads like the repository's own.
   if (std::optional<std::string> refusal = refusalOf(move->action)) {
-    emit message(tr("Action Failed: %1").arg(qText(*refusal)), MessageBar::Kind::Failure,
+    emit message(tr("Action Failed: %1").arg(ruleMessageText(*refusal)), MessageBar::Kind::Failure,
                  kMessageMs);
     return;
   }
@@ -336,8 +337,9 @@ void GamePageState::onConfirm() {
     repository_->applyAction(move->action);
   } catch (const std::exception& error) {
     setSending(false);
-    emit message(tr("Action Failed: %1").arg(qText(errorText(error))), MessageBar::Kind::Failure,
-                 kMessageMs);
+    logGameError(errorText(error));
+    emit message(tr("Action Failed: %1").arg(ruleMessageText(error.what())),
+                 MessageBar::Kind::Failure, kMessageMs);
     return;
   }
   sending_ = false;
@@ -378,9 +380,11 @@ void GamePageState::onCardTap(const GlimmoraCard& card) {
     return;
   }
   emit soundRequested("click");
+  const PlayerState* mine = localPlayerState();
+  CardChoices choices = mine != nullptr ? cardChoices(*mine, card, isOnBoard(card)) : CardChoices{};
   dialogCard_ = card;
-  dialogCanBuy_ = canBuy(card);
-  dialogCanReserve_ = canReserve();
+  dialogCanBuy_ = choices.buy;
+  dialogCanReserve_ = choices.reserve;
   emit cardDialogRequested(cardData(card, false), dialogCanBuy_, dialogCanReserve_);
 }
 
@@ -436,20 +440,54 @@ void GamePageState::clearHover(const QString& cardId) {
 }
 
 void GamePageState::hoverOpponent(const QString& uuid) {
+  if (!opponentPinned_) {
+    openOpponentDetail(uuid);
+  }
+}
+
+void GamePageState::leaveOpponent() {
+  if (!opponentPinned_) {
+    closeOpponentDetail();
+  }
+}
+
+void GamePageState::toggleOpponent(const QString& uuid) {
+  if (opponentPinned_ && hoveredOpponentId_ == uuid) {
+    opponentPinned_ = false;
+    closeOpponentDetail();
+    return;
+  }
+  // The detail already open from resting on this opponent is kept as captured.
+  if (hoveredOpponentId_ != uuid) {
+    openOpponentDetail(uuid);
+  }
+  opponentPinned_ = !hoveredOpponentId_.isEmpty();
+}
+
+void GamePageState::openOpponentDetail(const QString& uuid) {
   if (!state_) {
     return;
   }
   const PlayerState* player = state_->playerState(uuid.toStdString());
   hoveredOpponentId_ = uuid;
+  QVariant detail;
   // Captured now and not refreshed while the pointer stays.
-  opponentDetail_ = player != nullptr
-                        ? QVariant(holdingsData(*player, [](const GlimmoraCard&) { return false; }))
-                        : QVariant();
+  if (player != nullptr) {
+    QVariantMap holdings = holdingsData(*player, [](const GlimmoraCard&) { return false; });
+    holdings.insert("name", qText(player->playerId()));
+    for (const PlayerIdentity& seat : seats()) {
+      if (seat.uuid() == player->playerId()) {
+        holdings.insert("name", seatDisplayName(seat));
+      }
+    }
+    detail = holdings;
+  }
+  opponentDetail_ = detail;
   clearHover();
   emit opponentHoverChanged();
 }
 
-void GamePageState::leaveOpponent() {
+void GamePageState::closeOpponentDetail() {
   if (hoveredOpponentId_.isEmpty() && opponentDetail_.isNull()) {
     return;
   }
@@ -470,10 +508,11 @@ std::optional<std::string> GamePageState::refusalOf(const Action& action) const 
   try {
     if (std::optional<std::string> message =
             ActionValidator::validate(repository_->currentState(), action)) {
-      return errorText(GameException(*message));
+      return message;
     }
   } catch (const std::exception& error) {
-    return errorText(error);
+    logGameError(errorText(error));
+    return error.what();
   }
   return std::nullopt;
 }
@@ -534,6 +573,12 @@ std::optional<GlimmoraCard> GamePageState::findCard(const std::string& cardId) c
     }
   }
   return std::nullopt;
+}
+
+bool GamePageState::isOnBoard(const GlimmoraCard& card) const {
+  return state_ && state_->tierCards(card.tier()).findIndex([&](const GlimmoraCard& shown) {
+    return shown.id() == card.id();
+  });
 }
 
 const std::vector<PlayerIdentity>& GamePageState::seats() const {

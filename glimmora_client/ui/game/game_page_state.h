@@ -129,8 +129,11 @@ class GamePageState : public QObject {
   Q_INVOKABLE void hoverCard(const QString& cardId);
   // Drops the enlarged card; given a card id, only when that card is the one enlarged.
   Q_INVOKABLE void clearHover(const QString& cardId = QString());
+  // The pointer resting on an opponent opens its detail until it leaves; a click keeps the detail
+  // open (pinned), and a click on the same opponent again closes it.
   Q_INVOKABLE void hoverOpponent(const QString& uuid);
   Q_INVOKABLE void leaveOpponent();
+  Q_INVOKABLE void toggleOpponent(const QString& uuid);
 
   const GemCounts& selectedGems() const { return selection_.gems; }
   const std::optional<GlimmoraCard>& draftCard() const { return selection_.card; }
@@ -200,7 +203,7 @@ class GamePageState : public QObject {
   // A sound key of the audio service.
   void soundRequested(const QString& key);
   void gameMusicRequested();
-  // Open the card dialog; the two flags enable "购买" and "预留".
+  // Open the card dialog; the two flags enable "购买" and "预留" (see cardChoices).
   void cardDialogRequested(const QVariantMap& card, bool canBuy, bool canReserve);
   // Replace the page by the victory screen. standings: the players from the winner down, each
   // {rank, playerId, name, points, cards, nobles, isLocal}. offersPlayAgain: a local game against
@@ -226,12 +229,15 @@ class GamePageState : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void setSending(bool sending);
   void changeSelection(LocalSelection selection);
-  // The text form of the rules' refusal of the local player's move, if they refuse it.
+  // The rules' refusal of the local player's action, if they refuse it.
   std::optional<std::string> refusalOf(const Action& action) const;
   void showError(const QString& text);
+  void openOpponentDetail(const QString& uuid);
+  void closeOpponentDetail();
 
   std::optional<PlayerIdentity> localIdentity() const;
   std::optional<GlimmoraCard> findCard(const std::string& cardId) const;
+  bool isOnBoard(const GlimmoraCard& card) const;
   const std::vector<PlayerIdentity>& seats() const;
   bool isGameAgainstBots() const;
 
@@ -272,6 +278,7 @@ class GamePageState : public QObject {
   bool dialogCanReserve_ = false;
   QString hoveredOpponentId_;
   QVariant opponentDetail_;
+  bool opponentPinned_ = false;
   QString hoveredCardId_;
 };
 

@@ -64,4 +64,8 @@ bool canReserve(const PlayerState& player) {
   return player.reservedCards().size() < kMaxReservedCards;
 }
 
+CardChoices cardChoices(const PlayerState& player, const GlimmoraCard& card, bool onBoard) {
+  return {.buy = canBuy(player, card), .reserve = onBoard && canReserve(player)};
+}
+
 }  // namespace glimmora

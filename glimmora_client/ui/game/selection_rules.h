@@ -40,4 +40,14 @@ bool canBuy(const PlayerState& player, const GlimmoraCard& card);
 // Whether the player holds fewer than 3 reserved cards.
 bool canReserve(const PlayerState& player);
 
+// The card dialog's two buttons, each enabled only when its move can succeed.
+struct CardChoices {
+  bool buy = false;
+  bool reserve = false;
+};
+
+// A card is bought when the player can pay for it, wherever it lies; only a card on the board can
+// be reserved, so a card of the player's own hand offers no reservation.
+CardChoices cardChoices(const PlayerState& player, const GlimmoraCard& card, bool onBoard);
+
 }  // namespace glimmora

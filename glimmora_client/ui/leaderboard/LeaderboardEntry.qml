@@ -47,6 +47,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             text: entry.name
+            font.family: TextFaces.reading
             color: "white"
             font.pixelSize: 18
             elide: Text.ElideRight

@@ -85,6 +85,8 @@ Page {
             TextField {
                 id: serverField
                 objectName: "serverUrlField"
+                // An address is shown as typed, in both cases.
+                font.family: TextFaces.reading
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 text: pageState.serverAddress
@@ -273,6 +275,7 @@ Page {
                                         objectName: "memberName"
                                         Layout.fillWidth: true
                                         text: member.isMe ? qsTr("%1 (you)").arg(member.name) : member.name
+                                        font.family: TextFaces.reading
                                         elide: Text.ElideRight
                                         color: page.theme.onBackground
                                         font.pixelSize: 16

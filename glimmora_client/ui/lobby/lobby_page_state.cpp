@@ -2,6 +2,7 @@
 // than trusted, and events of a connection the lobby has dropped are ignored.
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
 
+#include <QDebug>
 #include <utility>
 
 #include "glimmora_client/ui/lobby/remote_lobby_connection.h"
@@ -76,7 +77,10 @@ void LobbyPageState::connectToServer() {
   } catch (const std::exception& error) {
     // Nothing half-made is kept, so "Connect to Server" works again.
     forgetConnection();
-    setStatus(tr("Invalid URL: %1").arg(QString::fromStdString(errorText(error))));
+    qWarning().noquote() << "Lobby Error:" << QString::fromStdString(errorText(error));
+    setStatus(tr("Invalid URL: %1. A server address starts with ws:// or wss://, as in "
+                 "ws://localhost:8080")
+                  .arg(serverAddress_));
   }
 }
 

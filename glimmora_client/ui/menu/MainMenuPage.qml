@@ -150,6 +150,7 @@ Page {
                 Label {
                     objectName: "identityName"
                     text: page.identity.name
+                    font.family: TextFaces.reading
                     color: "white"
                     font.pixelSize: 14
                 }

@@ -33,7 +33,9 @@ Item {
             width: parent.width
             text: section.body
             color: Qt.rgba(1, 1, 1, 0.88)
-            font.pixelSize: 14
+            // Running text reads in both cases; the heading keeps the theme's capitals.
+            font.family: TextFaces.reading
+            font.pixelSize: 15
             lineHeight: 1.2
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText

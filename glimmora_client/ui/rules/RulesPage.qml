@@ -109,8 +109,10 @@ Page {
                 width: column.width
                 title: qsTr("Tokens")
                 body: qsTr("A pair of one colour can only be taken from a pile of four or more "
-                           + "tokens, and never gold. You may hold at most <b>ten tokens</b>: a "
-                           + "take that would go past ten is not allowed, so plan your purchases.")
+                           + "tokens, and never gold. A take may not leave you with more than "
+                           + "<b>ten tokens</b>. The gold that comes with a reserved card is given "
+                           + "even past ten; with more than ten you can take no tokens until you "
+                           + "spend some on a card.")
 
                 illustration: Row {
                     spacing: 8

@@ -59,7 +59,10 @@ Page {
 
     Flickable {
         id: scroller
+        objectName: "settingsScroller"
         anchors.fill: parent
+        // The header is transparent: text scrolled up would otherwise show through it.
+        clip: true
         contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
@@ -195,6 +198,8 @@ Page {
             SectionHeader { title: qsTr("NETWORK") }
             OutlinedTextField {
                 objectName: "serverAddressField"
+                // An address is shown as typed, in both cases.
+                font.family: TextFaces.reading
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 label: qsTr("Server Address")

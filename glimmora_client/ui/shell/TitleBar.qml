@@ -51,7 +51,8 @@ Rectangle {
             }
             WindowButton {
                 objectName: "maximizeButton"
-                icon: Glyphs.cropSquare
+                icon: bar.Window.visibility === Window.Maximized ? Glyphs.filterNone
+                                                                 : Glyphs.cropSquare
                 onTapped: WindowManager.toggleMaximized(bar.Window.window)
             }
             WindowButton {

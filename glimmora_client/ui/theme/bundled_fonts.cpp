@@ -25,6 +25,9 @@ void loadBundledFonts() {
   }
   // Debian's fonts-noto-cjk on Linux, the system's own on Windows.
   QFont::insertSubstitutions(kThemeFontFamily, {"Noto Sans CJK SC", "Microsoft YaHei"});
+  // Names and running text ask for Noto Sans CJK by name (TextFaces.qml); where it is missing the
+  // system's own CJK face, which has both cases too, takes its place.
+  QFont::insertSubstitution("Noto Sans CJK SC", "Microsoft YaHei");
   // The application's default font is what every Text item starts from, not only the controls
   // that take the window's font, so the whole scene is in the theme's face without naming it on
   // each item.

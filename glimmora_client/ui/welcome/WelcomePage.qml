@@ -100,6 +100,8 @@ Page {
                 objectName: "nicknameField"
                 Layout.fillWidth: true
                 label: qsTr("请输入您的昵称")
+                // The nickname as typed, in both cases.
+                font.family: TextFaces.reading
             }
             StartButton {
                 objectName: "singlePlayerButton"

@@ -191,6 +191,31 @@ Item {
             tryVerify(() => !detail.visible)
         }
 
+        function test_aClickOnAnOpponentKeepsItsNamedDetailUntilTheNextClick() {
+            const game = openPage(3)
+            const entry = shown(game.page, "opponentEntry")[0]
+            const detail = findChild(game.page, "opponentDetail")
+            mouseClick(entry)
+            tryVerify(() => detail.visible)
+            compare(findChild(detail, "detailName").text, entry.name)
+            mouseMove(game.page, 600, 300)
+            wait(50)
+            verify(detail.visible)
+            mouseClick(entry)
+            tryVerify(() => !detail.visible)
+        }
+
+        function test_thePanelsLabelsEndBeforeTheirChips() {
+            const game = openPage(4)
+            for (const [label, chip] of [["bonusLabel", "localBonus"], ["tokenLabel", "localToken"]]) {
+                const text = findChild(game.page, label)
+                const first = shown(game.page, chip)[0]
+                const textEnd = text.mapToItem(game.page, text.implicitWidth, 0).x
+                verify(textEnd <= first.mapToItem(game.page, 0, 0).x,
+                       label + " ends at " + textEnd + ", past its first chip")
+            }
+        }
+
         function test_theCountdownRestartsOnlyForANewTurnOrDuration() {
             const hud = createTemporaryObject(hudComponent, root,
                                               { currentPlayerName: "Ada", turnDuration: 30 })

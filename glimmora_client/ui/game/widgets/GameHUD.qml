@@ -62,6 +62,7 @@ Item {
                 Text {
                     objectName: "currentPlayerName"
                     text: hud.currentPlayerName
+                    font.family: TextFaces.reading
                     color: hud.isMyTurn ? "#66BB6A" : Qt.rgba(1, 1, 1, 0.6)
                     font.pixelSize: 15
                     font.bold: hud.isMyTurn
