@@ -64,9 +64,9 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 
 const QStringList& gameScenes() {
   static const QStringList scenes = {
-      "board",       "selection",        "hover-card", "noble-preview", "opponent-detail",
-      "card-dialog", "reserved-dialog", "dialog-title-bar", "veil", "victory", "log",
-      "last-move",   "log-folded",      "bot-move"};
+      "board",       "selection",       "hover-card",       "noble-preview", "opponent-detail",
+      "card-dialog", "reserved-dialog", "dialog-title-bar", "veil",          "victory",
+      "log",         "last-move",       "log-folded",       "bot-move"};
   return scenes;
 }
 

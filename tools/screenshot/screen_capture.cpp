@@ -51,8 +51,8 @@ QString stackCall(const QString& screen) {
 
 const QStringList& captureScreens() {
   static const QStringList screens = {
-      "loading",       "welcome",        "settings",    "settings-scrolled", "botsetup", "menu",
-      "menu-nologo",   "victory-local", "victory-online", "leaderboard", "lobby", "rules"};
+      "loading",     "welcome",       "settings",       "settings-scrolled", "botsetup", "menu",
+      "menu-nologo", "victory-local", "victory-online", "leaderboard",       "lobby",    "rules"};
   return screens;
 }
 
