@@ -363,33 +363,30 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
 }
 
 void Room::detach(std::shared_ptr<Connection> connection) {
-  // The connection has already gone, so there is nobody to close if this fails.
-  net::post(strand_, [self = shared_from_this(), connection = std::move(connection)] {
-    self->whenIdle([self, connection] {
-      self->guarded(nullptr, "letting a player go", [&] {
-        Seat* seat = self->seatOf(connection.get());
-        if (seat == nullptr || self->closed_) {
-          return;
-        }
-        self->leave(*seat);
-      });
-    });
-  });
+  onSeatOf(std::move(connection), "letting a player go",
+           [](Room& room, Seat& seat) { room.leave(seat); });
 }
 
 void Room::leaveRoom(std::shared_ptr<Connection> connection) {
-  net::post(strand_, [self = shared_from_this(), connection = std::move(connection)] {
-    self->whenIdle([self, connection] {
-      self->guarded(nullptr, "letting a player leave", [&] {
+  onSeatOf(std::move(connection), "letting a player leave", [](Room& room, Seat& seat) {
+    if (room.game_) {
+      room.leave(seat);
+    } else {
+      room.removeSeat(static_cast<std::size_t>(&seat - room.seats_.data()));
+    }
+  });
+}
+
+void Room::onSeatOf(std::shared_ptr<Connection> connection, const char* what,
+                    void (*work)(Room&, Seat&)) {
+  // The player is going, so there is nobody to close if this fails.
+  net::post(strand_, [self = shared_from_this(), connection = std::move(connection), what, work] {
+    self->whenIdle([self, connection, what, work] {
+      self->guarded(nullptr, what, [&] {
         Seat* seat = self->seatOf(connection.get());
-        if (seat == nullptr || self->closed_) {
-          return;
+        if (seat != nullptr && !self->closed_) {
+          work(*self, *seat);
         }
-        if (self->game_) {
-          self->leave(*seat);
-          return;
-        }
-        self->removeSeat(static_cast<std::size_t>(seat - self->seats_.data()));
       });
     });
   });

@@ -126,6 +126,9 @@ class Room : public std::enable_shared_from_this<Room> {
   void restore(const Checkpoint& checkpoint);
 
   Seat* seatOf(const Connection* connection);
+  // Runs `work` on the connection's seat once the room is idle, if it still has one.
+  void onSeatOf(std::shared_ptr<Connection> connection, const char* what,
+                void (*work)(Room&, Seat&));
   bool anyoneConnected() const;
   // The seat's connection has gone: the seat is kept (before the start, for a grace period).
   void leave(Seat& seat);
