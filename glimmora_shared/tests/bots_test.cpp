@@ -10,6 +10,7 @@
 #include "glimmora_shared/ai/bots/standard_bot.h"
 #include "glimmora_shared/ai/evaluation/standard_board_evaluator.h"
 #include "glimmora_shared/ai/utils/move_generator.h"
+#include "glimmora_shared/logic/validators/action_validator.h"
 
 namespace glimmora {
 namespace {
@@ -56,6 +57,53 @@ TEST(BotsTest, EveryBotPassesWithoutALegalMoveAndPlaysTheOnlyOne) {
               R"({"type":"pass","playerId":"a"})");
     EXPECT_EQ(actionToJson(bot->computeNextMove(onePair)).dump(),
               R"({"type":"take_gems","gems":{"green":2},"playerId":"a"})");
+  }
+}
+
+// A seat that can do nothing but take a token or two (the bank short of colours, a hand near the
+// limit, no card on the table) takes them: passing instead is what once kept such games going for
+// ever. The bots that weigh their moves take as many tokens as the position allows.
+TEST(BotsTest, NoBotPassesWhenTheBankOrTheHandAllowsOnlyASmallTake) {
+  const GemCounts two{{Gem::white, 2}, {Gem::blue, 2},  {Gem::green, 2},
+                      {Gem::red, 2},   {Gem::black, 2}, {Gem::gold, 0}};
+  const SharedList<GlimmoraCard> dearHand{card("r1", 3, {{Gem::black, 9}}),
+                                          card("r2", 3, {{Gem::black, 9}}),
+                                          card("r3", 3, {{Gem::black, 9}})};
+  struct Case {
+    const char* name;
+    GemCounts bank;
+    GemCounts held;
+    bool fullHand;
+    int mostTokens;
+  };
+  const Case cases[] = {
+      {"two colours left", {{Gem::red, 1}, {Gem::black, 2}}, {}, false, 2},
+      {"one colour, too few for a pair", {{Gem::blue, 3}}, {}, false, 1},
+      {"nine tokens held", two, {{Gem::white, 5}, {Gem::gold, 4}}, false, 1},
+      {"eight held and three dear cards reserved, two colours left",
+       {{Gem::white, 1}, {Gem::green, 1}},
+       {{Gem::red, 4}, {Gem::blue, 4}},
+       true,
+       2},
+      {"nine held and three dear cards reserved", two, {{Gem::red, 9}}, true, 1},
+  };
+  for (const Case& c : cases) {
+    GameState state = withPlayer(
+        test::bankOnly(c.bank), 0,
+        PlayerState::fresh("a").copyWith(
+            {.gems = c.held, .reservedCards = c.fullHand ? dearHand : SharedList<GlimmoraCard>{}}));
+    for (BotDifficulty difficulty : kAllBotDifficulties) {
+      auto bot = BotFactory::createBot(difficulty, "a", 1, ExpertBudget{.work = 2000});
+      Action move = bot->computeNextMove(state);
+      std::string said = std::string(c.name) + ", " + std::string(botDifficultyName(difficulty)) +
+                         ": " + actionToJson(move).dump();
+      EXPECT_EQ(ActionValidator::validate(state, move), std::nullopt) << said;
+      const auto* take = std::get_if<TakeGems>(&move);
+      ASSERT_NE(take, nullptr) << said;
+      if (difficulty != BotDifficulty::easy) {
+        EXPECT_EQ(take->gems.total(), c.mostTokens) << said;
+      }
+    }
   }
 }
 

@@ -10,7 +10,7 @@
 #include "glimmora_shared/ai/bots/expert_bot.h"
 #include "glimmora_shared/ai/evaluation/expert_evaluator.h"
 #include "glimmora_shared/ai/utils/bot_game.h"
-#include "glimmora_shared/ai/utils/full_move_list.h"
+#include "glimmora_shared/ai/utils/move_generator.h"
 #include "glimmora_shared/ai/utils/unseen_cards.h"
 #include "glimmora_shared/logic/data/standard_deck_data.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
@@ -113,7 +113,7 @@ TEST(ExpertBotTest, PlaysASingleLegalMoveWithoutSearching) {
 
 TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
   const GameState& state = midgame();
-  std::vector<Action> legal = fullMoveList(state, toMove(state));
+  std::vector<Action> legal = MoveGenerator::generateAllMoves(state, toMove(state));
   ExpertBot first(toMove(state), work(3000), 4);
   ExpertBot second(toMove(state), work(3000), 4);
   Action move = first.computeNextMove(state);
@@ -127,7 +127,7 @@ TEST(ExpertBotTest, ASeededFixedBudgetReplaysTheSameMove) {
 
 TEST(ExpertBotTest, StopsWhenAskedMidSearch) {
   const GameState& state = midgame();
-  std::vector<Action> legal = fullMoveList(state, toMove(state));
+  std::vector<Action> legal = MoveGenerator::generateAllMoves(state, toMove(state));
   // The work budget only ends a bot that does not stop: it would take seconds to spend, and the
   // search it ends is told apart from a stopped one by its work.
   constexpr std::uint64_t kCeiling = 1'000'000;
@@ -161,39 +161,6 @@ TEST(ExpertBotTest, TheFactoryMakesItByName) {
   EXPECT_NE(dynamic_cast<ExpertBot*>(bot.get()), nullptr);
   EXPECT_EQ(bot->playerId(), "x");
   EXPECT_EQ(toString(BotDifficulty::expert), "BotDifficulty.expert");
-}
-
-TEST(ExpertBotTest, SmallerTakesOnlyWhereNothingLargerIsLegal) {
-  struct Case {
-    GemCounts bank;
-    int held;
-    std::vector<std::string> extra;
-  };
-  const GemCounts full{
-      {Gem::white, 4}, {Gem::blue, 4}, {Gem::green, 4}, {Gem::red, 4}, {Gem::black, 4}};
-  const Case cases[] = {
-      {full, 0, {}},
-      {GemCounts{{Gem::red, 1}, {Gem::black, 2}}, 0, {R"({"red":1,"black":1})"}},
-      {GemCounts{{Gem::red, 4}, {Gem::black, 1}}, 0, {R"({"red":1,"black":1})"}},
-      {GemCounts{{Gem::blue, 3}}, 0, {R"({"blue":1})"}},
-      {GemCounts{{Gem::blue, 4}}, 0, {}},
-      {GemCounts{{Gem::red, 1}, {Gem::black, 1}}, 9, {R"({"red":1})", R"({"black":1})"}},
-      {full, 10, {}},
-  };
-  for (const Case& c : cases) {
-    GameState state = test::bankOnly(c.bank);
-    state = withPlayer(state, 0,
-                       PlayerState::fresh("a").copyWith({.gems = GemCounts{{Gem::gold, c.held}}}));
-    std::vector<Action> moves = fullMoveList(state, "a");
-    std::vector<std::string> extra;
-    for (const Action& move : moves) {
-      const auto* take = std::get_if<TakeGems>(&move);
-      if (take != nullptr && take->gems.size() < 3 && (*take->gems.begin()).count == 1) {
-        extra.push_back(take->gems.toJson().dump());
-      }
-    }
-    EXPECT_EQ(extra, c.extra) << c.bank << " holding " << c.held;
-  }
 }
 
 TEST(ExpertEvaluatorTest, MeasuresAgainstTheStrongestOpponentAndKnowsAFinishedGame) {

@@ -115,26 +115,49 @@ TEST(MoveGeneratorTest, PositionsThatCutMovesOut) {
   EXPECT_EQ(count(emptyTier2, "reserve_deck3"), 1);
 }
 
-TEST(MoveGeneratorTest, TakesFollowTheBank) {
+TEST(MoveGeneratorTest, TakesFollowTheBankAndTheHand) {
+  // Smaller takes come last, and only where nothing legal takes more of the same colours.
   struct Case {
     const char* name;
     GemCounts bank;
+    int held;
     std::vector<std::string> takes;
   };
+  const GemCounts two{
+      {Gem::white, 2}, {Gem::blue, 2}, {Gem::green, 2}, {Gem::red, 2}, {Gem::black, 2}};
   const Case cases[] = {
       {"three blue is not enough for two",
        {{Gem::white, 4}, {Gem::blue, 3}, {Gem::green, 0}, {Gem::red, 0}, {Gem::black, 0}},
-       {R"({"white":2})"}},
-      {"two colours give no singles or pairs of singles",
+       0,
+       {R"({"white":2})", R"({"white":1,"blue":1})"}},
+      {"two colours give a pair of singles",
        {{Gem::white, 1}, {Gem::blue, 1}, {Gem::gold, 5}},
-       {}},
-      {"gold alone is never taken", {{Gem::gold, 5}}, {}},
+       0,
+       {R"({"white":1,"blue":1})"}},
+      {"a pair takes more of its colour than the single",
+       {{Gem::red, 4}, {Gem::black, 1}},
+       0,
+       {R"({"red":2})", R"({"red":1,"black":1})"}},
+      {"one colour short of a pair gives a single", {{Gem::blue, 3}}, 0, {R"({"blue":1})"}},
+      {"gold alone is never taken", {{Gem::gold, 5}}, 0, {}},
       {"three colours, one of them missing from the map",
        {{Gem::red, 1}, {Gem::black, 4}, {Gem::white, 2}},
+       0,
        {R"({"black":2})", R"({"white":1,"red":1,"black":1})"}},
+      {"eight held: pairs of singles, no triple",
+       {{Gem::white, 1}, {Gem::blue, 1}, {Gem::green, 1}},
+       8,
+       {R"({"white":1,"blue":1})", R"({"white":1,"green":1})", R"({"blue":1,"green":1})"}},
+      {"nine held: singles only",
+       {{Gem::red, 4}, {Gem::black, 1}},
+       9,
+       {R"({"red":1})", R"({"black":1})"}},
+      {"ten held: nothing", two, 10, {}},
   };
   for (const Case& c : cases) {
-    GameState state = test::bankOnly(c.bank);
+    GameState state =
+        withPlayer(test::bankOnly(c.bank), 0,
+                   PlayerState::fresh("a").copyWith({.gems = GemCounts{{Gem::gold, c.held}}}));
     std::vector<std::string> takes;
     for (const Action& move : MoveGenerator::generateAllMoves(state, "a")) {
       takes.push_back(std::get<TakeGems>(move).gems.toJson().dump());
@@ -151,8 +174,10 @@ TEST(MoveGeneratorTest, TheHandLimitAppliesToTakes) {
                       state.playerStates()[0].copyWith({.gems = GemCounts{{Gem::gold, tokens}}}));
   };
   EXPECT_EQ(MoveGenerator::generateAllMoves(holding(7), "a").size(), 15u);
-  EXPECT_EQ(MoveGenerator::generateAllMoves(holding(8), "a").size(), 5u) << "only pairs fit";
-  EXPECT_TRUE(MoveGenerator::generateAllMoves(holding(9), "a").empty());
+  EXPECT_EQ(MoveGenerator::generateAllMoves(holding(8), "a").size(), 15u)
+      << "five pairs and ten pairs of singles";
+  EXPECT_EQ(MoveGenerator::generateAllMoves(holding(9), "a").size(), 5u) << "five singles";
+  EXPECT_TRUE(MoveGenerator::generateAllMoves(holding(10), "a").empty());
 }
 
 TEST(MoveGeneratorTest, UnknownPlayerIsAnError) {

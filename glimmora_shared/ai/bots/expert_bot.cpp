@@ -2,7 +2,7 @@
 #include "glimmora_shared/ai/bots/expert_bot.h"
 
 #include "glimmora_shared/ai/bots/expert_search.h"
-#include "glimmora_shared/ai/utils/full_move_list.h"
+#include "glimmora_shared/ai/utils/move_generator.h"
 
 namespace glimmora {
 
@@ -11,7 +11,7 @@ ExpertBot::ExpertBot(std::string playerId, ExpertBudget budget, std::optional<st
 
 Action ExpertBot::computeNextMove(const GameState& state) {
   lastSearch_ = {};
-  std::vector<Action> moves = fullMoveList(state, playerId());
+  std::vector<Action> moves = MoveGenerator::generateAllMoves(state, playerId());
   if (moves.empty()) {
     return passAction();
   }

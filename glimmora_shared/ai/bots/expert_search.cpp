@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "glimmora_shared/ai/utils/full_move_list.h"
+#include "glimmora_shared/ai/utils/move_generator.h"
 #include "glimmora_shared/ai/utils/unseen_cards.h"
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
@@ -92,7 +92,7 @@ double ExpertSearch::search(const GameState& state, int depth, double alpha, dou
   if (mover == nullptr) {
     return evaluator_.evaluateSeat(state, seat_);
   }
-  std::vector<Action> moves = fullMoveList(state, mover->playerId());
+  std::vector<Action> moves = MoveGenerator::generateAllMoves(state, mover->playerId());
   if (moves.empty()) {
     moves.push_back(Pass{mover->playerId()});
   }

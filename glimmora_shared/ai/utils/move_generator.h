@@ -12,9 +12,11 @@ namespace glimmora {
 
 class MoveGenerator {
  public:
-  // Board buys, reserved buys, reservations (face-up, then piles), two-of-a-kind takes and
-  // three-colour takes, in that order. Throws GameException "Player state not found for {id}"
-  // when no player state has the id.
+  // Board buys, reserved buys, reservations (face-up, then piles), two-of-a-kind takes,
+  // three-colour takes, then the takes of two and of one single token that no larger legal take
+  // holds (a bank short of colours, a hand near the token limit), in that order. The list is
+  // empty exactly when the player can do nothing but pass. Throws GameException "Player state
+  // not found for {id}" when no player state has the id.
   static std::vector<Action> generateAllMoves(const GameState& state, const std::string& playerId);
 };
 
