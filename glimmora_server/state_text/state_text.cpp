@@ -162,6 +162,7 @@ void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const Pl
       kept.player->score() == player.score() && sameText(kept.player->gems(), player.gems()) &&
       sameText(kept.player->bonuses(), player.bonuses()) &&
       kept.player->reservedCards().sharesStorageWith(player.reservedCards()) &&
+      kept.player->reservedFromPile().sharesStorageWith(player.reservedFromPile()) &&
       kept.player->purchasedCards().sharesStorageWith(player.purchasedCards()) &&
       kept.player->nobles().sharesStorageWith(player.nobles())) {
     out += kept.text;
@@ -176,6 +177,11 @@ void StateWriter::appendPlayerState(std::string& out, std::size_t seat, const Pl
   counts_.append(out, 2 + 2 * seat, player.bonuses());
   out += ",\"reservedCards\":"sv;
   cards_.append(out, 3 + 2 * seat, player.reservedCards(), appendDeckCard);
+  if (!player.reservedFromPile().empty()) {
+    out += ",\"reservedFromPile\":"sv;
+    appendList(out, player.reservedFromPile(),
+               [](std::string& text, const std::string& id) { appendString(text, id); });
+  }
   out += ",\"purchasedCards\":"sv;
   cards_.append(out, 4 + 2 * seat, player.purchasedCards(), appendDeckCard);
   out += ",\"nobles\":"sv;

@@ -6,9 +6,12 @@
 namespace glimmora {
 
 Json GlimmoraCard::toJson() const {
-  Json json = objectWithRoom(5);
+  Json json = objectWithRoom(isHidden() ? 2 : 5);
   json["id"] = id_;
   json["tier"] = tier_;
+  if (isHidden()) {
+    return json;
+  }
   json["points"] = points_;
   json["bonusGem"] = std::string(gemName(bonusGem_));
   json["cost"] = cost_.toJson();
@@ -19,6 +22,9 @@ GlimmoraCard GlimmoraCard::fromJson(const Json& json) {
   asObject(json, "card");
   std::string id = readString(json, "id");
   int tier = readInt(json, "tier");
+  if (id == kHiddenCardId) {
+    return hidden(tier);
+  }
   int points = readInt(json, "points");
   const Json* bonus = optionalMember(json, "bonusGem");
   Gem bonusGem = gemFromName(bonus == nullptr     ? std::string("null")

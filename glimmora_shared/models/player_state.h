@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "glimmora_shared/models/gem_counts.h"
 #include "glimmora_shared/models/glimmora_card.h"
@@ -23,18 +24,20 @@ class PlayerState {
     std::optional<SharedList<GlimmoraCard>> purchasedCards = std::nullopt;
     std::optional<SharedList<Noble>> nobles = std::nullopt;
     std::optional<int> score = std::nullopt;
+    std::optional<SharedList<std::string>> reservedFromPile = std::nullopt;
   };
 
   PlayerState(std::string playerId, GemCounts gems, GemCounts bonuses,
               SharedList<GlimmoraCard> reservedCards, SharedList<GlimmoraCard> purchasedCards,
-              SharedList<Noble> nobles, int score)
+              SharedList<Noble> nobles, int score, SharedList<std::string> reservedFromPile = {})
       : playerId_(std::move(playerId)),
         gems_(gems),
         bonuses_(bonuses),
         reservedCards_(std::move(reservedCards)),
         purchasedCards_(std::move(purchasedCards)),
         nobles_(std::move(nobles)),
-        score_(score) {}
+        score_(score),
+        reservedFromPile_(std::move(reservedFromPile)) {}
 
   // A new player: no tokens, bonuses, cards or nobles, score 0.
   static PlayerState fresh(std::string playerId);
@@ -46,9 +49,17 @@ class PlayerState {
   const SharedList<GlimmoraCard>& purchasedCards() const { return purchasedCards_; }
   const SharedList<Noble>& nobles() const { return nobles_; }
   int score() const { return score_; }
+  // The ids of the reserved cards that were drawn unseen from a pile, in the order reserved: the
+  // cards only this player may see until they are bought or the game ends. A hidden card is not
+  // listed; it is a pile reservation by its nature.
+  const SharedList<std::string>& reservedFromPile() const { return reservedFromPile_; }
+  // Whether the reserved card with this id came from a pile.
+  bool reservedFromPile(std::string_view cardId) const;
 
   PlayerState copyWith(Changes changes) const;
 
+  // "reservedFromPile" is written after "reservedCards" only when the list is not empty, and read
+  // as empty when absent: states written before the list existed read as before.
   Json toJson() const;
   static PlayerState fromJson(const Json& json);
   std::string toString() const;
@@ -63,6 +74,7 @@ class PlayerState {
   SharedList<GlimmoraCard> purchasedCards_;
   SharedList<Noble> nobles_;
   int score_;
+  SharedList<std::string> reservedFromPile_;
 };
 
 std::ostream& operator<<(std::ostream& out, const PlayerState& player);

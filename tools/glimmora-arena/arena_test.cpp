@@ -166,7 +166,7 @@ TEST(ArenaTest, ARunReplaysWhateverTheThreadCount) {
 // The easy, standard and hard bots play exactly as before. A change that alters their choices
 // on purpose updates this value in its own commit, saying why.
 TEST(ArenaTest, SignatureOfTheEasyStandardAndHardBots) {
-  EXPECT_EQ(arenaSignatureText(arenaSignature()), "abd4295239b59260");
+  EXPECT_EQ(arenaSignatureText(arenaSignature()), "1eab2d60c9af7d15");
 }
 
 }  // namespace

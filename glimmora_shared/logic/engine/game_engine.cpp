@@ -149,13 +149,27 @@ GameState GlimmoraGameEngine::executeAction(const GameState& from, const Action&
       throw GameException("Card not reserved");
     }
     GlimmoraCard card = actor.reservedCards()[*index];
+    if (card.isHidden()) {
+      throw GameException("A hidden card cannot be bought");
+    }
     std::vector<GlimmoraCard> kept;
     for (const GlimmoraCard& reserved : actor.reservedCards()) {
       if (reserved.id() != card.id()) {
         kept.push_back(reserved);
       }
     }
-    next.actor = next.actor.copyWith({.reservedCards = SharedList<GlimmoraCard>(std::move(kept))});
+    PlayerState::Changes changes{.reservedCards = SharedList<GlimmoraCard>(std::move(kept))};
+    // Bought, the card is seen by all: it leaves the list of unseen reservations.
+    if (actor.reservedFromPile(card.id())) {
+      std::vector<std::string> unseen;
+      for (const std::string& id : actor.reservedFromPile()) {
+        if (id != card.id()) {
+          unseen.push_back(id);
+        }
+      }
+      changes.reservedFromPile = SharedList<std::string>(std::move(unseen));
+    }
+    next.actor = next.actor.copyWith(std::move(changes));
     pay(next, card);
   } else if (const auto* reserve = std::get_if<ReserveCard>(&action)) {
     auto hit = findOnBoard(from, reserve->cardId);
@@ -171,7 +185,11 @@ GameState GlimmoraGameEngine::executeAction(const GameState& from, const Action&
       throw GameException("A pile reservation needs the card its pile gave");
     }
     gainGoldIfAny(next);
-    next.actor = next.actor.copyWith({.reservedCards = next.actor.reservedCards().append(*drawn)});
+    PlayerState::Changes changes{.reservedCards = next.actor.reservedCards().append(*drawn)};
+    if (!drawn->isHidden()) {
+      changes.reservedFromPile = next.actor.reservedFromPile().append(drawn->id());
+    }
+    next.actor = next.actor.copyWith(std::move(changes));
     int tier = reservePile->tier;
     if (tier >= 1 && tier <= 3) {
       next.deckCounts[tier - 1] -= 1;

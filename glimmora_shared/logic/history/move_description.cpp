@@ -8,6 +8,7 @@
 
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/logic/utils/hidden_cards.h"
 #include "glimmora_shared/logic/validators/move_availability.h"
 #include "glimmora_shared/models/state_limits.h"
 
@@ -83,25 +84,61 @@ struct Guess {
   Action action;
   std::optional<GlimmoraCard> drawn;
   MoveEvent event;
+  // The earlier state as the mover saw it, when the move showed a card it hid from the reader.
+  std::optional<GameState> revealed = std::nullopt;
 };
 
 Guess buy(const GameState& before, const GameState& after, const PlayerState& was,
           const PlayerState& now) {
   const GlimmoraCard& card = now.purchasedCards().back();
-  bool fromHand = was.reservedCards()
-                      .findIndex([&](const GlimmoraCard& c) { return c.id() == card.id(); })
-                      .has_value();
-  Action action = fromHand ? Action(BuyReserved{was.playerId(), card.id()})
-                           : Action(BuyCard{was.playerId(), card.id()});
-  std::optional<GlimmoraCard> drawn;
+  const SharedList<GlimmoraCard>& hand = was.reservedCards();
+  bool fromHand =
+      hand.findIndex([&](const GlimmoraCard& c) { return c.id() == card.id(); }).has_value();
+  Guess guess{fromHand ? Action(BuyReserved{was.playerId(), card.id()})
+                       : Action(BuyCard{was.playerId(), card.id()}),
+              std::nullopt,
+              MoveEvent{.kind = MoveEventKind::buy,
+                        .playerId = was.playerId(),
+                        .gems = gained(now.gems(), was.gems()),
+                        .card = card}};
   if (auto tier = rowHolding(before, card.id()); tier && !fromHand) {
-    drawn = replacement(before, after, *tier);
+    guess.drawn = replacement(before, after, *tier);
+    return guess;
   }
-  return Guess{std::move(action), std::move(drawn),
-               MoveEvent{.kind = MoveEventKind::buy,
-                         .playerId = was.playerId(),
-                         .gems = gained(now.gems(), was.gems()),
-                         .card = card}};
+  // A card bought from the hand is shown to all: one the reader saw as a hidden card of its tier
+  // (which of them does not matter, they all look alike) was this one.
+  auto hidden = hand.findIndex(
+      [&](const GlimmoraCard& c) { return c.isHidden() && c.tier() == card.tier(); });
+  if (!fromHand && hidden && !card.isHidden()) {
+    guess.action = BuyReserved{was.playerId(), card.id()};
+    guess.revealed =
+        before.copyWith({.playerStates = before.playerStates().replaceAt(
+                             static_cast<std::size_t>(before.turnIndex()),
+                             was.copyWith({.reservedCards = hand.replaceAt(*hidden, card)}))});
+  }
+  return guess;
+}
+
+// At the end of a game every card is shown: the later state read as the earlier one's reader
+// saw the table, with the hands hidden from it hidden again.
+GameState hiddenAsBefore(const GameState& before, const GameState& after) {
+  if (after.status() != GameStatus::finished) {
+    return after;
+  }
+  SharedList<PlayerState> players = after.playerStates();
+  for (std::size_t seat = 0; seat < players.size(); ++seat) {
+    const PlayerState* was = before.playerAt(static_cast<int>(seat));
+    bool wasHidden =
+        was != nullptr && was->reservedCards()
+                              .findIndex([](const GlimmoraCard& c) { return c.isHidden(); })
+                              .has_value();
+    if (wasHidden && !players[seat].reservedFromPile().empty()) {
+      players = players.replaceAt(seat, withPileReservationsHidden(players[seat]));
+    }
+  }
+  return players.sharesStorageWith(after.playerStates())
+             ? after
+             : after.copyWith({.playerStates = std::move(players)});
 }
 
 std::optional<Guess> reserve(const GameState& before, const GameState& after,
@@ -154,14 +191,18 @@ std::vector<MoveEvent> describeMove(const GameState& before, const GameState& af
     return {};
   }
   const std::vector<MoveEvent> resumed{MoveEvent{.kind = MoveEventKind::resumed}};
-  const PlayerState* was = before.currentPlayer();
-  const PlayerState* now = after.playerAt(before.turnIndex());
-  if (before.status() != GameStatus::playing || was == nullptr || now == nullptr ||
-      !withinStateLimits(before) || !withinStateLimits(after)) {
+  if (before.status() != GameStatus::playing || !withinStateLimits(before) ||
+      !withinStateLimits(after)) {
     return resumed;
   }
-  std::optional<Guess> move = guessMove(before, after, *was, *now);
-  if (!move || !replaysTo(before, move->action, move->drawn, after)) {
+  const GameState seen = hiddenAsBefore(before, after);
+  const PlayerState* was = before.currentPlayer();
+  const PlayerState* now = seen.playerAt(before.turnIndex());
+  if (was == nullptr || now == nullptr) {
+    return resumed;
+  }
+  std::optional<Guess> move = guessMove(before, seen, *was, *now);
+  if (!move || !replaysTo(move->revealed.value_or(before), move->action, move->drawn, seen)) {
     return resumed;
   }
 

@@ -107,6 +107,9 @@ std::optional<std::string> ActionValidator::validate(const GameState& state, con
     if (toBuy == nullptr) {
       return "Card not in reserved hand";
     }
+    if (toBuy->isHidden()) {
+      return "A hidden card cannot be bought";
+    }
   } else if (const auto* reserve = std::get_if<ReserveCard>(&action)) {
     return validateReserve(state, *player, reserve, nullptr);
   } else if (const auto* reservePile = std::get_if<ReserveFromPile>(&action)) {
