@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_protocol.h"
+#include "glimmora_shared/logic/utils/hidden_cards.h"
 
 namespace glimmora {
 namespace {
@@ -9,9 +10,11 @@ namespace {
 class HistoryCommandsTest : public ::testing::Test {
  protected:
   HistoryCommandsTest() {
-    dealt_ = protocol_.handle(Json::parse(
+    Json setup = protocol_.handle(Json::parse(
         R"({"cmd":"setup","seed":3,"players":[{"uuid":"joueur-\u20ac\u00e9","name":"A","avatarId":"1"},)"
-        R"({"uuid":"b","name":"B","avatarId":"2","isBot":true}]})"))["state"];
+        R"({"uuid":"b","name":"B","avatarId":"2","isBot":true}]})"));
+    dealt_ = setup["state"];
+    topOfTier3_ = setup["decks"][2].back();
   }
 
   std::string describe(const Json& before, const Json& after) {
@@ -21,6 +24,7 @@ class HistoryCommandsTest : public ::testing::Test {
 
   EngineProtocol protocol_;
   Json dealt_;
+  Json topOfTier3_;
 };
 
 TEST_F(HistoryCommandsTest, DescribeAnswersTheEventsInTheDocumentedShape) {
@@ -32,6 +36,37 @@ TEST_F(HistoryCommandsTest, DescribeAnswersTheEventsInTheDocumentedShape) {
             "\"gems\":{\"blue\":1,\"red\":1}}]}");
   EXPECT_EQ(describe(taken, dealt_), R"({"events":[{"kind":"resumed"}]})");
   EXPECT_EQ(describe(dealt_, dealt_), R"({"events":[]})");
+}
+
+TEST_F(HistoryCommandsTest, StatesAsAnOpponentSawThemHoldHiddenCards) {
+  const std::string first = dealt_["players"][0]["uuid"];
+  auto reserveDeck = [&](const Json& drawn) {
+    return Json{
+        {"cmd", "apply"},
+        {"state", dealt_},
+        {"action",
+         {{"type", "reserve_deck"}, {"tier", 3}, {"playerId", first}, {"drawnCard", drawn}}}};
+  };
+  Json reserved = protocol_.handle(reserveDeck(topOfTier3_))["state"];
+  EXPECT_EQ(reserved["playerStates"][0]["reservedFromPile"], Json::array({topOfTier3_["id"]}));
+  Json seenByB = stateSeenBy(GameState::fromJson(reserved), 1).toJson();
+  EXPECT_EQ(seenByB["playerStates"][0]["reservedCards"].dump(), R"([{"id":"hidden","tier":3}])");
+  EXPECT_FALSE(seenByB["playerStates"][0].contains("reservedFromPile"));
+
+  // The move applied to what the opponent saw gives what the opponent sees next.
+  EXPECT_EQ(protocol_.handle(reserveDeck(Json::parse(R"({"id":"hidden","tier":3})")))["state"],
+            seenByB);
+  EXPECT_EQ(describe(dealt_, seenByB),
+            "{\"events\":[{\"kind\":\"reserve\",\"playerId\":\"joueur-\xe2\x82\xac\xc3\xa9\","
+            "\"cardId\":\"hidden\",\"fromTier\":3,\"gold\":true}]}");
+
+  seenByB["turnIndex"] = 0;
+  Json buyHidden = {{"type", "buy_reserved"}, {"cardId", "hidden"}, {"playerId", first}};
+  EXPECT_EQ(protocol_.handle({{"cmd", "validate"}, {"state", seenByB}, {"action", buyHidden}}),
+            Json::parse(R"({"message":"A hidden card cannot be bought"})"));
+  EXPECT_EQ(protocol_.handleLine(
+                Json{{"cmd", "apply"}, {"state", seenByB}, {"action", buyHidden}}.dump()),
+            R"({"error":"Exception: A hidden card cannot be bought"})");
 }
 
 TEST_F(HistoryCommandsTest, UnreadableStatesAreAnsweredWithTheReadingError) {
