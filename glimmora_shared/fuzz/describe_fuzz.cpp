@@ -1,8 +1,9 @@
 // Two states into the move describer: {"before": S1, "after": S2} read whole, or any other object
 // merged as a patch into the state after a real move (so small inputs reach deep into the
-// describer). Reading errors are fine; the describer itself must never throw, must say "resumed"
-// only alone, and must find nothing between a state and itself. The round count reads the same
-// pairs: a round is at least 1, and a pair in which no turn ended keeps it.
+// describer), and the same pair as a watcher sees it. Reading errors are fine; the describer
+// itself must never throw, must say "resumed" only alone, and must find nothing between a state
+// and itself. The round count reads the same pairs: a round is at least 1, and a pair in which no
+// turn ended keeps it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "glimmora_shared/logic/history/move_description.h"
 #include "glimmora_shared/logic/history/round_count.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
+#include "glimmora_shared/logic/utils/hidden_cards.h"
 
 namespace {
 
@@ -83,5 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   check(before, afterState);
+  // The same pair as a watcher was sent it, pile reservations hidden.
+  check(glimmora::stateSeenBy(before, std::nullopt),
+        glimmora::stateSeenBy(afterState, std::nullopt));
   return 0;
 }
