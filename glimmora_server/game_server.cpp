@@ -164,6 +164,11 @@ void GameServer::stop() {
     thread.join();
   }
   threads_.clear();
+  // What the workers did not get to on a busy machine (a room's release, the answer to its last
+  // save) runs here, now that no other thread runs the io_context: a room whose release never
+  // ran would keep its connections' sessions, and they the room, for ever.
+  io_.restart();
+  io_.poll();
   listener_.reset();
   httpLog_.flush();
   log_.write("stopped");

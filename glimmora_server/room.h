@@ -1,17 +1,20 @@
-// One game room: up to four seats, the host's start, the authoritative game and its turn timer.
+// One game room: its seats, the host's start, the authoritative game and its turn clock.
 // Everything inside runs on the room's own strand; the public operations may be called from
 // any thread and answer the connection that asked. Each of them is all-or-nothing: an
 // unexpected error puts the seats and the game back as they were and closes the connection
 // that asked, and the room goes on.
 //
-// With a room store, every change to a started game is saved before anyone hears of it: the
-// start, each action and each time-out is answered only once its record is written. While a
-// save is in flight the room takes up nothing else; what arrives meanwhile waits its turn, so
-// what players are told is always what the data file holds, in the same order.
+// Who sits where is a plain table (room_seats.h); saving before telling, and undoing what
+// could not be saved, is the journal's (room_journal.h). With a room store, every change to a
+// started game is saved before anyone hears of it: the start, each action and each time-out
+// is answered only once its record is written, and what players are told is always what the
+// data file holds, in the same order.
 #pragma once
 
+#include <boost/asio/post.hpp>
+
+#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,19 +25,17 @@
 #include "glimmora_server/deadline.h"
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_game.h"
+#include "glimmora_server/room_journal.h"
+#include "glimmora_server/room_seats.h"
 #include "glimmora_server/server_context.h"
 #include "glimmora_server/state_text/game_frames.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_server/strand.h"
-#include "glimmora_shared/models/player_identity.h"
 
 namespace glimmora {
 
 class Room : public std::enable_shared_from_this<Room> {
  public:
-  static constexpr std::size_t kMaxSeats = 4;
-  static constexpr std::size_t kMinSeatsToStart = 2;
-
   // The creator takes seat 0 and is the host.
   Room(ServerContext& context, std::string id, int turnSeconds, std::shared_ptr<Connection> creator,
        const LoginRequest& host);
@@ -74,41 +75,58 @@ class Room : public std::enable_shared_from_this<Room> {
   void release();
 
  private:
-  struct Seat {
-    PlayerIdentity identity;
-    std::shared_ptr<Connection> connection;
-    // Before the start, for a seat whose player dropped: when it goes.
-    std::optional<std::chrono::steady_clock::time_point> keptUntil;
-  };
+  using Seat = RoomSeats::Seat;
   struct Checkpoint {
-    std::vector<Seat> seats;
+    RoomSeats seats;
     std::optional<RoomGame::Checkpoint> game;
     SharedStateText shown;
   };
   using SharedCheckpoint = std::shared_ptr<const Checkpoint>;
 
-  // Runs `work(connection, before)` on the strand, guarded, with `before` the checkpoint the
-  // guard restores on an unexpected error: the work keeps it for the step after its save.
+  // Runs `work(connection, before)` on the strand once the room is idle, guarded, with
+  // `before` the checkpoint the guard restores on an unexpected error: the work keeps it for
+  // the step after its save.
   template <class Work>
   void post(std::shared_ptr<Connection> connection, const char* what, Work work);
+  // On the strand: runs `step(room)` once the room is idle, guarded; nobody is closed if it
+  // fails.
+  template <class Step>
+  void whenIdle(const char* what, Step step);
   // Runs `step`; on an unexpected error, logs it, restores the checkpoint taken before, and
   // closes `asking` (when a connection asked).
   template <class Step>
   void guarded(Connection* asking, const char* what, Step step);
-  // The same, putting back `before` instead: for the step that finishes a request after its
-  // save, which must undo the request as a whole.
-  template <class Step>
-  void guardedFrom(const Checkpoint& before, Connection* asking, const char* what, Step step);
-  // Runs `work` now, or after the save in flight and what waits before it.
-  template <class Work>
-  void whenIdle(Work work);
-  // Saves the game as it is now (when there is a store), with `stateText` the text of its
-  // state when there is one, then runs `then(bool saved)` on the strand with whether the record
-  // was written: at once when there is no store.
-  template <class Then>
-  void save(RoomStatus status, std::chrono::milliseconds turnLeft, SharedStateText stateText,
-            Then then);
-  void onSaved(std::optional<std::string> failure, const std::function<void(bool)>& then);
+  Checkpoint checkpoint() const;
+  void restore(const Checkpoint& checkpoint);
+
+  // Seating (room.cpp).
+  // Runs `work` on the connection's seat once the room is idle, if it still has one.
+  void onSeatOf(std::shared_ptr<Connection> connection, const char* what,
+                void (*work)(Room&, Seat&));
+  // The seat's connection has gone: the seat is kept (before the start, for a grace period).
+  void leave(Seat& seat);
+  // Before the start: gives the seat up; the next player in line becomes the host.
+  void removeSeat(std::size_t index);
+  // Before the start: the dropped seats whose grace has passed go, and the timer waits for the
+  // next one.
+  void armSeatGrace();
+  void onSeatGraceOver();
+  // Before the start, when the lobby's time is up: every member is told, and the room closes.
+  void armLobbyTimer();
+  // To every member; when a member's request brought the message about, it is that request's
+  // answer, and `asking` reads on.
+  void broadcast(const OutgoingMessage& message, Connection* asking = nullptr);
+  // "room_update" to every member: who sits where, and who is host.
+  void announceRoster();
+  void close(const char* why);
+  void logEvent(const std::string& text);
+
+  // The game and its timers (room_play.cpp).
+  // The one path of every save: the game as it is now, with `turnLeft` on its turn and
+  // `stateText` the text of its state, goes to the journal, which tells or undoes it.
+  void commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
+              SharedStateText stateText, RoomJournal::Step tell, SharedCheckpoint before = nullptr,
+              std::shared_ptr<Connection> asking = nullptr, const char* notSaved = nullptr);
   // Saves with the time the turn has left, then runs `done`, whether the save was written,
   // failed or could not be handed over.
   void saveThen(const char* what, RoomStatus status, std::function<void()> done);
@@ -122,30 +140,6 @@ class Room : public std::enable_shared_from_this<Room> {
   void stopClock();
   void restartClock();
   std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
-  Checkpoint checkpoint() const;
-  void restore(const Checkpoint& checkpoint);
-
-  Seat* seatOf(const Connection* connection);
-  // Runs `work` on the connection's seat once the room is idle, if it still has one.
-  void onSeatOf(std::shared_ptr<Connection> connection, const char* what,
-                void (*work)(Room&, Seat&));
-  bool anyoneConnected() const;
-  // The seat's connection has gone: the seat is kept (before the start, for a grace period).
-  void leave(Seat& seat);
-  // Before the start: gives the seat up; the next player in line becomes the host.
-  void removeSeat(std::size_t index);
-  // Before the start: the dropped seats whose grace has passed go, and the timer waits for the
-  // next one.
-  void armSeatGrace();
-  void onSeatGraceOver();
-  // Before the start, when the lobby's time is up: every member is told, and the room closes.
-  void armLobbyTimer();
-  std::vector<PlayerIdentity> identities() const;
-  // To every member; when a member's request brought the message about, it is that request's
-  // answer, and `asking` reads on.
-  void broadcast(const OutgoingMessage& message, Connection* asking = nullptr);
-  // "room_update" to every member: who sits where, and who is host.
-  void announceRoster();
   // The state's frames; the frame of a new state is made once, before it is saved.
   StateFrame startedFrame();
   StateFrame updateFrame();
@@ -154,14 +148,13 @@ class Room : public std::enable_shared_from_this<Room> {
   void onTurnDeadline();
   void onTurnTimeout(std::uint64_t generation);
   void armAbandonTimer();
-  void close(const char* why);
-  void logEvent(const std::string& text);
+  void stopTimers();
 
   ServerContext& context_;
   const std::string id_;
   const int turnSeconds_;
   Strand strand_;
-  std::vector<Seat> seats_;
+  RoomSeats seats_;
   std::optional<RoomGame> game_;
   // Of a started game: its seats' text, which no longer changes, and the writer of its states.
   std::string playersText_;
@@ -178,9 +171,36 @@ class Room : public std::enable_shared_from_this<Room> {
   StrandTimer lobbyTimer_;
   StrandTimer seatGraceTimer_;
   bool closed_ = false;
-  bool saving_ = false;
-  // Work that arrived while a save was in flight, in arrival order.
-  std::deque<std::function<void()>> waiting_;
+  RoomJournal journal_;
 };
+
+template <class Work>
+void Room::post(std::shared_ptr<Connection> connection, const char* what, Work work) {
+  boost::asio::post(strand_, [self = shared_from_this(), connection = std::move(connection), what,
+                              work = std::move(work)]() mutable {
+    self->journal_.whenIdle(
+        [self, connection = std::move(connection), what, work = std::move(work)]() mutable {
+          // One copy for the request, shared by whatever finishes it after a save.
+          auto before = std::make_shared<const Checkpoint>(self->checkpoint());
+          self->journal_.guarded(
+              what, connection.get(), [&] { self->restore(*before); },
+              [&] { work(connection, before); });
+        });
+  });
+}
+
+template <class Step>
+void Room::whenIdle(const char* what, Step step) {
+  journal_.whenIdle([self = shared_from_this(), what, step = std::move(step)]() mutable {
+    self->guarded(nullptr, what, [&] { step(*self); });
+  });
+}
+
+template <class Step>
+void Room::guarded(Connection* asking, const char* what, Step step) {
+  Checkpoint before = checkpoint();
+  journal_.guarded(
+      what, asking, [&] { restore(before); }, std::move(step));
+}
 
 }  // namespace glimmora

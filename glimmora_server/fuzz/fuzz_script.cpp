@@ -1,12 +1,17 @@
 // Scripts of client steps against an in-process server, and the rules every answer must keep.
 #include "glimmora_server/fuzz/fuzz_script.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "glimmora_server/bounded_json.h"
+#include "glimmora_server/fuzz/answer_shape.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_server/store/room_store.h"
 #include "glimmora_server/testing/hostile_text.h"
@@ -45,9 +50,8 @@ ServerLimits fuzzLimits() {
   return limits;
 }
 
-// `whose` names the record in the message: "a saved", "an accepted".
-void checkReadsBack(const RoomRecord& record, const std::string& whose) {
-  std::string text = encodeRoomRecord(record);
+// `whose` names the record in the message: "a saved", "an accepted"; `text` is its encoding.
+void checkReadsBack(const RoomRecord& record, const std::string& text, const std::string& whose) {
   try {
     if (!(decodeRoomRecord(text, fuzzLimits()) == record)) {
       broken(whose + " record reads back as another", text);
@@ -57,14 +61,37 @@ void checkReadsBack(const RoomRecord& record, const std::string& whose) {
   }
 }
 
-// Saves at once, after checking that each record the rooms hand over reads back the same.
+// Saves at once. Encodes every record the rooms hand over, as the data file's store does, and
+// checks that a room's first record, each record that ends its game, and the last it saved
+// (at the latest at shutdown) read back the same. Reading back every record took a quarter of
+// a run's time, and what a game's records hold (names, cards, reserves, nobles) accumulates
+// into its last.
 class CheckingStore final : public RoomStore {
  public:
+  ~CheckingStore() override {
+    for (auto& [roomId, latest] : latest_) {
+      if (latest) {
+        checkReadsBack(latest->first, latest->second, "a saved");
+      }
+    }
+  }
+
   void save(RoomRecord record, Done done) override {
-    checkReadsBack(record, "a saved");
+    std::string text = encodeRoomRecord(record);
+    auto [latest, first] = latest_.try_emplace(record.roomId);
+    if (first || record.status != RoomStatus::playing) {
+      checkReadsBack(record, text, "a saved");
+      latest->second.reset();
+    } else {
+      latest->second.emplace(std::move(record), std::move(text));
+    }
     done(std::nullopt);
   }
   bool flush(std::chrono::milliseconds) override { return true; }
+
+ private:
+  // Of each room, its latest record when not checked yet.
+  std::map<std::string, std::optional<std::pair<RoomRecord, std::string>>> latest_;
 };
 
 class ScriptRun {
@@ -110,43 +137,55 @@ class ScriptRun {
   }
 
   void checkAnswers() {
+    std::vector<std::pair<std::size_t, std::string>> answers;
     for (std::size_t slot = 0; slot < kConnections; ++slot) {
       std::shared_ptr<ScriptedSession>& session = sessions_[slot];
       if (!session) {
         continue;
       }
-      for (const std::string& text : session->takeReceived()) {
-        check(slot, text);
+      for (std::string& text : session->takeReceived()) {
+        answers.emplace_back(slot, std::move(text));
       }
       if (session->open() && !session->ready()) {
         broken("a request was left unanswered", "connection " + std::to_string(slot));
       }
     }
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      // A state goes to every seat alike: its shape is checked once.
+      bool seen =
+          std::any_of(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(i),
+                      [&](const auto& earlier) { return earlier.second == answers[i].second; });
+      check(answers[i].first, answers[i].second, !seen);
+    }
   }
 
-  void check(std::size_t slot, const std::string& text) {
-    if (!isValidUtf8(text)) {
-      broken("an answer is not UTF-8", text);
-    }
-    // The server's own reader, held to the library's by its own target: the library's parser
-    // took most of each run's time, on the states the rooms send.
-    Json message;
-    if (parseBoundedJson(text, kAnswerDepth, message) != BoundedJsonResult::parsed ||
-        !message.is_object() || !message.contains("data") || !message.contains("type") ||
-        !message["type"].is_string()) {
-      broken("an answer is not a {\"type\", \"data\"} object", text);
-    }
-    const std::string& type = message["type"].get_ref<const std::string&>();
-    if (type == "login_ack") {
-      const Json& token = message["data"]["resumeToken"];
-      if (!token.is_string() || token.get_ref<const std::string&>().size() < 32) {
-        broken("a login_ack without a resume token", text);
+  void check(std::size_t slot, const std::string& text, bool checkShape) {
+    if (checkShape) {
+      if (!isValidUtf8(text)) {
+        broken("an answer is not UTF-8", text);
       }
-      tokens_[slot] = token.get<std::string>();
-      issued_.push_back(tokens_[slot]);
-      return;
+      std::optional<std::string> type = answerType(text, kAnswerDepth);
+      if (!type) {
+        broken("an answer is not a {\"type\", \"data\"} object", text);
+      }
+      type_ = std::move(*type);
+    } else {
+      type_ = {};
     }
-    if (type == "room_created") {
+    if (type_ == "login_ack" || type_ == "room_created") {
+      Json message;
+      if (parseBoundedJson(text, kAnswerDepth, message) != BoundedJsonResult::parsed) {
+        broken("an answer the library reads is refused by the server's own reader", text);
+      }
+      if (type_ == "login_ack") {
+        const Json& token = message["data"]["resumeToken"];
+        if (!token.is_string() || token.get_ref<const std::string&>().size() < 32) {
+          broken("a login_ack without a resume token", text);
+        }
+        tokens_[slot] = token.get<std::string>();
+        issued_.push_back(tokens_[slot]);
+        return;
+      }
       roomId_ = message["data"]["roomId"].get<std::string>();
     }
     for (const std::string& token : issued_) {
@@ -162,6 +201,8 @@ class ScriptRun {
   std::array<std::string, kConnections> tokens_;
   std::vector<std::string> issued_;
   std::string roomId_;
+  // The type of the answer being checked.
+  std::string type_;
 };
 
 // Reads the input as a stream of choices; zeros once it runs out.
@@ -218,7 +259,7 @@ void readRecord(const std::uint8_t* data, std::size_t size) {
   } catch (const std::exception&) {
     return;
   }
-  checkReadsBack(record, "an accepted");
+  checkReadsBack(record, encodeRoomRecord(record), "an accepted");
 }
 
 const std::vector<std::string>& baseGameScript() {

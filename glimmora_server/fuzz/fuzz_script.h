@@ -19,7 +19,8 @@ namespace glimmora::fuzz {
 // Aborts, naming the broken rule, when the server: answers with text that is not a JSON
 // object with a "type" and "data" or not UTF-8; leaves a request unanswered; shows a resume
 // token in anything but the login_ack it was made for; logs an unexpected error (a handler
-// threw); or saves a game record that does not read back as the same record.
+// threw); or saves a game record that does not read back as the same record (a room's first
+// record, each that ends a game, and the last it saved are read back).
 void runScript(std::string_view script);
 
 // The structured mode: a whole scripted game whose every text field (ids, names, types, gem

@@ -1,0 +1,283 @@
+// A room's game: the start, actions and time-outs, its turn clock and timers, and the saves
+// that go with them.
+#include "glimmora_server/room.h"
+
+#include <algorithm>
+
+#include "glimmora_server/player_directory.h"
+#include "glimmora_server/server_log.h"
+
+namespace glimmora {
+
+namespace {
+
+constexpr const char* kMoveNotSaved =
+    "The server could not save this move, so it was not played; try again";
+constexpr const char* kStartNotSaved = "The server could not save the new game; try again";
+constexpr const char* kStopping = "The server is shutting down; try again in a moment";
+
+}  // namespace
+
+void Room::start(std::shared_ptr<Connection> connection) {
+  post(std::move(connection), "starting the game",
+       [this](const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
+         Seat* seat = seats_.of(connection.get());
+         std::string refusal;
+         if (seat == nullptr) {
+           refusal = "Join a room first";
+         } else if (game_) {
+           refusal = "Game has already started";
+         } else if (!seats_.isHost(*seat)) {
+           refusal = "Only the host can start the game";
+         } else if (seats_.size() < RoomSeats::kMinSeatsToStart) {
+           refusal = "At least 2 players are needed to start";
+         }
+         if (!refusal.empty()) {
+           return connection->answer(makeError(refusal));
+         }
+         game_.emplace(context_.deal(seats_.identities()));
+         playersText_ = playersText(seats_.identities());
+         StateFrame started = startedFrame();
+         SharedStateText text = started.state;
+         commit(
+             "starting the game", RoomStatus::playing, fullTurn(), std::move(text),
+             [this, connection, started = std::move(started)] {
+               logEvent("game started with " + std::to_string(seats_.size()) + " players");
+               shown_ = started.state;
+               lobbyTimer_.cancel();
+               seatGraceTimer_.cancel();
+               seats_.keepEveryone();
+               broadcast(started.frame, connection.get());
+               armTurnTimer(fullTurn());
+             },
+             before, connection, kStartNotSaved);
+       });
+}
+
+void Room::act(std::shared_ptr<Connection> connection, Json action) {
+  post(std::move(connection), "applying an action",
+       [this, action = std::move(action)](const std::shared_ptr<Connection>& connection,
+                                          const SharedCheckpoint& before) mutable {
+         Seat* seat = seats_.of(connection.get());
+         std::optional<std::string> refusal;
+         if (closed_) {
+           refusal = kStopping;
+         } else if (seat == nullptr) {
+           refusal = "Join a room first";
+         } else if (!game_) {
+           refusal = "Game has not started";
+         } else {
+           refusal = game_->apply(seat->identity.uuid(), std::move(action));
+         }
+         if (refusal) {
+           return connection->answer(makeError(*refusal));
+         }
+         StateFrame update = updateFrame();
+         SharedStateText text = update.state;
+         commit(
+             "applying an action", gameStatus(), fullTurn(), std::move(text),
+             [this, connection, update = std::move(update)] {
+               afterStateChange(update, connection.get());
+             },
+             before, connection, kMoveNotSaved);
+       });
+}
+
+void Room::commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
+                  SharedStateText stateText, RoomJournal::Step tell, SharedCheckpoint before,
+                  std::shared_ptr<Connection> asking, const char* notSaved) {
+  RoomJournal::Step undo;
+  if (before) {
+    undo = [this, before = std::move(before)] { restore(*before); };
+  }
+  journal_.commit(
+      shared_from_this(),
+      RoomJournal::Change{what, record(status, turnLeft, std::move(stateText)), std::move(tell),
+                          std::move(undo), std::move(asking), notSaved});
+}
+
+void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done) {
+  bool handedOver = false;
+  guarded(nullptr, what, [&] {
+    commit(what, status, turnLeft(), shown_, done);
+    handedOver = true;
+  });
+  if (!handedOver) {
+    done();
+  }
+}
+
+RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft,
+                        SharedStateText stateText) const {
+  RoomRecord record;
+  record.roomId = id_;
+  record.status = status;
+  record.turnSeconds = turnSeconds_;
+  record.turnMillisLeft = std::clamp<std::int64_t>(turnLeft.count(), 0, fullTurn().count());
+  for (const Seat& seat : seats_) {
+    record.seats.push_back(
+        SeatRecord{seat.identity, context_.players.tokenHash(seat.identity.uuid())});
+  }
+  record.state = game_->state();
+  record.piles = game_->piles();
+  record.stateText = std::move(stateText);
+  return record;
+}
+
+RoomStatus Room::gameStatus() const {
+  return game_->finished() ? RoomStatus::finished : RoomStatus::playing;
+}
+
+std::chrono::milliseconds Room::turnLeft() const {
+  if (stoppedTurnLeft_) {
+    return *stoppedTurnLeft_;
+  }
+  std::optional<Deadline::Clock::time_point> expiry = turnDeadline_.expiry();
+  if (!expiry) {
+    // The turn has run out, or no game is being played.
+    return std::chrono::milliseconds(0);
+  }
+  return std::chrono::duration_cast<std::chrono::milliseconds>(*expiry - Deadline::Clock::now());
+}
+
+void Room::stopClock() {
+  if (stoppedTurnLeft_ || !game_ || game_->finished()) {
+    return;
+  }
+  stoppedTurnLeft_ = turnLeft();
+  turnDeadline_.cancel();
+  // A time-out already waiting behind a save must not pass the turn either.
+  ++turnGeneration_;
+  logEvent("nobody connected: the turn's clock stops with " +
+           std::to_string(stoppedTurnLeft_->count()) + " ms left");
+}
+
+void Room::restartClock() {
+  if (!stoppedTurnLeft_) {
+    return;
+  }
+  std::chrono::milliseconds left = *stoppedTurnLeft_;
+  stoppedTurnLeft_.reset();
+  if (game_ && !game_->finished()) {
+    armTurnTimer(left);
+  }
+}
+
+void Room::resume(std::chrono::milliseconds turnLeft) {
+  boost::asio::post(strand_, [self = shared_from_this(), turnLeft] {
+    self->guarded(nullptr, "resuming a restored game", [&] {
+      // Nobody is back yet: the clock waits for the first player, as after everyone dropped.
+      self->stoppedTurnLeft_ = turnLeft;
+      self->armAbandonTimer();
+    });
+  });
+}
+
+void Room::keepTokens(std::function<void()> done) {
+  boost::asio::post(strand_, [self = shared_from_this(), done = std::move(done)]() mutable {
+    self->journal_.whenIdle([self, done = std::move(done)]() mutable {
+      if (self->closed_ || !self->game_ || self->game_->finished()) {
+        return done();
+      }
+      self->saveThen("saving a new token", RoomStatus::playing, std::move(done));
+    });
+  });
+}
+
+void Room::shutdown(std::function<void()> done) {
+  boost::asio::post(strand_, [self = shared_from_this(), done = std::move(done)]() mutable {
+    self->journal_.whenIdle([self, done = std::move(done)]() mutable {
+      bool keep = !self->closed_ && self->game_ && !self->game_->finished();
+      self->closed_ = true;
+      if (keep) {
+        // With the time the turn has left: the time the server is down does not count.
+        self->saveThen("saving the game at shutdown", RoomStatus::playing, std::move(done));
+      } else {
+        done();
+      }
+      self->stopTimers();
+      self->seats_.clear();
+    });
+  });
+}
+
+void Room::release() {
+  boost::asio::post(strand_, [self = shared_from_this()] {
+    self->closed_ = true;
+    self->journal_.dropWaiting();
+    self->stopTimers();
+    self->seats_.clear();
+  });
+}
+
+StateFrame Room::startedFrame() {
+  return gameStartedFrame(stateWriter_, game_->state(), turnSeconds_, playersText_);
+}
+
+StateFrame Room::updateFrame() {
+  return gameUpdateFrame(stateWriter_, game_->state(), playersText_);
+}
+
+void Room::afterStateChange(const StateFrame& update, Connection* asking) {
+  shown_ = update.state;
+  broadcast(update.frame, asking);
+  if (game_->finished()) {
+    turnDeadline_.cancel();
+    ++turnGeneration_;
+    logEvent("game finished");
+  } else {
+    armTurnTimer(fullTurn());
+  }
+}
+
+void Room::armTurnTimer(std::chrono::milliseconds length) {
+  ++turnGeneration_;
+  turnDeadline_.expiresAfter(length, shared_from_this());
+}
+
+void Room::onTurnDeadline() {
+  whenIdle("passing a timed-out turn",
+           [generation = turnGeneration_](Room& room) { room.onTurnTimeout(generation); });
+}
+
+void Room::onTurnTimeout(std::uint64_t generation) {
+  if (closed_ || generation != turnGeneration_ || !game_ || game_->finished()) {
+    return;
+  }
+  auto before = std::make_shared<const Checkpoint>(checkpoint());
+  game_->timeout();
+  // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
+  // logged), the game goes on, and the room's next save writes the whole game again.
+  StateFrame update = updateFrame();
+  SharedStateText text = update.state;
+  commit(
+      "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),
+      [this, update = std::move(update)] { afterStateChange(update); }, std::move(before));
+}
+
+void Room::armAbandonTimer() {
+  abandonTimer_.expires_after(context_.limits.abandonedRoomTimeout);
+  abandonTimer_.async_wait([self = shared_from_this()](boost::system::error_code error) {
+    if (!error) {
+      self->whenIdle("closing an abandoned room", [](Room& room) {
+        if (room.seats_.anyoneConnected() || room.closed_) {
+          return;
+        }
+        if (room.game_ && !room.game_->finished()) {
+          // Not restored at the next start; kept in the data file like a finished game.
+          room.saveThen("saving an abandoned game", RoomStatus::abandoned, [] {});
+        }
+        room.close("abandoned");
+      });
+    }
+  });
+}
+
+void Room::stopTimers() {
+  turnDeadline_.cancel();
+  abandonTimer_.cancel();
+  lobbyTimer_.cancel();
+  seatGraceTimer_.cancel();
+}
+
+}  // namespace glimmora
