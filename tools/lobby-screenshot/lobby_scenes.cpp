@@ -1,6 +1,7 @@
 // The lobby page is opened as the welcome page opens it, and the server is played by a scripted
 // connection handed in through the page's connection factory: the page shows exactly what it shows
-// for those server events. The game scene is a game some rounds in, opened by "game_started".
+// for those server events. The game scene is a game some rounds in, opened by "game_started",
+// dealt and played from fixed seeds.
 #include "lobby_scenes.h"
 
 #include <QTest>
@@ -9,10 +10,10 @@
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/testing/lobby_screen.h"
-#include "glimmora_client/ui/game/bot_turn.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_connection.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
+#include "glimmora_shared/ai/bot_factory.h"
 
 namespace glimmora {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr int kServerTurnSeconds = 60;
 constexpr int kRounds = 6;
 constexpr const char* kRoomId = "K7Q2XW";
+constexpr std::uint64_t kDealSeed = 7;
 
 const PlayerIdentity kLocal("local-player", "Ada", "1");
 const PlayerIdentity kOther("other-player", "Bo", "2");
@@ -28,10 +30,13 @@ const PlayerIdentity kOther("other-player", "Bo", "2");
 class ScriptedGameRepository final : public IGameRepository {
  public:
   ScriptedGameRepository() : game_(kServerTurnSeconds) {
+    game_.dealFromSeed(kDealSeed);
     game_.initialize({kLocal, kOther});
     for (int move = 0; move < kRounds * 2; ++move) {
       GameState state = game_.currentState();
-      Action action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
+      const std::string& seat = state.seatAtTurn()->uuid();
+      Action action =
+          BotFactory::createBot(BotDifficulty::standard, seat, move)->computeNextMove(state);
       game_.applyAction(action);
     }
   }
