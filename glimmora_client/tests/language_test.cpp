@@ -15,7 +15,7 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "fake_lobby_connection.h"
+#include "fake_server_connection.h"
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/language_notifier.h"
 #include "glimmora_client/core/providers/provider_container.h"
@@ -351,9 +351,9 @@ class LobbyLanguagesTest : public ScreenLanguagesTest {
  protected:
   std::map<QString, std::vector<ShownText>> walkLobby(const QStringList& names) {
     app_->setLocalPlayer(PlayerIdentity("local-player", names[0].toStdString(), "1", false));
-    FakeLobbyConnection* connection = nullptr;
+    FakeServerConnection* connection = nullptr;
     openLobby(*app_).setConnectionFactory([&connection](const QString&) {
-      auto made = std::make_unique<FakeLobbyConnection>();
+      auto made = std::make_unique<FakeServerConnection>();
       connection = made.get();
       return made;
     });

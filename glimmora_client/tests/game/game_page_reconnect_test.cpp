@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "fake_lobby_connection.h"
+#include "fake_server_connection.h"
 #include "game_page_fixture.h"
-#include "glimmora_client/repository/reconnect_schedule.h"
+#include "glimmora_client/net/reconnect_schedule.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -65,7 +65,7 @@ class ReconnectFixture {
       if (refuseToConnect) {
         throw GameException("Connection refused");
       }
-      auto made = std::make_unique<FakeLobbyConnection>();
+      auto made = std::make_unique<FakeServerConnection>(url);
       connections.push_back(made.get());
       return made;
     });
@@ -89,23 +89,22 @@ class ReconnectFixture {
     emit fixture.repository->connectionLost("The server closed the connection", closeCode);
   }
 
-  FakeLobbyConnection& waitForAttempt(std::size_t count) {
+  FakeServerConnection& waitForAttempt(std::size_t count) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return connections.size() >= count; }, kWaitMs));
     return *connections.at(count - 1);
   }
 
   // The attempt logs in, joins and receives `state` from the server.
-  void seat(FakeLobbyConnection& connection, const GameState& state) {
+  void seat(FakeServerConnection& connection, const GameState& state) {
     connection.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
     connection.serverSends("joined_room", {{"roomId", "R1"}});
-    connection.gameRepository.publish(state);
     connection.serverSends("game_started", {{"initialState", state.toJson()}});
     fixture.settle();
   }
 
   GamePageFixture fixture;
   std::vector<QString> urls;
-  std::vector<FakeLobbyConnection*> connections;
+  std::vector<FakeServerConnection*> connections;
   bool refuseToConnect = false;
 };
 
@@ -126,7 +125,7 @@ TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSam
   page.onTakeGem(Gem::red);
   EXPECT_TRUE(page.selectedGems().empty());
 
-  FakeLobbyConnection& attempt = f.waitForAttempt(1);
+  FakeServerConnection& attempt = f.waitForAttempt(1);
   EXPECT_EQ(page.reconnectAttempt(), 1);
   EXPECT_EQ(f.urls.front(), kSeat.serverUrl);
   EXPECT_EQ(attempt.requests, std::vector<std::string>{"login human-uuid Ada"});
@@ -136,11 +135,9 @@ TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSam
   // Meanwhile the other player moved: the server's state is the one carried on with.
   GameState moved = passTurn(passTurn(f.fixture.repository->currentState(), {}), {});
   attempt.serverSends("joined_room", {{"roomId", "R1"}});
-  attempt.gameRepository.publish(moved);
   attempt.serverSends("game_started", {{"initialState", moved.toJson()}});
   f.fixture.settle();
   EXPECT_FALSE(page.isReconnecting());
-  EXPECT_EQ(page.repository(), &attempt.gameRepository);
   EXPECT_EQ(*page.state(), moved);
   EXPECT_TRUE(page.isMyTurn());
   EXPECT_EQ(f.fixture.lastMessage(), "Reconnected");
@@ -150,17 +147,20 @@ TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSam
   // Moves go to the new connection.
   page.onTakeGem(Gem::red);
   page.onConfirm();
-  ASSERT_EQ(attempt.gameRepository.applied().size(), 1u);
-  EXPECT_EQ(attempt.gameRepository.applied()[0]["type"], "take_gems");
+  ASSERT_EQ(attempt.actions.size(), 1u);
+  EXPECT_EQ(attempt.actions[0]["type"], "take_gems");
   EXPECT_TRUE(f.fixture.repository->applied().empty());
 
   // A second drop is found again from the new connection's seat.
-  attempt.gameRepository.seat = kSeat;
-  emit attempt.gameRepository.connectionLost("gone again", 1006);
+  attempt.drop("gone again", 1006);
   EXPECT_TRUE(page.isReconnecting());
-  f.seat(f.waitForAttempt(2), moved);
+  FakeServerConnection& second = f.waitForAttempt(2);
+  EXPECT_EQ(second.requests, std::vector<std::string>{"login human-uuid Ada"});
+  f.seat(second, moved);
   EXPECT_FALSE(page.isReconnecting());
-  EXPECT_EQ(page.repository(), &f.connections[1]->gameRepository);
+  page.onTakeGem(Gem::red);
+  page.onConfirm();
+  EXPECT_EQ(second.actions.size(), 1u);
 }
 
 TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTriesAgain) {
@@ -181,7 +181,7 @@ TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTr
     ReconnectFixture f;
     GamePageState& page = f.fixture.page;
     f.drop();
-    FakeLobbyConnection& first = f.waitForAttempt(1);
+    FakeServerConnection& first = f.waitForAttempt(1);
     if (!c.loginError.empty()) {
       first.serverSends("error", {{"message", c.loginError}});
     } else {
@@ -190,7 +190,7 @@ TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTr
     }
     const std::string& message = c.loginError.empty() ? c.joinError : c.loginError;
     // The refused connection is closed (and deleted later, so it is looked at now).
-    EXPECT_TRUE(first.gameRepository.disposed()) << message;
+    EXPECT_TRUE(first.closed()) << message;
     if (c.refused) {
       EXPECT_FALSE(page.isReconnecting()) << message;
       EXPECT_EQ(page.connectionLostReason().toStdString(), message);
@@ -223,10 +223,9 @@ TEST(GamePageReconnect, AfterTheGiveUpTimeThePanelOffersTryAgainWhichStartsOver)
   page.retryConnection();
   EXPECT_TRUE(page.isReconnecting());
   EXPECT_TRUE(page.connectionLostReason().isEmpty());
-  QPointer<FakeLobbyConnection> hanging(&f.waitForAttempt(1));
+  QPointer<FakeServerConnection> hanging(&f.waitForAttempt(1));
   // Dropped: closed, then deleted.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return hanging.isNull() || hanging->gameRepository.disposed(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.isNull() || hanging->closed(); }, kWaitMs));
   f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
   EXPECT_FALSE(page.isReconnecting());
   EXPECT_TRUE(page.isMyTurn());
@@ -243,9 +242,8 @@ TEST(GamePageReconnect, ARestartingServerIsWaitedForQuietlyAtFirst) {
 
   // A restart that takes long is shown like any drop.
   f.fixture.repository->seat.reset();
-  f.connections[0]->gameRepository.seat = kSeat;
   f.refuseToConnect = true;
-  emit f.connections[0]->gameRepository.connectionLost("Server restarting", 1012);
+  f.connections[0]->drop("Server restarting", 1012);
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.reconnectAttempt() > 3; }, kWaitMs));
   EXPECT_TRUE(page.isReconnecting());
   EXPECT_FALSE(page.isQuietReconnect());
@@ -255,9 +253,9 @@ TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconn
   {
     ReconnectFixture f;
     f.drop();
-    FakeLobbyConnection& attempt = f.waitForAttempt(1);
+    FakeServerConnection& attempt = f.waitForAttempt(1);
     f.fixture.page.close();
-    EXPECT_TRUE(attempt.gameRepository.disposed());
+    EXPECT_TRUE(attempt.closed());
     f.waitOutThePolicy();
     EXPECT_EQ(f.connections.size(), 1u);
   }

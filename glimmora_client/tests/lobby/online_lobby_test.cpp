@@ -213,8 +213,8 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   ASSERT_FALSE(HasFailure());
 
   // The same final state on both sides, and the same winner on both victory screens.
-  GameState hostFinal = host.lobby->connection()->repository()->currentState();
-  GameState guestFinal = guest.lobby->connection()->repository()->currentState();
+  GameState hostFinal = host.lobby->connection()->state().value();
+  GameState guestFinal = guest.lobby->connection()->state().value();
   EXPECT_EQ(hostFinal.status(), GameStatus::finished);
   EXPECT_EQ(hostFinal, guestFinal);
   EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
@@ -251,7 +251,7 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
   // A move the server refuses (the screen would not offer it) comes back as a red message.
   Json refused{
       {"type", "take_gems"}, {"playerId", host.uuid().toStdString()}, {"gems", {{"gold", 2}}}};
-  host.lobby->connection()->repository()->applyAction(actionFromJson(refused));
+  gamePageState(host.window).repository()->applyAction(actionFromJson(refused));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return host.window.tryFind("messageText") != nullptr; }, kPatienceMs));
   EXPECT_EQ(textOf(host.window, "messageText"), "Cannot take 2 gold");

@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "glimmora_client/net/websocket_connection.h"
 #include "glimmora_client/repository/local_game_repository.h"
+#include "glimmora_client/repository/remote_game_repository.h"
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
 #include "glimmora_client/ui/game/rule_messages.h"
 #include "glimmora_client/ui/game/seat_names.h"
 #include "glimmora_client/ui/game/selection_rules.h"
-#include "glimmora_client/ui/lobby/remote_lobby_connection.h"
 #include "glimmora_shared/logic/validators/action_validator.h"
 #include "glimmora_shared/util/errors.h"
 
@@ -39,7 +40,7 @@ GamePageState::GamePageState(QObject* parent)
       repositoryFactory_([](int turnDuration) -> std::unique_ptr<IGameRepository> {
         return std::make_unique<LocalGameRepository>(turnDuration);
       }),
-      connectionFactory_(&RemoteLobbyConnection::open) {
+      connectionFactory_(&WebSocketConnection::open) {
   connect(&turns_, &TurnDriver::botPlayingChanged, this, &GamePageState::processingChanged);
   connect(&turns_, &TurnDriver::gameEnded, this, &GamePageState::onGameEnded);
   // A new language renames the bots wherever the screen shows them.
@@ -192,13 +193,13 @@ void GamePageState::onConnectionLost(const QString& reason, int closeCode) {
 }
 
 void GamePageState::startReconnecting(const SeatAddress& seat) {
-  reconnector_ = std::make_unique<GameReconnector>(seat, connectionFactory_, reconnectPolicy_);
-  connect(reconnector_.get(), &GameReconnector::attemptStarted, this, [this](int attempt) {
+  reconnector_ = std::make_unique<SeatReconnector>(seat, connectionFactory_, reconnectPolicy_);
+  connect(reconnector_.get(), &SeatReconnector::attemptStarted, this, [this](int attempt) {
     reconnectAttempt_ = attempt;
     emit connectionLostChanged();
   });
-  connect(reconnector_.get(), &GameReconnector::reconnected, this, &GamePageState::onReconnected);
-  connect(reconnector_.get(), &GameReconnector::failed, this,
+  connect(reconnector_.get(), &SeatReconnector::reconnected, this, &GamePageState::onReconnected);
+  connect(reconnector_.get(), &SeatReconnector::failed, this,
           [this](const QString& why, bool refused) { showConnectionLost(why, !refused); });
   reconnectAttempt_ = 0;
   connectionLostReason_.clear();
@@ -209,16 +210,18 @@ void GamePageState::startReconnecting(const SeatAddress& seat) {
 }
 
 void GamePageState::onReconnected() {
-  std::unique_ptr<LobbyConnection> found = reconnector_->takeConnection();
+  std::unique_ptr<ServerConnection> found = reconnector_->takeConnection();
   if (closed_ || !found) {
     return;
   }
   // The connection found before this one has ended; its repository is no longer listened to.
   if (ownedConnection_) {
+    connectionRepository_.release()->deleteLater();
     ownedConnection_.release()->deleteLater();
   }
   ownedConnection_ = std::move(found);
-  repository_ = ownedConnection_->repository();
+  connectionRepository_ = std::make_unique<RemoteGameRepository>(*ownedConnection_);
+  repository_ = connectionRepository_.get();
   subscribe(repository_);
   turns_.start(repository_, players_, false);
   // The reconnector has stopped; the attempts it took still tell whether the player was alarmed.

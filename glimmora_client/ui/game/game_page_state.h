@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/net/reconnect_schedule.h"
+#include "glimmora_client/net/seat_reconnector.h"
+#include "glimmora_client/net/server_connection.h"
 #include "glimmora_client/repository/game_repository.h"
-#include "glimmora_client/repository/reconnect_schedule.h"
-#include "glimmora_client/ui/game/game_reconnector.h"
 #include "glimmora_client/ui/game/game_view_models.h"
 #include "glimmora_client/ui/game/local_move.h"
 #include "glimmora_client/ui/game/move_log.h"
@@ -95,7 +96,7 @@ class GamePageState : public QObject {
   void setPause(TurnDriver::Pause pause) { turns_.setPause(std::move(pause)); }
   void setPlayers(std::vector<PlayerIdentity> players);
   // The connections an online game reconnects with (default: to the real server) and the back-off.
-  void setConnectionFactory(LobbyConnectionFactory factory) {
+  void setConnectionFactory(ServerConnectionFactory factory) {
     connectionFactory_ = std::move(factory);
   }
   void setReconnectPolicy(ReconnectPolicy policy) { reconnectPolicy_ = policy; }
@@ -254,13 +255,14 @@ class GamePageState : public QObject {
   QMetaObject::Connection connectionSubscription_;
   QString connectionLostReason_;
   bool canRetry_ = false;
-  LobbyConnectionFactory connectionFactory_;
+  ServerConnectionFactory connectionFactory_;
   ReconnectPolicy reconnectPolicy_;
-  std::unique_ptr<GameReconnector> reconnector_;
+  std::unique_ptr<SeatReconnector> reconnector_;
   int reconnectAttempt_ = 0;
   bool quietReconnect_ = false;
-  // The connection a reconnection found; the page's repository is its repository.
-  std::unique_ptr<LobbyConnection> ownedConnection_;
+  // The connection a reconnection found, and the page's repository over it.
+  std::unique_ptr<ServerConnection> ownedConnection_;
+  std::unique_ptr<IGameRepository> connectionRepository_;
   bool opened_ = false;
   bool closed_ = false;
 
