@@ -250,19 +250,26 @@ class ScreenLanguagesTest : public testing::Test {
     auto* page = stack_->property("currentItem").value<QQuickItem*>();
     auto* game = page->property("pageState").value<GamePageState*>();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game->hasState() && game->isMyTurn(); }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return game->hasState() && game->board().isMyTurn(); }, kWaitMs));
     for (const char* gem : {"red", "blue", "green"}) {
-      game->takeGem(gem);
+      game->selection().takeGem(gem);
     }
-    game->onConfirm();
+    game->selection().confirm();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return game->log()->rowCount() == 2 && game->isMyTurn() && !game->isProcessing(); },
+        [&] {
+          return game->log().entries().rowCount() == 2 && game->board().isMyTurn() &&
+                 !game->isProcessing();
+        },
         kWaitMs));
-    game->hoverOpponent("bot_0");
+    game->pointer().hoverOpponent("bot_0");
     screens["game"] = currentTexts();
-    game->leaveOpponent();
+    game->pointer().leaveOpponent();
 
-    game->tapCard(game->tier1Cards()->data(game->tier1Cards()->index(0), Qt::UserRole).toString());
+    game->selection().tapCard(game->board()
+                                  .tier1Cards()
+                                  ->data(game->board().tier1Cards()->index(0), Qt::UserRole)
+                                  .toString());
     screens["card dialog"] = dialogTexts("cardDialog", [&] { app_->pressKey(Qt::Key_Escape); });
 
     page->forceActiveFocus();

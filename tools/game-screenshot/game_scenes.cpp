@@ -94,7 +94,7 @@ QImage captureScene(const SceneRequest& request) {
     window.click(window.find("confirmButton"));
     if (!QTest::qWaitFor(
             [&] {
-              return gamePageState(window).lastMove().value("playerId").toString() == "bot_0";
+              return gamePageState(window).log().lastMove().value("playerId").toString() == "bot_0";
             },
             10000)) {
       throw std::runtime_error("the first bot did not move");

@@ -132,7 +132,7 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     GamePageState& page = gamePageState(window);
     // Attempts that wait for the scene's answer, or, for the failed scene, never connect.
     ScriptedConnection* attempt = nullptr;
-    page.setConnectionFactory(
+    page.connection().setConnectionFactory(
         [&scene, &attempt](const QString& url) -> std::unique_ptr<ServerConnection> {
           if (scene == "reconnect-failed") {
             throw std::runtime_error("Connection refused");
@@ -142,9 +142,9 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
           return made;
         });
     if (scene == "reconnect-failed") {
-      page.setReconnectPolicy({.firstDelay = std::chrono::milliseconds(20),
-                               .longestDelay = std::chrono::milliseconds(40),
-                               .giveUpAfter = std::chrono::milliseconds(300)});
+      page.connection().setReconnectPolicy({.firstDelay = std::chrono::milliseconds(20),
+                                            .longestDelay = std::chrono::milliseconds(40),
+                                            .giveUpAfter = std::chrono::milliseconds(300)});
     }
     if (scene != "game") {
       // A restarting server closes with 1012.
@@ -160,7 +160,7 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     } else if (scene == "restarting") {
       window.find("quietReconnectNote");
     } else if (scene == "reconnecting") {
-      (void)QTest::qWaitFor([&] { return page.reconnectAttempt() == 1; }, 5000);
+      (void)QTest::qWaitFor([&] { return page.connection().reconnectAttempt() == 1; }, 5000);
       window.find("reconnectingNotice");
     } else if (scene == "reconnect-failed") {
       window.find("tryAgainButton");

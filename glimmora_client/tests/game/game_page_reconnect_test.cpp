@@ -59,8 +59,8 @@ class ReconnectFixture {
   explicit ReconnectFixture(ReconnectPolicy policy = fastPolicy())
       : fixture({}, dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")}), true) {
     fixture.givenRepository->seat = kSeat;
-    fixture.page.setReconnectPolicy(policy);
-    fixture.page.setConnectionFactory([this](const QString& url) {
+    fixture.page.connection().setReconnectPolicy(policy);
+    fixture.page.connection().setConnectionFactory([this](const QString& url) {
       urls.push_back(url);
       if (refuseToConnect) {
         throw GameException("Connection refused");
@@ -111,22 +111,22 @@ class ReconnectFixture {
 TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSameRows) {
   ReconnectFixture f;
   GamePageState& page = f.fixture.page;
-  ASSERT_TRUE(page.isMyTurn());
-  KeyedListModelBase* tier1 = page.tier1Cards();
+  ASSERT_TRUE(page.board().isMyTurn());
+  KeyedListModelBase* tier1 = page.board().tier1Cards();
   QSignalSpy removed(tier1, &QAbstractItemModel::rowsRemoved);
   QSignalSpy reset(tier1, &QAbstractItemModel::modelReset);
 
   f.drop();
-  EXPECT_TRUE(page.isReconnecting());
-  EXPECT_TRUE(page.connectionLostReason().isEmpty());
-  EXPECT_FALSE(page.isQuietReconnect());
+  EXPECT_TRUE(page.connection().isReconnecting());
+  EXPECT_TRUE(page.connection().connectionLostReason().isEmpty());
+  EXPECT_FALSE(page.connection().isQuietReconnect());
   // No move while the connection is down.
-  EXPECT_FALSE(page.isMyTurn());
-  page.onTakeGem(Gem::red);
-  EXPECT_TRUE(page.selectedGems().empty());
+  EXPECT_FALSE(page.board().isMyTurn());
+  page.selection().onTakeGem(Gem::red);
+  EXPECT_TRUE(page.selection().selectedGems().empty());
 
   FakeServerConnection& attempt = f.waitForAttempt(1);
-  EXPECT_EQ(page.reconnectAttempt(), 1);
+  EXPECT_EQ(page.connection().reconnectAttempt(), 1);
   EXPECT_EQ(f.urls.front(), kSeat.serverUrl);
   EXPECT_EQ(attempt.requests, std::vector<std::string>{"login human-uuid Ada"});
   attempt.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
@@ -137,29 +137,29 @@ TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSam
   attempt.serverSends("joined_room", {{"roomId", "R1"}});
   attempt.serverSends("game_started", {{"initialState", moved.toJson()}});
   f.fixture.settle();
-  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_FALSE(page.connection().isReconnecting());
   EXPECT_EQ(*page.state(), moved);
-  EXPECT_TRUE(page.isMyTurn());
+  EXPECT_TRUE(page.board().isMyTurn());
   EXPECT_EQ(f.fixture.lastMessage(), "Reconnected");
   EXPECT_EQ(removed.size(), 0);
   EXPECT_EQ(reset.size(), 0);
 
   // Moves go to the new connection.
-  page.onTakeGem(Gem::red);
-  page.onConfirm();
+  page.selection().onTakeGem(Gem::red);
+  page.selection().confirm();
   ASSERT_EQ(attempt.actions.size(), 1u);
   EXPECT_EQ(attempt.actions[0]["type"], "take_gems");
   EXPECT_TRUE(f.fixture.repository->applied().empty());
 
   // A second drop is found again from the new connection's seat.
   attempt.drop("gone again", 1006);
-  EXPECT_TRUE(page.isReconnecting());
+  EXPECT_TRUE(page.connection().isReconnecting());
   FakeServerConnection& second = f.waitForAttempt(2);
   EXPECT_EQ(second.requests, std::vector<std::string>{"login human-uuid Ada"});
   f.seat(second, moved);
-  EXPECT_FALSE(page.isReconnecting());
-  page.onTakeGem(Gem::red);
-  page.onConfirm();
+  EXPECT_FALSE(page.connection().isReconnecting());
+  page.selection().onTakeGem(Gem::red);
+  page.selection().confirm();
   EXPECT_EQ(second.actions.size(), 1u);
 }
 
@@ -192,16 +192,16 @@ TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTr
     // The refused connection is closed (and deleted later, so it is looked at now).
     EXPECT_TRUE(first.closed()) << message;
     if (c.refused) {
-      EXPECT_FALSE(page.isReconnecting()) << message;
-      EXPECT_EQ(page.connectionLostReason().toStdString(), message);
-      EXPECT_FALSE(page.canRetry());
+      EXPECT_FALSE(page.connection().isReconnecting()) << message;
+      EXPECT_EQ(page.connection().connectionLostReason().toStdString(), message);
+      EXPECT_FALSE(page.connection().canRetry());
       EXPECT_EQ(f.fixture.lastMessage().toStdString(), "Connection lost: " + message);
       f.waitOutThePolicy();
       EXPECT_EQ(f.connections.size(), 1u) << message;
     } else {
       f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
-      EXPECT_FALSE(page.isReconnecting()) << message;
-      EXPECT_TRUE(page.connectionLostReason().isEmpty());
+      EXPECT_FALSE(page.connection().isReconnecting()) << message;
+      EXPECT_TRUE(page.connection().connectionLostReason().isEmpty());
     }
   }
 }
@@ -211,42 +211,42 @@ TEST(GamePageReconnect, AfterTheGiveUpTimeThePanelOffersTryAgainWhichStartsOver)
   GamePageState& page = f.fixture.page;
   f.refuseToConnect = true;
   f.drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.connection().isReconnecting(); }, kWaitMs));
   EXPECT_GE(f.urls.size(), 3u);
-  EXPECT_EQ(page.connectionLostReason(), "Exception: Connection refused");
-  EXPECT_TRUE(page.canRetry());
-  EXPECT_FALSE(page.isMyTurn());
+  EXPECT_EQ(page.connection().connectionLostReason(), "Exception: Connection refused");
+  EXPECT_TRUE(page.connection().canRetry());
+  EXPECT_FALSE(page.board().isMyTurn());
   EXPECT_EQ(f.fixture.lastMessage(), "Connection lost: Exception: Connection refused");
 
   // A hanging attempt is dropped after its time-out; the next one gets through.
   f.refuseToConnect = false;
-  page.retryConnection();
-  EXPECT_TRUE(page.isReconnecting());
-  EXPECT_TRUE(page.connectionLostReason().isEmpty());
+  page.connection().retryConnection();
+  EXPECT_TRUE(page.connection().isReconnecting());
+  EXPECT_TRUE(page.connection().connectionLostReason().isEmpty());
   QPointer<FakeServerConnection> hanging(&f.waitForAttempt(1));
   // Dropped: closed, then deleted.
   ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.isNull() || hanging->closed(); }, kWaitMs));
   f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
-  EXPECT_FALSE(page.isReconnecting());
-  EXPECT_TRUE(page.isMyTurn());
+  EXPECT_FALSE(page.connection().isReconnecting());
+  EXPECT_TRUE(page.board().isMyTurn());
 }
 
 TEST(GamePageReconnect, ARestartingServerIsWaitedForQuietlyAtFirst) {
   ReconnectFixture f;
   GamePageState& page = f.fixture.page;
   f.drop(1012);
-  EXPECT_TRUE(page.isQuietReconnect());
+  EXPECT_TRUE(page.connection().isQuietReconnect());
   f.seat(f.waitForAttempt(1), f.fixture.repository->currentState());
-  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_FALSE(page.connection().isReconnecting());
   EXPECT_TRUE(f.fixture.messages.isEmpty());
 
   // A restart that takes long is shown like any drop.
   f.fixture.repository->seat.reset();
   f.refuseToConnect = true;
   f.connections[0]->drop("Server restarting", 1012);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page.reconnectAttempt() > 3; }, kWaitMs));
-  EXPECT_TRUE(page.isReconnecting());
-  EXPECT_FALSE(page.isQuietReconnect());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.connection().reconnectAttempt() > 3; }, kWaitMs));
+  EXPECT_TRUE(page.connection().isReconnecting());
+  EXPECT_FALSE(page.connection().isQuietReconnect());
 }
 
 TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconnected) {
@@ -266,7 +266,7 @@ TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconn
     f.fixture.repository->publish(finished);
     f.fixture.settle();
     f.drop();
-    EXPECT_FALSE(f.fixture.page.isReconnecting());
+    EXPECT_FALSE(f.fixture.page.connection().isReconnecting());
     f.waitOutThePolicy();
     EXPECT_TRUE(f.urls.empty());
   }

@@ -324,11 +324,12 @@ TEST(LobbyPageState, EachGameStartOpensOneGameScreenOnTheSameRepository) {
   LobbyFixture f;
   FakeServerConnection& connection = f.connected();
   connection.serverSends("joined_room", {{"roomId", "R"}});
-  connection.serverSends("game_started", started());
+  const GameState dealt = twoPlayerGame();
+  connection.serverSends("game_started", started(dealt));
   ASSERT_EQ(f.gameRequests.count(), 1);
   auto* game = f.gameRequests[0][0].value<IGameRepository*>();
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->currentState(), twoPlayerGame());
+  EXPECT_EQ(game->currentState(), dealt);
 
   connection.serverSends("game_started", started());
   ASSERT_EQ(f.gameRequests.count(), 2);
