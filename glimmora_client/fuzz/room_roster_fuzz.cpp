@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "glimmora_client/net/server_event.h"
 #include "glimmora_client/ui/lobby/room_roster.h"
-#include "glimmora_client/ui/lobby/server_event.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glimmora;

@@ -636,7 +636,22 @@
     </message>
 </context>
 <context>
-    <name>glimmora::GamePageState</name>
+    <name>glimmora::GameConnection</name>
+    <message>
+        <source>Connection closed</source>
+        <translation>Connection closed</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>Reconnected</translation>
+    </message>
+    <message>
+        <source>Connection lost: %1</source>
+        <translation>Connection lost: %1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::GameSelection</name>
     <message>
         <source>请先选择筹码或卡牌</source>
         <translation>Choose tokens or a card first</translation>
@@ -660,18 +675,6 @@
     <message>
         <source>最多只能拿3枚不同筹码，或2枚同色筹码</source>
         <translation>Take at most 3 tokens of different colours, or 2 of one colour</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>Connection closed</translation>
-    </message>
-    <message>
-        <source>Reconnected</source>
-        <translation>Reconnected</translation>
-    </message>
-    <message>
-        <source>Connection lost: %1</source>
-        <translation>Connection lost: %1</translation>
     </message>
 </context>
 <context>

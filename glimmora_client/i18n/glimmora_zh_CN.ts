@@ -636,7 +636,22 @@
     </message>
 </context>
 <context>
-    <name>glimmora::GamePageState</name>
+    <name>glimmora::GameConnection</name>
+    <message>
+        <source>Connection closed</source>
+        <translation>连接已关闭</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>已重新连接</translation>
+    </message>
+    <message>
+        <source>Connection lost: %1</source>
+        <translation>连接已断开：%1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::GameSelection</name>
     <message>
         <source>请先选择筹码或卡牌</source>
         <translation>请先选择筹码或卡牌</translation>
@@ -660,18 +675,6 @@
     <message>
         <source>最多只能拿3枚不同筹码，或2枚同色筹码</source>
         <translation>最多只能拿3枚不同筹码，或2枚同色筹码</translation>
-    </message>
-    <message>
-        <source>Connection closed</source>
-        <translation>连接已关闭</translation>
-    </message>
-    <message>
-        <source>Reconnected</source>
-        <translation>已重新连接</translation>
-    </message>
-    <message>
-        <source>Connection lost: %1</source>
-        <translation>连接已断开：%1</translation>
     </message>
 </context>
 <context>

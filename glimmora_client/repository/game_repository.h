@@ -12,24 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_client/net/seat_address.h"
 #include "glimmora_shared/models/action.h"
 #include "glimmora_shared/models/game_state.h"
 #include "glimmora_shared/models/player_identity.h"
 #include "glimmora_shared/util/json.h"
 
 namespace glimmora {
-
-// The close code of a game server that is restarting: its players come back without being
-// alarmed.
-inline constexpr int kServerRestartingCloseCode = 1012;
-
-// Where an online game's seat is: enough for a new connection to find it again.
-struct SeatAddress {
-  QString serverUrl;
-  std::string playerId;
-  std::string name;
-  std::string roomId;
-};
 
 class IGameRepository : public QObject {
   Q_OBJECT

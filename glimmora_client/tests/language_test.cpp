@@ -15,7 +15,7 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "fake_lobby_connection.h"
+#include "fake_server_connection.h"
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/language_notifier.h"
 #include "glimmora_client/core/providers/provider_container.h"
@@ -250,19 +250,26 @@ class ScreenLanguagesTest : public testing::Test {
     auto* page = stack_->property("currentItem").value<QQuickItem*>();
     auto* game = page->property("pageState").value<GamePageState*>();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game->hasState() && game->isMyTurn(); }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return game->hasState() && game->board().isMyTurn(); }, kWaitMs));
     for (const char* gem : {"red", "blue", "green"}) {
-      game->takeGem(gem);
+      game->selection().takeGem(gem);
     }
-    game->onConfirm();
+    game->selection().confirm();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return game->log()->rowCount() == 2 && game->isMyTurn() && !game->isProcessing(); },
+        [&] {
+          return game->log().entries().rowCount() == 2 && game->board().isMyTurn() &&
+                 !game->isProcessing();
+        },
         kWaitMs));
-    game->hoverOpponent("bot_0");
+    game->pointer().hoverOpponent("bot_0");
     screens["game"] = currentTexts();
-    game->leaveOpponent();
+    game->pointer().leaveOpponent();
 
-    game->tapCard(game->tier1Cards()->data(game->tier1Cards()->index(0), Qt::UserRole).toString());
+    game->selection().tapCard(game->board()
+                                  .tier1Cards()
+                                  ->data(game->board().tier1Cards()->index(0), Qt::UserRole)
+                                  .toString());
     screens["card dialog"] = dialogTexts("cardDialog", [&] { app_->pressKey(Qt::Key_Escape); });
 
     page->forceActiveFocus();
@@ -351,9 +358,9 @@ class LobbyLanguagesTest : public ScreenLanguagesTest {
  protected:
   std::map<QString, std::vector<ShownText>> walkLobby(const QStringList& names) {
     app_->setLocalPlayer(PlayerIdentity("local-player", names[0].toStdString(), "1", false));
-    FakeLobbyConnection* connection = nullptr;
+    FakeServerConnection* connection = nullptr;
     openLobby(*app_).setConnectionFactory([&connection](const QString&) {
-      auto made = std::make_unique<FakeLobbyConnection>();
+      auto made = std::make_unique<FakeServerConnection>();
       connection = made.get();
       return made;
     });

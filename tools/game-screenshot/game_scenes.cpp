@@ -1,6 +1,7 @@
 // Most scenes show a game some rounds in, played by bots for every seat and then handed to the page
 // like an online game's repository, so nothing moves while the picture is taken. The veil needs
-// real bot turns, so it runs a local game. The log's scenes open the page before the rounds.
+// real bot turns, so it runs a local game. The log's scenes open the page before the rounds. The
+// prepared games are dealt and played from fixed seeds: the same scene gives the same picture.
 #include "game_scenes.h"
 
 #include <QTest>
@@ -9,13 +10,14 @@
 #include "glimmora_client/core/providers/visual_settings_notifier.h"
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/testing/game_screen.h"
-#include "glimmora_client/ui/game/bot_turn.h"
 #include "glimmora_client/ui/game/game_page_state.h"
+#include "glimmora_shared/ai/bot_factory.h"
 
 namespace glimmora {
 namespace {
 
 constexpr int kTurnSeconds = 45;
+constexpr std::uint64_t kDealSeed = 7;
 
 std::vector<PlayerIdentity> seatsFor(int count) {
   std::vector<PlayerIdentity> seats = {PlayerIdentity("local-player", "Ada", "avatar_1"),
@@ -31,6 +33,7 @@ std::vector<PlayerIdentity> seatsFor(int count) {
 class PlayedGameRepository final : public IGameRepository {
  public:
   PlayedGameRepository() : game_(kTurnSeconds) {
+    game_.dealFromSeed(kDealSeed);
     connect(&game_, &IGameRepository::stateReceived, this, &IGameRepository::stateReceived);
   }
   LocalGameRepository& game() { return game_; }
@@ -55,7 +58,9 @@ void playRounds(LocalGameRepository& repository, int rounds) {
     if (state.status() != GameStatus::playing) {
       return;
     }
-    Action action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
+    const std::string& seat = state.seatAtTurn()->uuid();
+    Action action =
+        BotFactory::createBot(BotDifficulty::standard, seat, move)->computeNextMove(state);
     repository.applyAction(action);
   }
 }
@@ -89,7 +94,7 @@ QImage captureScene(const SceneRequest& request) {
     window.click(window.find("confirmButton"));
     if (!QTest::qWaitFor(
             [&] {
-              return gamePageState(window).lastMove().value("playerId").toString() == "bot_0";
+              return gamePageState(window).log().lastMove().value("playerId").toString() == "bot_0";
             },
             10000)) {
       throw std::runtime_error("the first bot did not move");

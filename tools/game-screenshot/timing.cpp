@@ -95,7 +95,7 @@ bool waitForMyTurn(AppWindow& window) {
   return QTest::qWaitFor(
       [&] {
         GamePageState& state = gamePageState(window);
-        return window.tryFind("victoryPage") == nullptr && state.isMyTurn() &&
+        return window.tryFind("victoryPage") == nullptr && state.board().isMyTurn() &&
                !state.isProcessing();
       },
       kTurnWaitMs);
@@ -122,14 +122,15 @@ ConfirmFigures confirmToRedraw(AppWindow& window, FrameClock& frames, int moves)
   for (int move = 0; move < moves && waitForMyTurn(window); ++move) {
     window.settle(100);
     GamePageState& state = gamePageState(window);
-    const PlayerState* mine = state.localPlayerState();
+    std::optional<PlayerState> mine = state.localPlayerState();
     QString colour;
-    for (GemCounts::Entry pile : state.state()->availableGems()) {
+    const std::optional<GameState> now = state.state();
+    for (GemCounts::Entry pile : now->availableGems()) {
       if (pile.gem != Gem::gold && pile.count > 0) {
         colour = QString::fromLatin1(gemName(pile.gem).data());
       }
     }
-    if (mine == nullptr || mine->gems().total() >= 10 || colour.isEmpty()) {
+    if (!mine || mine->gems().total() >= 10 || colour.isEmpty()) {
       break;
     }
     window.click(window.find("bankToken_" + colour));
@@ -139,7 +140,7 @@ ConfirmFigures confirmToRedraw(AppWindow& window, FrameClock& frames, int moves)
 
     std::atomic<qint64> changedAt = -1;
     QMetaObject::Connection watch =
-        QObject::connect(state.bank(), &QAbstractItemModel::dataChanged, [&] {
+        QObject::connect(&state.board().bank(), &QAbstractItemModel::dataChanged, [&] {
           if (changedAt < 0) {
             changedAt = frames.now();
           }

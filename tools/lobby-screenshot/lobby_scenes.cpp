@@ -1,18 +1,19 @@
 // The lobby page is opened as the welcome page opens it, and the server is played by a scripted
 // connection handed in through the page's connection factory: the page shows exactly what it shows
-// for those server events. The game scene is a game some rounds in, opened by "game_started".
+// for those server events. The game scene is a game some rounds in, opened by "game_started",
+// dealt and played from fixed seeds.
 #include "lobby_scenes.h"
 
 #include <QTest>
 #include <stdexcept>
 
+#include "glimmora_client/net/server_connection.h"
 #include "glimmora_client/repository/local_game_repository.h"
 #include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/testing/lobby_screen.h"
-#include "glimmora_client/ui/game/bot_turn.h"
 #include "glimmora_client/ui/game/game_page_state.h"
-#include "glimmora_client/ui/lobby/lobby_connection.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
+#include "glimmora_shared/ai/bot_factory.h"
 
 namespace glimmora {
 namespace {
@@ -20,53 +21,47 @@ namespace {
 constexpr int kServerTurnSeconds = 60;
 constexpr int kRounds = 6;
 constexpr const char* kRoomId = "K7Q2XW";
+constexpr std::uint64_t kDealSeed = 7;
 
 const PlayerIdentity kLocal("local-player", "Ada", "1");
 const PlayerIdentity kOther("other-player", "Bo", "2");
 
 // A game some rounds in, as the server would hold it; nothing moves while the picture is taken.
-class ScriptedGameRepository final : public IGameRepository {
+GameState gameRoundsIn() {
+  LocalGameRepository game(kServerTurnSeconds);
+  game.dealFromSeed(kDealSeed);
+  game.initialize({kLocal, kOther});
+  for (int move = 0; move < kRounds * 2; ++move) {
+    GameState state = game.currentState();
+    const std::string& seat = state.seatAtTurn()->uuid();
+    Action action =
+        BotFactory::createBot(BotDifficulty::standard, seat, move)->computeNextMove(state);
+    game.applyAction(action);
+  }
+  return game.currentState();
+}
+
+// The server's side of the connection, played by the scene and delivered at once; what the page
+// sends goes nowhere.
+class ScriptedConnection final : public ServerConnection {
  public:
-  ScriptedGameRepository() : game_(kServerTurnSeconds) {
-    game_.initialize({kLocal, kOther});
-    for (int move = 0; move < kRounds * 2; ++move) {
-      GameState state = game_.currentState();
-      Action action = computeBotMove(BotDifficulty::standard, state.seatAtTurn()->uuid(), state);
-      game_.applyAction(action);
-    }
-  }
-
-  GameState currentState() const override { return game_.currentState(); }
-  int turnDuration() const override { return kServerTurnSeconds; }
-  void initialize(const std::vector<PlayerIdentity>&) override {}
-  void applyAction(const Action&) override {}
-  void dispose() override { game_.dispose(); }
-  std::optional<SeatAddress> seatAddress() const override {
-    return SeatAddress{"ws://127.0.0.1:8080", kLocal.uuid(), kLocal.name(), kRoomId};
-  }
-  void loseConnection(int closeCode) {
-    emit connectionLost("The server closed the connection", closeCode);
-  }
-
- private:
-  LocalGameRepository game_;
-};
-
-class ScriptedConnection final : public LobbyConnection {
- public:
-  IGameRepository* repository() override { return &game; }
-  void login() override {}
-  void loginWithId(const std::string&, const std::string&) override {}
-  void createRoom(int) override {}
-  void joinRoom(const std::string&) override {}
-  void startGame() override {}
-  void leaveRoom() override {}
+  explicit ScriptedConnection(const QString& url) : ServerConnection(url, nullptr) {}
 
   void serverSends(const std::string& type, Json data) {
-    emit eventReceived(Json{{"type", type}, {"data", std::move(data)}});
+    receive(QString::fromStdString(Json{{"type", type}, {"data", std::move(data)}}.dump()));
   }
+  void fail(const QString& error) { failed(error); }
+  void loseConnection(int closeCode) { ended("The server closed the connection", closeCode); }
 
-  ScriptedGameRepository game;
+ protected:
+  bool isOpen() const override { return true; }
+  void write(const QString&) override {}
+  void shutDown() override {}
+  void publish(std::function<void()> emitSignal) override {
+    if (!isClosed()) {
+      emitSignal();
+    }
+  }
 };
 
 }  // namespace
@@ -87,8 +82,8 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
   window.waitForPage("welcomePage");
   window.setLocalPlayer(kLocal);
   ScriptedConnection* connection = nullptr;
-  openLobby(window).setConnectionFactory([&connection](const QString&) {
-    auto made = std::make_unique<ScriptedConnection>();
+  openLobby(window).setConnectionFactory([&connection](const QString& url) {
+    auto made = std::make_unique<ScriptedConnection>(url);
     connection = made.get();
     return made;
   });
@@ -124,35 +119,36 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     window.find("hostMark");
   } else if (scene == "rejoin") {
     // The connection ends; the next one offers the room back.
-    emit connection->connectionFailed("The server closed the connection");
+    connection->fail("The server closed the connection");
     window.click(window.find("connectButton"));
     connection->serverSends("login_ack", {{"playerId", kLocal.uuid()}});
     window.find("rejoinRoomButton");
   }
   if (inGame) {
     window.click(window.find("startGameButton"));
-    connection->serverSends("game_started", {{"initialState", nullptr}});
+    connection->serverSends("game_started", {{"initialState", gameRoundsIn().toJson()},
+                                             {"settings", {{"turnDuration", kServerTurnSeconds}}}});
     window.find("boardCard");
     GamePageState& page = gamePageState(window);
     // Attempts that wait for the scene's answer, or, for the failed scene, never connect.
     ScriptedConnection* attempt = nullptr;
-    page.setConnectionFactory(
-        [&scene, &attempt](const QString&) -> std::unique_ptr<LobbyConnection> {
+    page.connection().setConnectionFactory(
+        [&scene, &attempt](const QString& url) -> std::unique_ptr<ServerConnection> {
           if (scene == "reconnect-failed") {
             throw std::runtime_error("Connection refused");
           }
-          auto made = std::make_unique<ScriptedConnection>();
+          auto made = std::make_unique<ScriptedConnection>(url);
           attempt = made.get();
           return made;
         });
     if (scene == "reconnect-failed") {
-      page.setReconnectPolicy({.firstDelay = std::chrono::milliseconds(20),
-                               .longestDelay = std::chrono::milliseconds(40),
-                               .giveUpAfter = std::chrono::milliseconds(300)});
+      page.connection().setReconnectPolicy({.firstDelay = std::chrono::milliseconds(20),
+                                            .longestDelay = std::chrono::milliseconds(40),
+                                            .giveUpAfter = std::chrono::milliseconds(300)});
     }
     if (scene != "game") {
       // A restarting server closes with 1012.
-      connection->game.loseConnection(scene == "restarting" ? 1012 : 1006);
+      connection->loseConnection(scene == "restarting" ? 1012 : 1006);
     }
     if (scene == "connection-lost") {
       // The server refuses the seat: the panel says why and offers no second try.
@@ -164,7 +160,7 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     } else if (scene == "restarting") {
       window.find("quietReconnectNote");
     } else if (scene == "reconnecting") {
-      (void)QTest::qWaitFor([&] { return page.reconnectAttempt() == 1; }, 5000);
+      (void)QTest::qWaitFor([&] { return page.connection().reconnectAttempt() == 1; }, 5000);
       window.find("reconnectingNotice");
     } else if (scene == "reconnect-failed") {
       window.find("tryAgainButton");

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "fake_lobby_connection.h"
+#include "fake_server_connection.h"
 #include "game_page_fixture.h"
-#include "glimmora_client/repository/reconnect_schedule.h"
+#include "glimmora_client/net/reconnect_schedule.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -59,13 +59,13 @@ class ReconnectFixture {
   explicit ReconnectFixture(ReconnectPolicy policy = fastPolicy())
       : fixture({}, dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")}), true) {
     fixture.givenRepository->seat = kSeat;
-    fixture.page.setReconnectPolicy(policy);
-    fixture.page.setConnectionFactory([this](const QString& url) {
+    fixture.page.connection().setReconnectPolicy(policy);
+    fixture.page.connection().setConnectionFactory([this](const QString& url) {
       urls.push_back(url);
       if (refuseToConnect) {
         throw GameException("Connection refused");
       }
-      auto made = std::make_unique<FakeLobbyConnection>();
+      auto made = std::make_unique<FakeServerConnection>(url);
       connections.push_back(made.get());
       return made;
     });
@@ -89,45 +89,44 @@ class ReconnectFixture {
     emit fixture.repository->connectionLost("The server closed the connection", closeCode);
   }
 
-  FakeLobbyConnection& waitForAttempt(std::size_t count) {
+  FakeServerConnection& waitForAttempt(std::size_t count) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return connections.size() >= count; }, kWaitMs));
     return *connections.at(count - 1);
   }
 
   // The attempt logs in, joins and receives `state` from the server.
-  void seat(FakeLobbyConnection& connection, const GameState& state) {
+  void seat(FakeServerConnection& connection, const GameState& state) {
     connection.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
     connection.serverSends("joined_room", {{"roomId", "R1"}});
-    connection.gameRepository.publish(state);
     connection.serverSends("game_started", {{"initialState", state.toJson()}});
     fixture.settle();
   }
 
   GamePageFixture fixture;
   std::vector<QString> urls;
-  std::vector<FakeLobbyConnection*> connections;
+  std::vector<FakeServerConnection*> connections;
   bool refuseToConnect = false;
 };
 
 TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSameRows) {
   ReconnectFixture f;
   GamePageState& page = f.fixture.page;
-  ASSERT_TRUE(page.isMyTurn());
-  KeyedListModelBase* tier1 = page.tier1Cards();
+  ASSERT_TRUE(page.board().isMyTurn());
+  KeyedListModelBase* tier1 = page.board().tier1Cards();
   QSignalSpy removed(tier1, &QAbstractItemModel::rowsRemoved);
   QSignalSpy reset(tier1, &QAbstractItemModel::modelReset);
 
   f.drop();
-  EXPECT_TRUE(page.isReconnecting());
-  EXPECT_TRUE(page.connectionLostReason().isEmpty());
-  EXPECT_FALSE(page.isQuietReconnect());
+  EXPECT_TRUE(page.connection().isReconnecting());
+  EXPECT_TRUE(page.connection().connectionLostReason().isEmpty());
+  EXPECT_FALSE(page.connection().isQuietReconnect());
   // No move while the connection is down.
-  EXPECT_FALSE(page.isMyTurn());
-  page.onTakeGem(Gem::red);
-  EXPECT_TRUE(page.selectedGems().empty());
+  EXPECT_FALSE(page.board().isMyTurn());
+  page.selection().onTakeGem(Gem::red);
+  EXPECT_TRUE(page.selection().selectedGems().empty());
 
-  FakeLobbyConnection& attempt = f.waitForAttempt(1);
-  EXPECT_EQ(page.reconnectAttempt(), 1);
+  FakeServerConnection& attempt = f.waitForAttempt(1);
+  EXPECT_EQ(page.connection().reconnectAttempt(), 1);
   EXPECT_EQ(f.urls.front(), kSeat.serverUrl);
   EXPECT_EQ(attempt.requests, std::vector<std::string>{"login human-uuid Ada"});
   attempt.serverSends("login_ack", {{"playerId", kHuman.uuid()}});
@@ -136,31 +135,32 @@ TEST(GamePageReconnect, FindsTheSeatAgainAndCarriesOnWithTheServersStateInTheSam
   // Meanwhile the other player moved: the server's state is the one carried on with.
   GameState moved = passTurn(passTurn(f.fixture.repository->currentState(), {}), {});
   attempt.serverSends("joined_room", {{"roomId", "R1"}});
-  attempt.gameRepository.publish(moved);
   attempt.serverSends("game_started", {{"initialState", moved.toJson()}});
   f.fixture.settle();
-  EXPECT_FALSE(page.isReconnecting());
-  EXPECT_EQ(page.repository(), &attempt.gameRepository);
+  EXPECT_FALSE(page.connection().isReconnecting());
   EXPECT_EQ(*page.state(), moved);
-  EXPECT_TRUE(page.isMyTurn());
+  EXPECT_TRUE(page.board().isMyTurn());
   EXPECT_EQ(f.fixture.lastMessage(), "Reconnected");
   EXPECT_EQ(removed.size(), 0);
   EXPECT_EQ(reset.size(), 0);
 
   // Moves go to the new connection.
-  page.onTakeGem(Gem::red);
-  page.onConfirm();
-  ASSERT_EQ(attempt.gameRepository.applied().size(), 1u);
-  EXPECT_EQ(attempt.gameRepository.applied()[0]["type"], "take_gems");
+  page.selection().onTakeGem(Gem::red);
+  page.selection().confirm();
+  ASSERT_EQ(attempt.actions.size(), 1u);
+  EXPECT_EQ(attempt.actions[0]["type"], "take_gems");
   EXPECT_TRUE(f.fixture.repository->applied().empty());
 
   // A second drop is found again from the new connection's seat.
-  attempt.gameRepository.seat = kSeat;
-  emit attempt.gameRepository.connectionLost("gone again", 1006);
-  EXPECT_TRUE(page.isReconnecting());
-  f.seat(f.waitForAttempt(2), moved);
-  EXPECT_FALSE(page.isReconnecting());
-  EXPECT_EQ(page.repository(), &f.connections[1]->gameRepository);
+  attempt.drop("gone again", 1006);
+  EXPECT_TRUE(page.connection().isReconnecting());
+  FakeServerConnection& second = f.waitForAttempt(2);
+  EXPECT_EQ(second.requests, std::vector<std::string>{"login human-uuid Ada"});
+  f.seat(second, moved);
+  EXPECT_FALSE(page.connection().isReconnecting());
+  page.selection().onTakeGem(Gem::red);
+  page.selection().confirm();
+  EXPECT_EQ(second.actions.size(), 1u);
 }
 
 TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTriesAgain) {
@@ -181,7 +181,7 @@ TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTr
     ReconnectFixture f;
     GamePageState& page = f.fixture.page;
     f.drop();
-    FakeLobbyConnection& first = f.waitForAttempt(1);
+    FakeServerConnection& first = f.waitForAttempt(1);
     if (!c.loginError.empty()) {
       first.serverSends("error", {{"message", c.loginError}});
     } else {
@@ -190,18 +190,18 @@ TEST(GamePageReconnect, ARefusalEndsOnThePanelWithTheServersMessageAPassingOneTr
     }
     const std::string& message = c.loginError.empty() ? c.joinError : c.loginError;
     // The refused connection is closed (and deleted later, so it is looked at now).
-    EXPECT_TRUE(first.gameRepository.disposed()) << message;
+    EXPECT_TRUE(first.closed()) << message;
     if (c.refused) {
-      EXPECT_FALSE(page.isReconnecting()) << message;
-      EXPECT_EQ(page.connectionLostReason().toStdString(), message);
-      EXPECT_FALSE(page.canRetry());
+      EXPECT_FALSE(page.connection().isReconnecting()) << message;
+      EXPECT_EQ(page.connection().connectionLostReason().toStdString(), message);
+      EXPECT_FALSE(page.connection().canRetry());
       EXPECT_EQ(f.fixture.lastMessage().toStdString(), "Connection lost: " + message);
       f.waitOutThePolicy();
       EXPECT_EQ(f.connections.size(), 1u) << message;
     } else {
       f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
-      EXPECT_FALSE(page.isReconnecting()) << message;
-      EXPECT_TRUE(page.connectionLostReason().isEmpty());
+      EXPECT_FALSE(page.connection().isReconnecting()) << message;
+      EXPECT_TRUE(page.connection().connectionLostReason().isEmpty());
     }
   }
 }
@@ -211,53 +211,51 @@ TEST(GamePageReconnect, AfterTheGiveUpTimeThePanelOffersTryAgainWhichStartsOver)
   GamePageState& page = f.fixture.page;
   f.refuseToConnect = true;
   f.drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.connection().isReconnecting(); }, kWaitMs));
   EXPECT_GE(f.urls.size(), 3u);
-  EXPECT_EQ(page.connectionLostReason(), "Exception: Connection refused");
-  EXPECT_TRUE(page.canRetry());
-  EXPECT_FALSE(page.isMyTurn());
+  EXPECT_EQ(page.connection().connectionLostReason(), "Exception: Connection refused");
+  EXPECT_TRUE(page.connection().canRetry());
+  EXPECT_FALSE(page.board().isMyTurn());
   EXPECT_EQ(f.fixture.lastMessage(), "Connection lost: Exception: Connection refused");
 
   // A hanging attempt is dropped after its time-out; the next one gets through.
   f.refuseToConnect = false;
-  page.retryConnection();
-  EXPECT_TRUE(page.isReconnecting());
-  EXPECT_TRUE(page.connectionLostReason().isEmpty());
-  QPointer<FakeLobbyConnection> hanging(&f.waitForAttempt(1));
+  page.connection().retryConnection();
+  EXPECT_TRUE(page.connection().isReconnecting());
+  EXPECT_TRUE(page.connection().connectionLostReason().isEmpty());
+  QPointer<FakeServerConnection> hanging(&f.waitForAttempt(1));
   // Dropped: closed, then deleted.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return hanging.isNull() || hanging->gameRepository.disposed(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.isNull() || hanging->closed(); }, kWaitMs));
   f.seat(f.waitForAttempt(2), f.fixture.repository->currentState());
-  EXPECT_FALSE(page.isReconnecting());
-  EXPECT_TRUE(page.isMyTurn());
+  EXPECT_FALSE(page.connection().isReconnecting());
+  EXPECT_TRUE(page.board().isMyTurn());
 }
 
 TEST(GamePageReconnect, ARestartingServerIsWaitedForQuietlyAtFirst) {
   ReconnectFixture f;
   GamePageState& page = f.fixture.page;
   f.drop(1012);
-  EXPECT_TRUE(page.isQuietReconnect());
+  EXPECT_TRUE(page.connection().isQuietReconnect());
   f.seat(f.waitForAttempt(1), f.fixture.repository->currentState());
-  EXPECT_FALSE(page.isReconnecting());
+  EXPECT_FALSE(page.connection().isReconnecting());
   EXPECT_TRUE(f.fixture.messages.isEmpty());
 
   // A restart that takes long is shown like any drop.
   f.fixture.repository->seat.reset();
-  f.connections[0]->gameRepository.seat = kSeat;
   f.refuseToConnect = true;
-  emit f.connections[0]->gameRepository.connectionLost("Server restarting", 1012);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page.reconnectAttempt() > 3; }, kWaitMs));
-  EXPECT_TRUE(page.isReconnecting());
-  EXPECT_FALSE(page.isQuietReconnect());
+  f.connections[0]->drop("Server restarting", 1012);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.connection().reconnectAttempt() > 3; }, kWaitMs));
+  EXPECT_TRUE(page.connection().isReconnecting());
+  EXPECT_FALSE(page.connection().isQuietReconnect());
 }
 
 TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconnected) {
   {
     ReconnectFixture f;
     f.drop();
-    FakeLobbyConnection& attempt = f.waitForAttempt(1);
+    FakeServerConnection& attempt = f.waitForAttempt(1);
     f.fixture.page.close();
-    EXPECT_TRUE(attempt.gameRepository.disposed());
+    EXPECT_TRUE(attempt.closed());
     f.waitOutThePolicy();
     EXPECT_EQ(f.connections.size(), 1u);
   }
@@ -268,7 +266,7 @@ TEST(GamePageReconnect, ClosingThePageDropsTheAttemptAndAFinishedGameIsNotReconn
     f.fixture.repository->publish(finished);
     f.fixture.settle();
     f.drop();
-    EXPECT_FALSE(f.fixture.page.isReconnecting());
+    EXPECT_FALSE(f.fixture.page.connection().isReconnecting());
     f.waitOutThePolicy();
     EXPECT_TRUE(f.urls.empty());
   }

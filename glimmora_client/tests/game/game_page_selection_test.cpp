@@ -73,9 +73,9 @@ TEST(GamePageSelection, TokenTaps) {
         dealtGame(seats).copyWith({.turnIndex = c.turnIndex, .availableGems = c.bank});
     GamePageFixture fixture(seats, state);
     for (Gem gem : c.taps) {
-      fixture.page.onTakeGem(gem);
+      fixture.page.selection().onTakeGem(gem);
     }
-    EXPECT_EQ(ordered(fixture.page.selectedGems()), ordered(c.expected));
+    EXPECT_EQ(ordered(fixture.page.selection().selectedGems()), ordered(c.expected));
     EXPECT_EQ(fixture.lastMessage().toStdString(), c.lastMessage);
     if (*c.lastMessage != '\0') {
       EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
@@ -87,14 +87,15 @@ TEST(GamePageSelection, TokenTaps) {
 TEST(GamePageSelection, ARefusedTapPlaysNoClickAndATokenDropsTheChosenCard) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
   GamePageState& page = fixture.page;
-  page.setDraftCard(fixture.repository->currentState().tier1Cards()[0], true);
+  page.selection().setDraftCard(fixture.repository->currentState().tier1Cards()[0], true);
   fixture.sounds.clear();
-  page.onTakeGem(Gem::gold);
-  EXPECT_TRUE(page.draftCard().has_value());  // gold is refused before the card is dropped
-  page.onTakeGem(Gem::blue);
-  EXPECT_FALSE(page.draftCard().has_value());
-  EXPECT_FALSE(page.isReserving());
-  EXPECT_EQ(ordered(page.selectedGems()), ordered({{Gem::blue, 1}}));
+  page.selection().onTakeGem(Gem::gold);
+  EXPECT_TRUE(
+      page.selection().draftCard().has_value());  // gold is refused before the card is dropped
+  page.selection().onTakeGem(Gem::blue);
+  EXPECT_FALSE(page.selection().draftCard().has_value());
+  EXPECT_FALSE(page.selection().isReserving());
+  EXPECT_EQ(ordered(page.selection().selectedGems()), ordered({{Gem::blue, 1}}));
   ASSERT_EQ(fixture.sounds.size(), 1);
   EXPECT_EQ(fixture.sounds[0].at(0).toString(), "click");
 }
@@ -103,7 +104,7 @@ TEST(GamePageSelection, TapsWhileProcessingAreIgnored) {
   GamePageFixture fixture(humanAndThreeBots(),
                           dealtGame(humanAndThreeBots()).copyWith({.turnIndex = 1}));
   ASSERT_TRUE(fixture.page.isProcessing());
-  fixture.page.onCardTap(fixture.repository->currentState().tier1Cards()[0]);
+  fixture.page.selection().onCardTap(fixture.repository->currentState().tier1Cards()[0]);
   EXPECT_EQ(fixture.messages.size(), 0);
 }
 
@@ -160,19 +161,19 @@ TEST(GamePageSelection, TheCardDialogIsEnabledByTheRulesAndSendsAtOnce) {
                                 makeCard("r3", 1, {})};
   GamePageFixture fixture(humanAndThreeBots(), withPlayer(dealt, 0, {.reservedCards = hand}));
   GamePageState& page = fixture.page;
-  QSignalSpy dialogs(&page, &GamePageState::cardDialogRequested);
+  QSignalSpy dialogs(&page.selection(), &GameSelection::cardDialogRequested);
 
-  page.tapCard("r1");  // a reserved card the player cannot pay, with a full hand
+  page.selection().tapCard("r1");  // a reserved card the player cannot pay, with a full hand
   ASSERT_EQ(dialogs.size(), 1);
   EXPECT_EQ(dialogs[0].at(0).toMap()["id"].toString(), "r1");
-  EXPECT_FALSE(dialogs[0].at(1).toBool());  // "购买"
-  EXPECT_FALSE(dialogs[0].at(2).toBool());  // "预留"
-  page.chooseDialogCard(false);             // a disabled button does nothing
+  EXPECT_FALSE(dialogs[0].at(1).toBool());   // "购买"
+  EXPECT_FALSE(dialogs[0].at(2).toBool());   // "预留"
+  page.selection().chooseDialogCard(false);  // a disabled button does nothing
   EXPECT_TRUE(fixture.repository->applied().empty());
 
-  page.tapCard("r2");
+  page.selection().tapCard("r2");
   EXPECT_TRUE(dialogs.last().at(1).toBool());
-  page.chooseDialogCard(false);
+  page.selection().chooseDialogCard(false);
   ASSERT_EQ(fixture.repository->applied().size(), 1u);
   EXPECT_EQ(fixture.repository->applied()[0]["type"], "buy_reserved");
   EXPECT_EQ(fixture.repository->applied()[0]["cardId"], "r2");
@@ -182,13 +183,13 @@ TEST(GamePageSelection, TheDialogOfAnOwnReservedCardOffersNoReservation) {
   GameState dealt = dealtGame(humanAndThreeBots());
   SharedList<GlimmoraCard> hand{makeCard("r1", 1, {})};
   GamePageFixture fixture(humanAndThreeBots(), withPlayer(dealt, 0, {.reservedCards = hand}));
-  QSignalSpy dialogs(&fixture.page, &GamePageState::cardDialogRequested);
-  fixture.page.tapCard("r1");
-  fixture.page.tapCard(QString::fromStdString(dealt.tier1Cards()[0].id()));
+  QSignalSpy dialogs(&fixture.page.selection(), &GameSelection::cardDialogRequested);
+  fixture.page.selection().tapCard("r1");
+  fixture.page.selection().tapCard(QString::fromStdString(dealt.tier1Cards()[0].id()));
   ASSERT_EQ(dialogs.size(), 2);
   EXPECT_FALSE(dialogs[0].at(2).toBool());
   EXPECT_TRUE(dialogs[1].at(2).toBool());
-  fixture.page.chooseDialogCard(true);
+  fixture.page.selection().chooseDialogCard(true);
   ASSERT_EQ(fixture.repository->applied().size(), 1u);
   EXPECT_EQ(fixture.repository->applied()[0]["type"], "reserve_card");
 }
@@ -196,8 +197,8 @@ TEST(GamePageSelection, TheDialogOfAnOwnReservedCardOffersNoReservation) {
 TEST(GamePageSelection, TappingACardOnAnotherPlayersTurnIsRefused) {
   std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2")};
   GamePageFixture fixture(seats, dealtGame(seats).copyWith({.turnIndex = 1}));
-  QSignalSpy dialogs(&fixture.page, &GamePageState::cardDialogRequested);
-  fixture.page.tapCard(
+  QSignalSpy dialogs(&fixture.page.selection(), &GameSelection::cardDialogRequested);
+  fixture.page.selection().tapCard(
       QString::fromStdString(fixture.repository->currentState().tier2Cards()[0].id()));
   EXPECT_EQ(dialogs.size(), 0);
   EXPECT_EQ(fixture.lastMessage(), "Not your turn!");
@@ -207,23 +208,23 @@ TEST(GamePageSelection, AnOpenOpponentDetailKeepsItsStateAndBlocksCardEnlargemen
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
   GamePageState& page = fixture.page;
   QString cardId = QString::fromStdString(fixture.repository->currentState().tier1Cards()[0].id());
-  page.hoverCard(cardId);
-  ASSERT_EQ(page.hoveredCardId(), cardId);
+  page.pointer().hoverCard(cardId);
+  ASSERT_EQ(page.pointer().hoveredCardId(), cardId);
 
-  page.hoverOpponent("bot_1");
-  EXPECT_EQ(page.hoveredCardId(), "");  // opening the detail drops the enlargement
-  page.hoverCard(cardId);
-  EXPECT_EQ(page.hoveredCardId(), "");
-  EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 0);
+  page.pointer().hoverOpponent("bot_1");
+  EXPECT_EQ(page.pointer().hoveredCardId(), "");  // opening the detail drops the enlargement
+  page.pointer().hoverCard(cardId);
+  EXPECT_EQ(page.pointer().hoveredCardId(), "");
+  EXPECT_EQ(page.pointer().opponentDetail().toMap()["score"].toInt(), 0);
 
   // The opponent scores while the pointer rests: the column follows, the detail does not.
   fixture.repository->publish(withPlayer(fixture.repository->currentState(), 2, {.score = 4}));
   fixture.settle();
-  EXPECT_EQ(page.views().opponents().rows()[1].score, 4);
-  EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 0);
-  page.leaveOpponent();
-  page.hoverOpponent("bot_1");
-  EXPECT_EQ(page.opponentDetail().toMap()["score"].toInt(), 4);
+  EXPECT_EQ(page.board().opponents().rows()[1].score, 4);
+  EXPECT_EQ(page.pointer().opponentDetail().toMap()["score"].toInt(), 0);
+  page.pointer().leaveOpponent();
+  page.pointer().hoverOpponent("bot_1");
+  EXPECT_EQ(page.pointer().opponentDetail().toMap()["score"].toInt(), 4);
 }
 
 TEST(GamePageSelection, AClickPinsTheOpponentDetailAndASecondClickClosesIt) {
@@ -235,22 +236,24 @@ TEST(GamePageSelection, AClickPinsTheOpponentDetailAndASecondClickClosesIt) {
     const char* openFor;  // "" when closed
   };
   for (const Step& step : std::vector<Step>{
-           {"resting opens", [&] { page.hoverOpponent("bot_1"); }, "bot_1"},
-           {"a click while resting keeps it", [&] { page.toggleOpponent("bot_1"); }, "bot_1"},
-           {"leaving a pinned detail keeps it", [&] { page.leaveOpponent(); }, "bot_1"},
-           {"resting on another keeps the pinned one", [&] { page.hoverOpponent("bot_2"); },
+           {"resting opens", [&] { page.pointer().hoverOpponent("bot_1"); }, "bot_1"},
+           {"a click while resting keeps it", [&] { page.pointer().toggleOpponent("bot_1"); },
             "bot_1"},
-           {"a click on another moves it", [&] { page.toggleOpponent("bot_2"); }, "bot_2"},
-           {"a second click closes", [&] { page.toggleOpponent("bot_2"); }, ""},
-           {"a click opens", [&] { page.toggleOpponent("bot_0"); }, "bot_0"},
-           {"and the next click closes", [&] { page.toggleOpponent("bot_0"); }, ""},
+           {"leaving a pinned detail keeps it", [&] { page.pointer().leaveOpponent(); }, "bot_1"},
+           {"resting on another keeps the pinned one",
+            [&] { page.pointer().hoverOpponent("bot_2"); }, "bot_1"},
+           {"a click on another moves it", [&] { page.pointer().toggleOpponent("bot_2"); },
+            "bot_2"},
+           {"a second click closes", [&] { page.pointer().toggleOpponent("bot_2"); }, ""},
+           {"a click opens", [&] { page.pointer().toggleOpponent("bot_0"); }, "bot_0"},
+           {"and the next click closes", [&] { page.pointer().toggleOpponent("bot_0"); }, ""},
        }) {
     step.act();
-    EXPECT_EQ(page.hoveredOpponentId().toStdString(), step.openFor) << step.what;
-    EXPECT_EQ(page.opponentDetail().isNull(), *step.openFor == '\0') << step.what;
+    EXPECT_EQ(page.pointer().hoveredOpponentId().toStdString(), step.openFor) << step.what;
+    EXPECT_EQ(page.pointer().opponentDetail().isNull(), *step.openFor == '\0') << step.what;
   }
-  page.toggleOpponent("bot_0");
-  EXPECT_EQ(page.opponentDetail().toMap()["name"].toString(), "HARD BOT 1");
+  page.pointer().toggleOpponent("bot_0");
+  EXPECT_EQ(page.pointer().opponentDetail().toMap()["name"].toString(), "HARD BOT 1");
 }
 
 TEST(GamePageSelection, TheEnlargedCardIsDroppedByItsOwnExitAndWhenItLeavesTheBoard) {
@@ -259,20 +262,20 @@ TEST(GamePageSelection, TheEnlargedCardIsDroppedByItsOwnExitAndWhenItLeavesTheBo
   const GameState state = fixture.repository->currentState();
   QString first = QString::fromStdString(state.tier1Cards()[0].id());
   QString second = QString::fromStdString(state.tier1Cards()[1].id());
-  page.hoverCard("no-such-card");
-  EXPECT_EQ(page.hoveredCardId(), "");
-  page.hoverCard(first);
-  page.hoverCard(second);
-  page.clearHover(first);  // the first card's late exit
-  EXPECT_EQ(page.hoveredCardId(), second);
-  page.clearHover();
-  EXPECT_EQ(page.hoveredCardId(), "");
+  page.pointer().hoverCard("no-such-card");
+  EXPECT_EQ(page.pointer().hoveredCardId(), "");
+  page.pointer().hoverCard(first);
+  page.pointer().hoverCard(second);
+  page.pointer().clearHover(first);  // the first card's late exit
+  EXPECT_EQ(page.pointer().hoveredCardId(), second);
+  page.pointer().clearHover();
+  EXPECT_EQ(page.pointer().hoveredCardId(), "");
 
   // Another player buys the enlarged card: it goes with its row.
-  page.hoverCard(second);
+  page.pointer().hoverCard(second);
   fixture.repository->publish(state.copyWith({.tier1Cards = state.tier1Cards().removeAt(1)}));
   fixture.settle();
-  EXPECT_EQ(page.hoveredCardId(), "");
+  EXPECT_EQ(page.pointer().hoveredCardId(), "");
 }
 
 }  // namespace

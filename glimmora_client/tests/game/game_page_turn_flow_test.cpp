@@ -21,11 +21,11 @@ TEST(GamePageTurnFlow, BotsPlayOneAfterAnotherEachAfterItsPauseBehindTheVeil) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
   GamePageState& page = fixture.page;
   ASSERT_TRUE(page.hasState());
-  ASSERT_TRUE(page.isCurrentTurn());
+  ASSERT_TRUE(page.selection().isCurrentTurn());
   EXPECT_FALSE(page.isProcessing());
 
-  page.onTakeGem(Gem::red);
-  page.onConfirm();
+  page.selection().onTakeGem(Gem::red);
+  page.selection().confirm();
   fixture.settle();
 
   // Seat 1 is a bot: the veil is up and its move waits for the pause, however many times the
@@ -43,7 +43,7 @@ TEST(GamePageTurnFlow, BotsPlayOneAfterAnotherEachAfterItsPauseBehindTheVeil) {
   }
   EXPECT_FALSE(page.isProcessing());
   EXPECT_TRUE(fixture.pauses.empty());
-  EXPECT_TRUE(page.isCurrentTurn());
+  EXPECT_TRUE(page.selection().isCurrentTurn());
   std::vector<BotCall> calls = fixture.botCalls();
   EXPECT_EQ(calls[0].difficulty, BotDifficulty::hard);
   EXPECT_EQ(calls[1].difficulty, BotDifficulty::easy);
@@ -69,7 +69,7 @@ TEST(GamePageTurnFlow, DifficultyComesFromTheName) {
 TEST(GamePageTurnFlow, ConfirmDuringABotTurnDoesNothing) {
   GamePageFixture fixture(humanAndThreeBots(), atSeat(dealtGame(humanAndThreeBots()), 1));
   ASSERT_TRUE(fixture.page.isProcessing());
-  fixture.page.onConfirm();
+  fixture.page.selection().confirm();
   EXPECT_TRUE(fixture.repository->applied().empty());
   EXPECT_EQ(fixture.messages.size(), 0);
 }
@@ -123,31 +123,37 @@ TEST(GamePageTurnFlow, ConfirmSendsTheActionMapOfTheSelection) {
   std::vector<ActionCase> cases = {
       {"pair",
        [](GamePageState& page, const GameState&) {
-         page.onTakeGem(Gem::red);
-         page.onTakeGem(Gem::red);
+         page.selection().onTakeGem(Gem::red);
+         page.selection().onTakeGem(Gem::red);
        },
        {{"type", "take_gems"}, {"gems", {{"red", 2}}}, {"playerId", "human-uuid"}},
        "take_gem"},
       {"three colours in the order chosen",
        [](GamePageState& page, const GameState&) {
-         page.onTakeGem(Gem::green);
-         page.onTakeGem(Gem::white);
-         page.onTakeGem(Gem::black);
+         page.selection().onTakeGem(Gem::green);
+         page.selection().onTakeGem(Gem::white);
+         page.selection().onTakeGem(Gem::black);
        },
        {{"type", "take_gems"},
         {"gems", {{"green", 1}, {"white", 1}, {"black", 1}}},
         {"playerId", "human-uuid"}},
        "take_gem"},
       {"board card bought",
-       [&](GamePageState& page, const GameState&) { page.setDraftCard(boardCard, false); },
+       [&](GamePageState& page, const GameState&) {
+         page.selection().setDraftCard(boardCard, false);
+       },
        {{"type", "buy_card"}, {"cardId", boardCard.id()}, {"playerId", "human-uuid"}},
        "buy_card"},
       {"own reserved card bought",
-       [&](GamePageState& page, const GameState&) { page.setDraftCard(reserved, false); },
+       [&](GamePageState& page, const GameState&) {
+         page.selection().setDraftCard(reserved, false);
+       },
        {{"type", "buy_reserved"}, {"cardId", "t2_x_9"}, {"playerId", "human-uuid"}},
        "buy_card"},
       {"board card reserved",
-       [&](GamePageState& page, const GameState&) { page.setDraftCard(boardCard, true); },
+       [&](GamePageState& page, const GameState&) {
+         page.selection().setDraftCard(boardCard, true);
+       },
        {{"type", "reserve_card"}, {"cardId", boardCard.id()}, {"playerId", "human-uuid"}},
        "reserve"},
   };
@@ -156,23 +162,23 @@ TEST(GamePageTurnFlow, ConfirmSendsTheActionMapOfTheSelection) {
     GamePageFixture fixture(humanAndThreeBots(), state);
     fixture.sounds.clear();
     c.choose(fixture.page, state);
-    fixture.page.onConfirm();
+    fixture.page.selection().confirm();
     ASSERT_EQ(fixture.repository->applied().size(), 1u);
     EXPECT_EQ(fixture.repository->applied()[0].dump(), c.expected.dump());
-    EXPECT_TRUE(fixture.page.selectedGems().empty());
-    EXPECT_FALSE(fixture.page.draftCard().has_value());
+    EXPECT_TRUE(fixture.page.selection().selectedGems().empty());
+    EXPECT_FALSE(fixture.page.selection().draftCard().has_value());
     EXPECT_EQ(fixture.sounds.last().at(0).toString(), c.sound);
   }
 }
 
 TEST(GamePageTurnFlow, AFailedActionKeepsTheSelectionAndSaysWhy) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
-  fixture.page.onTakeGem(Gem::red);
-  fixture.page.onTakeGem(Gem::blue);
+  fixture.page.selection().onTakeGem(Gem::red);
+  fixture.page.selection().onTakeGem(Gem::blue);
   fixture.repository->failNextActionWith("Cannot hold more than 10 tokens");
-  fixture.page.onConfirm();
+  fixture.page.selection().confirm();
   EXPECT_FALSE(fixture.page.isProcessing());
-  EXPECT_EQ((fixture.page.selectedGems()), (GemCounts{{Gem::red, 1}, {Gem::blue, 1}}));
+  EXPECT_EQ((fixture.page.selection().selectedGems()), (GemCounts{{Gem::red, 1}, {Gem::blue, 1}}));
   ASSERT_EQ(fixture.messages.size(), 1);
   EXPECT_EQ(fixture.lastMessage(),
             "Action Failed: A take may not leave you with more than ten tokens");
@@ -198,23 +204,24 @@ TEST(GamePageTurnFlow, TheRulesRefuseAStaleOrOverfullTakeBeforeItIsSent) {
     SCOPED_TRACE(c.name);
     GameState state = withPlayer(dealtGame(humanAndThreeBots()), 0, {.gems = c.held});
     GamePageFixture fixture(humanAndThreeBots(), state);
-    fixture.page.onTakeGem(Gem::red);
-    fixture.page.onTakeGem(Gem::blue);
+    fixture.page.selection().onTakeGem(Gem::red);
+    fixture.page.selection().onTakeGem(Gem::blue);
     GemCounts bank = state.availableGems();
     bank.set(Gem::red, c.redLeft);
     fixture.repository->publish(state.copyWith({.availableGems = bank}));
     fixture.settle();
-    fixture.page.onConfirm();
+    fixture.page.selection().confirm();
     EXPECT_TRUE(fixture.repository->applied().empty());
     EXPECT_EQ(fixture.lastMessage().toStdString(), std::string("Action Failed: ") + c.message);
-    EXPECT_EQ(ordered(fixture.page.selectedGems()), ordered({{Gem::red, 1}, {Gem::blue, 1}}));
+    EXPECT_EQ(ordered(fixture.page.selection().selectedGems()),
+              ordered({{Gem::red, 1}, {Gem::blue, 1}}));
     EXPECT_FALSE(fixture.page.isProcessing());
   }
 }
 
 TEST(GamePageTurnFlow, ConfirmWithNothingChosenHints) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
-  fixture.page.onConfirm();
+  fixture.page.selection().confirm();
   EXPECT_TRUE(fixture.repository->applied().empty());
   EXPECT_EQ(fixture.lastMessage(), "请先选择筹码或卡牌");
   EXPECT_EQ(fixture.messages.last().at(1).value<MessageBar::Kind>(), MessageBar::Kind::Hint);
@@ -223,11 +230,11 @@ TEST(GamePageTurnFlow, ConfirmWithNothingChosenHints) {
 
 TEST(GamePageTurnFlow, ConfirmWithoutAnIdentityDoesNothing) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
-  fixture.page.onTakeGem(Gem::red);
+  fixture.page.selection().onTakeGem(Gem::red);
   fixture.page.setIdentity(nullptr);
-  fixture.page.onConfirm();
+  fixture.page.selection().confirm();
   EXPECT_TRUE(fixture.repository->applied().empty());
-  EXPECT_FALSE(fixture.page.isCurrentTurn());
+  EXPECT_FALSE(fixture.page.selection().isCurrentTurn());
 }
 
 GameState finishedGame(std::vector<int> scores, std::vector<int> purchased,
@@ -285,8 +292,8 @@ TEST(GamePageTurnFlow, AFinishedGameSeenTwiceShowsOneVictoryScreenWithTheRealWin
   fixture.repository->setAdvance([](const GameState&, const Json&) {
     return finishedGame({14, 15, 17, 16}, {4, 4, 4, 4});
   });
-  fixture.page.onTakeGem(Gem::red);
-  fixture.page.onConfirm();  // checks the turn at once, and again when the state arrives
+  fixture.page.selection().onTakeGem(Gem::red);
+  fixture.page.selection().confirm();  // checks the turn at once, and again when the state arrives
   fixture.settle();
   fixture.page.checkTurn();
   ASSERT_EQ(fixture.gameOvers.size(), 1);
@@ -342,10 +349,10 @@ TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
   GamePageFixture fixture({}, dealt, /*online=*/true);
   GamePageState& page = fixture.page;
   EXPECT_TRUE(page.isOnline());
-  EXPECT_EQ(page.currentPlayerName(), "EASY BOT 2");
+  EXPECT_EQ(page.board().currentPlayerName(), "EASY BOT 2");
   EXPECT_FALSE(page.isProcessing());
   EXPECT_TRUE(fixture.pauses.empty());
-  const std::vector<OpponentRow>& opponents = page.views().opponents().rows();
+  const std::vector<OpponentRow>& opponents = page.board().opponents().rows();
   ASSERT_EQ(opponents.size(), 3u);
   EXPECT_EQ(opponents[0].name, "HARD BOT 1");
   EXPECT_TRUE(opponents[0].isBot);
@@ -356,7 +363,7 @@ TEST(GamePageTurnFlow, AnOnlinePageTakesItsSeatsFromTheStateAndPlaysNoBot) {
 TEST(GamePageTurnFlow, TheHeaderCountsTheRoundsOfStatesThatCameFasterThanTheyWereDrawn) {
   GameState state = dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")});
   GamePageFixture fixture({}, state, /*online=*/true);
-  QSignalSpy turnChanged(&fixture.page, &GamePageState::turnChanged);
+  QSignalSpy roundChanged(&fixture.page.log(), &MoveLog::roundChanged);
   // Two whole rounds of passes published at once: the page draws the last state when the first
   // arrives, and the log hears every one.
   for (int turn = 0; turn < 4; ++turn) {
@@ -364,13 +371,13 @@ TEST(GamePageTurnFlow, TheHeaderCountsTheRoundsOfStatesThatCameFasterThanTheyWer
     fixture.repository->publish(state);
   }
   fixture.settle();
-  EXPECT_EQ(fixture.page.round(), 3);
-  EXPECT_FALSE(turnChanged.isEmpty());
+  EXPECT_EQ(fixture.page.log().round(), 3);
+  EXPECT_FALSE(roundChanged.isEmpty());
 }
 
 TEST(GamePageTurnFlow, AnOpponentsEntryShowsTokensReservedAndBonusesAndChangesInPlace) {
   GamePageFixture fixture(humanAndThreeBots(), dealtGame(humanAndThreeBots()));
-  KeyedListModel<OpponentRow>& opponents = fixture.page.views().opponents();
+  KeyedListModel<OpponentRow>& opponents = fixture.page.board().opponents();
   QSignalSpy changed(&opponents, &QAbstractItemModel::dataChanged);
   QSignalSpy removed(&opponents, &QAbstractItemModel::rowsRemoved);
   GameState state = withPlayer(
@@ -403,16 +410,16 @@ TEST(GamePageTurnFlow, ALostConnectionIsShownAndTheBoardTakesNoMoreMoves) {
   GameState dealt = dealtGame({kHuman, PlayerIdentity("p2", "Bo", "avatar_2")});
   GamePageFixture fixture({}, dealt, /*online=*/true);
   GamePageState& page = fixture.page;
-  ASSERT_TRUE(page.isMyTurn());
-  page.onTakeGem(Gem::red);
+  ASSERT_TRUE(page.board().isMyTurn());
+  page.selection().onTakeGem(Gem::red);
   emit fixture.repository->connectionLost("The server closed the connection", 1006);
-  EXPECT_EQ(page.connectionLostReason(), "The server closed the connection");
-  EXPECT_FALSE(page.isMyTurn());
+  EXPECT_EQ(page.connection().connectionLostReason(), "The server closed the connection");
+  EXPECT_FALSE(page.board().isMyTurn());
   ASSERT_EQ(fixture.messages.size(), 1);
   EXPECT_EQ(fixture.messages[0].at(0).toString(),
             "Connection lost: The server closed the connection");
   EXPECT_EQ(fixture.messages[0].at(1).value<MessageBar::Kind>(), MessageBar::Kind::Failure);
-  page.onConfirm();
+  page.selection().confirm();
   EXPECT_TRUE(fixture.repository->applied().empty());
   // Told once, however often the connection reports it.
   emit fixture.repository->connectionLost("again", 1006);

@@ -208,18 +208,18 @@ TEST(GamePageTurnCall, TheTurnCallsOnlyWhenItComesBackFromAnotherSeat) {
   // The game opens on the local player's turn: nothing came back.
   EXPECT_EQ(calls.size(), 0);
 
-  fixture.page.onTakeGem(Gem::red);
-  fixture.page.onConfirm();
+  fixture.page.selection().onTakeGem(Gem::red);
+  fixture.page.selection().confirm();
   fixture.settle();
   for (int bot = 1; bot <= 3; ++bot) {
     EXPECT_EQ(calls.size(), 0);
     fixture.releasePause();
     fixture.settle();
   }
-  EXPECT_TRUE(fixture.page.isMyTurn());
+  EXPECT_TRUE(fixture.page.board().isMyTurn());
   EXPECT_EQ(calls.size(), 1);
   // The log told all four turns, the local player's first (now last in the list).
-  KeyedListModelBase* log = fixture.page.log();
+  KeyedListModelBase* log = &fixture.page.log().entries();
   ASSERT_EQ(log->rowCount(), 4);
   EXPECT_EQ(log->data(log->index(3), LogRow::kPlayerName).toString(), "Ada");
   EXPECT_EQ(log->data(log->index(0), LogRow::kPlayerName).toString(), "STD BOT 3");
@@ -235,12 +235,12 @@ TEST(GamePageLog, StatesPublishedTogetherAreEachToldThoughOnlyTheLastIsDrawn) {
   fixture.repository->publish(passTurn(second, {}));
   fixture.settle();
 
-  KeyedListModelBase* log = fixture.page.log();
+  KeyedListModelBase* log = &fixture.page.log().entries();
   ASSERT_EQ(log->rowCount(), 2);
   EXPECT_EQ(log->data(log->index(0), LogRow::kKind).toString(), "pass");
   EXPECT_EQ(log->data(log->index(0), LogRow::kPlayerName).toString(), "HARD BOT 1");
   EXPECT_EQ(log->data(log->index(1), LogRow::kPlayerName).toString(), "Ada");
-  EXPECT_EQ(fixture.page.lastMove()["playerId"].toString(), "bot_0");
+  EXPECT_EQ(fixture.page.log().lastMove()["playerId"].toString(), "bot_0");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "fake_lobby_connection.h"
+#include "fake_server_connection.h"
 #include "glimmora_client/core/providers/gameplay_settings_notifier.h"
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/provider_container.h"
@@ -26,23 +26,28 @@ GameState twoPlayerGame() {
       .state;
 }
 
+// The data of a "game_started" message that starts `state`.
+Json started(const GameState& state = twoPlayerGame()) {
+  return {{"initialState", state.toJson()}};
+}
+
 class LobbyFixture {
  public:
   LobbyFixture() {
-    lobby.setConnectionFactory([this](const QString& url) -> std::unique_ptr<LobbyConnection> {
+    lobby.setConnectionFactory([this](const QString& url) -> std::unique_ptr<ServerConnection> {
       urls.push_back(url);
       if (url.startsWith("bad")) {
         throw GameException("Not a ws:// or wss:// server address: " + url.toStdString());
       }
-      auto connection = std::make_unique<FakeLobbyConnection>();
+      auto connection = std::make_unique<FakeServerConnection>();
       connections.push_back(connection.get());
       return connection;
     });
   }
 
-  FakeLobbyConnection& last() { return *connections.back(); }
+  FakeServerConnection& last() { return *connections.back(); }
   // The connection made, logged in as `playerId`.
-  FakeLobbyConnection& connected(const std::string& playerId = "p1") {
+  FakeServerConnection& connected(const std::string& playerId = "p1") {
     lobby.connectToServer();
     last().serverSends("login_ack", {{"playerId", playerId}});
     return last();
@@ -50,7 +55,7 @@ class LobbyFixture {
 
   LobbyPageState lobby;
   std::vector<QString> urls;
-  std::vector<FakeLobbyConnection*> connections;
+  std::vector<FakeServerConnection*> connections;
   QSignalSpy messages{&lobby, &LobbyPageState::message};
   QString lastMessage() const {
     return messages.isEmpty() ? QString() : messages.last().at(0).toString();
@@ -132,7 +137,7 @@ TEST(LobbyPageState, RoomRequestsCarryTheTurnDurationAndTheTypedId) {
   container.gameplaySettingsProvider()->setTurnDuration(90);
   LobbyFixture f;
   f.lobby.setGameplaySettings(container.gameplaySettingsProvider());
-  FakeLobbyConnection& connection = f.connected();
+  FakeServerConnection& connection = f.connected();
   f.lobby.createRoom();
   f.lobby.joinRoom("");
   f.lobby.joinRoom(" r 1 ");
@@ -169,7 +174,7 @@ TEST(LobbyPageState, TheRealConnectionRefusesATextThatIsNoServerAddress) {
 
 TEST(LobbyPageState, AConnectionErrorReturnsToTheConnectViewKeepingTheRoomToRejoin) {
   LobbyFixture f;
-  FakeLobbyConnection& first = f.connected();
+  FakeServerConnection& first = f.connected();
   first.serverSends("room_created", {{"roomId", "R1"}});
   first.fail("Connection refused");
   EXPECT_EQ(f.lobby.statusText(), "Connection Error: Connection refused");
@@ -182,7 +187,7 @@ TEST(LobbyPageState, AConnectionErrorReturnsToTheConnectViewKeepingTheRoomToRejo
   EXPECT_FALSE(f.lobby.isConnected());
 
   // A new login offers the old room instead of showing its box over a connection in no room.
-  FakeLobbyConnection& second = f.connected("p2");
+  FakeServerConnection& second = f.connected("p2");
   EXPECT_NE(&first, &second);
   EXPECT_EQ(second.requests, std::vector<std::string>{"login"});
   EXPECT_TRUE(f.lobby.isConnected());
@@ -202,7 +207,7 @@ TEST(LobbyPageState, ARefusedRejoinForgetsTheKeptRoom) {
   LobbyFixture f;
   f.connected().serverSends("joined_room", {{"roomId", "R1"}});
   f.last().fail("gone");
-  FakeLobbyConnection& again = f.connected();
+  FakeServerConnection& again = f.connected();
   // An error that answers no rejoin leaves the kept room alone.
   again.serverSends("error", {{"message", "Too many rooms"}});
   EXPECT_EQ(f.lobby.keptRoomId(), "R1");
@@ -217,7 +222,7 @@ TEST(LobbyPageState, ARefusedRejoinForgetsTheKeptRoom) {
 
 TEST(LobbyPageState, TheMembersFollowRoomUpdatesInPlaceAndAPromotedGuestMayStart) {
   LobbyFixture f;
-  FakeLobbyConnection& connection = f.connected("me");
+  FakeServerConnection& connection = f.connected("me");
   connection.serverSends("joined_room", {{"roomId", "R"}});
   auto players = [](std::vector<std::pair<std::string, std::string>> seats) {
     Json list = Json::array();
@@ -305,7 +310,7 @@ TEST(LobbyPageState, ServerErrorsGoToTheMessageBarAndChangeNothing) {
 
 TEST(LobbyPageState, HostileEventFieldsAreShownAsTextNotTrusted) {
   LobbyFixture f;
-  FakeLobbyConnection& connection = f.connected();
+  FakeServerConnection& connection = f.connected();
   connection.serverSends("room_created", {{"roomId", Json::array({1, 2})}});
   EXPECT_EQ(f.lobby.roomId(), "[1,2]");
   emit connection.eventReceived(Json{{"type", "joined_room"}, {"data", "not an object"}});
@@ -317,35 +322,46 @@ TEST(LobbyPageState, HostileEventFieldsAreShownAsTextNotTrusted) {
 
 TEST(LobbyPageState, EachGameStartOpensOneGameScreenOnTheSameRepository) {
   LobbyFixture f;
-  FakeLobbyConnection& connection = f.connected();
+  FakeServerConnection& connection = f.connected();
   connection.serverSends("joined_room", {{"roomId", "R"}});
-  connection.serverSends("game_started", {{"initialState", Json::object()}});
+  const GameState dealt = twoPlayerGame();
+  connection.serverSends("game_started", started(dealt));
   ASSERT_EQ(f.gameRequests.count(), 1);
-  EXPECT_EQ(f.gameRequests[0][0].value<IGameRepository*>(), &connection.gameRepository);
+  auto* game = f.gameRequests[0][0].value<IGameRepository*>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->currentState(), dealt);
 
-  connection.serverSends("game_started");
-  EXPECT_EQ(f.gameRequests.count(), 2);
+  connection.serverSends("game_started", started());
+  ASSERT_EQ(f.gameRequests.count(), 2);
+  EXPECT_EQ(f.gameRequests[1][0].value<IGameRepository*>(), game);
+  // The game screen's moves go to the connection.
+  game->applyAction(Pass{"p1"});
+  EXPECT_EQ(connection.requests.back(), "game_action pass");
 
   // A closed lobby opens nothing.
   f.lobby.close();
-  connection.serverSends("game_started");
+  connection.serverSends("game_started", started());
   connection.serverSends("error", {{"message", "late"}});
   EXPECT_EQ(f.gameRequests.count(), 2);
   EXPECT_EQ(f.messages.count(), 0);
+  // The game screen ends the connection.
+  game->dispose();
+  EXPECT_TRUE(connection.closed());
 }
 
 TEST(LobbyPageState, BackFromAGameTheLobbyConnectsAgainOfferingTheRoomUnlessItsGameEnded) {
   for (bool finished : {false, true}) {
     LobbyFixture f;
-    FakeLobbyConnection& connection = f.connected();
+    FakeServerConnection& connection = f.connected();
     connection.serverSends("room_created", {{"roomId", "R"}});
     f.lobby.returnFromGame();  // shown for the first time: nothing was handed over
     EXPECT_TRUE(f.lobby.isConnected());
 
-    connection.serverSends("game_started");
-    GameState dealt = twoPlayerGame();
-    connection.gameRepository.publish(finished ? dealt.copyWith({.status = GameStatus::finished})
-                                               : dealt);
+    connection.serverSends("game_started", started());
+    if (finished) {
+      GameState over = twoPlayerGame().copyWith({.status = GameStatus::finished});
+      connection.serverSends("game_update", {{"state", over.toJson()}});
+    }
     f.lobby.returnFromGame();
     EXPECT_FALSE(f.lobby.isConnected());
     EXPECT_EQ(f.lobby.statusText(), "Disconnected");
@@ -353,7 +369,7 @@ TEST(LobbyPageState, BackFromAGameTheLobbyConnectsAgainOfferingTheRoomUnlessItsG
     EXPECT_FALSE(f.lobby.isHost());
     EXPECT_EQ(f.lobby.keptRoomId(), finished ? "" : "R");
 
-    FakeLobbyConnection& again = f.connected("p1");
+    FakeServerConnection& again = f.connected("p1");
     EXPECT_NE(&again, &connection);
     EXPECT_EQ(f.connections.size(), 2u);
     EXPECT_EQ(f.lobby.statusText(), "Connected as p1");
@@ -377,9 +393,9 @@ TEST(LobbyPageState, ARejoinedRoomWhoseGameHasEndedOpensNoGame) {
 TEST(LobbyPageState, BackFromAGameThatReconnectedTheScreenTellsWhetherItEnded) {
   for (bool finished : {false, true}) {
     LobbyFixture f;
-    FakeLobbyConnection& connection = f.connected();
+    FakeServerConnection& connection = f.connected();
     connection.serverSends("room_created", {{"roomId", "R"}});
-    connection.serverSends("game_started");
+    connection.serverSends("game_started", started());
     connection.fail("The server closed the connection");
     if (finished) {
       f.lobby.noteGameFinished();
@@ -393,17 +409,17 @@ TEST(LobbyPageState, BackFromAGameThatReconnectedTheScreenTellsWhetherItEnded) {
 
 TEST(LobbyPageState, AConnectionHandedToAGameOutlivesItsFailure) {
   LobbyFixture f;
-  FakeLobbyConnection& connection = f.connected();
-  connection.serverSends("game_started");
-  QPointer<FakeLobbyConnection> handedOver(&connection);
+  FakeServerConnection& connection = f.connected();
+  connection.serverSends("game_started", started());
+  QPointer<FakeServerConnection> handedOver(&connection);
   connection.fail("The server closed the connection");
   EXPECT_EQ(f.lobby.statusText(), "Connection Error: The server closed the connection");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(handedOver.isNull()) << "the game screen still uses its repository";
 
   // One never handed over goes.
-  FakeLobbyConnection& next = f.connected();
-  QPointer<FakeLobbyConnection> plain(&next);
+  FakeServerConnection& next = f.connected();
+  QPointer<FakeServerConnection> plain(&next);
   next.fail("gone");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(plain.isNull());

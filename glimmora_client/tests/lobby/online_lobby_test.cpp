@@ -56,7 +56,7 @@ class OnlinePlayer {
       return false;
     }
     GamePageState& state = gamePageState(window);
-    return state.isMyTurn() && !state.isProcessing();
+    return state.board().isMyTurn() && !state.isProcessing();
   }
 
   // Clicks one move: buy what it can pay, else take tokens, else reserve.
@@ -77,7 +77,7 @@ class OnlinePlayer {
                        [this](const GameState& state) { note(state); });
     };
     follow();
-    QObject::connect(page, &GamePageState::connectionLostChanged, page, follow);
+    QObject::connect(&page->connection(), &GameConnection::changed, page, follow);
   }
 
   // The states seen, a state seen again on rejoining counted once.
@@ -207,14 +207,14 @@ TEST(OnlineLobby, TwoPlayersMeetInTheLobbyAndClickThroughAWholeGameThroughTheSer
   OnlinePlayer guest("Bo", server.url());
   ASSERT_NO_FATAL_FAILURE(startGame(host, guest));
   EXPECT_EQ(gamePageState(host.window).turnDuration(), 45);
-  EXPECT_EQ(gamePageState(host.window).currentPlayerName(), "Ada");
+  EXPECT_EQ(gamePageState(host.window).board().currentPlayerName(), "Ada");
 
   int moves = playToTheEnd([&] { return server.output(); }, host, guest);
   ASSERT_FALSE(HasFailure());
 
   // The same final state on both sides, and the same winner on both victory screens.
-  GameState hostFinal = host.lobby->connection()->repository()->currentState();
-  GameState guestFinal = guest.lobby->connection()->repository()->currentState();
+  GameState hostFinal = host.lobby->connection()->state().value();
+  GameState guestFinal = guest.lobby->connection()->state().value();
   EXPECT_EQ(hostFinal.status(), GameStatus::finished);
   EXPECT_EQ(hostFinal, guestFinal);
   EXPECT_EQ(textOf(host.window, "winnerName"), textOf(guest.window, "winnerName"));
@@ -251,7 +251,7 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
   // A move the server refuses (the screen would not offer it) comes back as a red message.
   Json refused{
       {"type", "take_gems"}, {"playerId", host.uuid().toStdString()}, {"gems", {{"gold", 2}}}};
-  host.lobby->connection()->repository()->applyAction(actionFromJson(refused));
+  gamePageState(host.window).repository()->applyAction(actionFromJson(refused));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return host.window.tryFind("messageText") != nullptr; }, kPatienceMs));
   EXPECT_EQ(textOf(host.window, "messageText"), "Cannot take 2 gold");
@@ -259,6 +259,7 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
   // Both look for their seats for a short while here, then give up.
   for (OnlinePlayer* player : {&host, &guest}) {
     gamePageState(player->window)
+        .connection()
         .setReconnectPolicy(
             {.giveUpAfter = std::chrono::seconds(3), .attemptTimeout = std::chrono::seconds(1)});
   }
@@ -266,10 +267,12 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
 
   for (OnlinePlayer* player : {&host, &guest}) {
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !gamePageState(player->window).connectionLostReason().isEmpty(); },
+        [&] {
+          return !gamePageState(player->window).connection().connectionLostReason().isEmpty();
+        },
         kPatienceMs));
     player->window.find("connectionLostNotice");
-    EXPECT_TRUE(gamePageState(player->window).canRetry());
+    EXPECT_TRUE(gamePageState(player->window).connection().canRetry());
     // The panel changes from the attempts to the lost connection: the click waits for the row
     // that holds both buttons to be laid out.
     QQuickItem* tryAgain = player->window.find("tryAgainButton");
@@ -279,7 +282,7 @@ TEST(OnlineLobby, ARefusedMoveAndAServerThatGoesAwayReachThePlayerMidGame) {
           return back->mapToScene({0, 0}).x() >= tryAgain->mapToScene({tryAgain->width(), 0}).x();
         },
         kPatienceMs));
-    EXPECT_FALSE(gamePageState(player->window).isMyTurn());
+    EXPECT_FALSE(gamePageState(player->window).board().isMyTurn());
     player->window.click(back);
     player->window.find("connectButton");
     EXPECT_TRUE(textOf(player->window, "statusLine").startsWith("Connection Error: "))
@@ -338,13 +341,15 @@ TEST(OnlineLobby, ADroppedConnectionFindsItsSeatAgainAndTheGameFinishesTheSameOn
         IGameRepository* before = page.repository();
         // A move can carry no padding, so an overlong id makes the frame too large.
         before->applyAction(Pass{guest.uuid().toStdString() + std::string(32 * 1024, 'x')});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return page.connection().isReconnecting(); }, kPatienceMs));
         guest.window.find("reconnectingNotice");
-        EXPECT_FALSE(page.isMyTurn());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
+        EXPECT_FALSE(page.board().isMyTurn());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !page.connection().isReconnecting(); }, kPatienceMs))
             << server.output().toStdString();
-        EXPECT_TRUE(page.connectionLostReason().isEmpty())
-            << page.connectionLostReason().toStdString();
+        EXPECT_TRUE(page.connection().connectionLostReason().isEmpty())
+            << page.connection().connectionLostReason().toStdString();
         EXPECT_NE(page.repository(), before);
         ASSERT_TRUE(QTest::qWaitFor([&] { return guest.isToMove(); }, kPatienceMs));
       });
@@ -390,18 +395,18 @@ TEST(OnlineLobby, AServerRestartedMidGameOnItsDataFileIsFoundAgainAndTheGameFini
     logBefore = server->output();
     for (OnlinePlayer* player : {&host, &guest}) {
       GamePageState& page = gamePageState(player->window);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return page.isReconnecting(); }, kPatienceMs));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return page.connection().isReconnecting(); }, kPatienceMs));
       // A restart is waited for without alarm at first.
-      EXPECT_TRUE(page.isQuietReconnect());
+      EXPECT_TRUE(page.connection().isQuietReconnect());
     }
     server = std::make_unique<test::ServerProcess>(dataFile, port);
     ASSERT_EQ(server->port(), port) << server->output().toStdString();
     for (OnlinePlayer* player : {&host, &guest}) {
       GamePageState& page = gamePageState(player->window);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isReconnecting(); }, kPatienceMs))
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !page.connection().isReconnecting(); }, kPatienceMs))
           << serverLog().toStdString();
-      EXPECT_TRUE(page.connectionLostReason().isEmpty())
-          << page.connectionLostReason().toStdString();
+      EXPECT_TRUE(page.connection().connectionLostReason().isEmpty())
+          << page.connection().connectionLostReason().toStdString();
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return toMove.isToMove(); }, kPatienceMs));
   });

@@ -186,7 +186,7 @@ Item {
             compare(game.objectName, "gamePage")
             compare(JSON.stringify(game.players), JSON.stringify(players))
             tryVerify(() => game.pageState.hasState, 5000, "a new game is dealt")
-            verify(game.pageState.tier1Cards.count > 0)
+            verify(game.pageState.board.tier1Cards.count > 0)
         }
 
         function test_mainMenuLeavesNoEarlierScreenReachable() {

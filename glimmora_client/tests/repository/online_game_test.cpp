@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "glimmora_client/core/network/resume_token_store.h"
+#include "glimmora_client/net/websocket_connection.h"
 #include "glimmora_client/repository/remote_game_repository.h"
 #include "glimmora_shared/ai/bot_factory.h"
 #include "server_process.h"
@@ -19,10 +20,11 @@ class OnlinePlayer {
  public:
   // `tokens` is the client's memory of its resume tokens, shared by every connection it makes.
   OnlinePlayer(const QString& url, std::string id, ResumeTokenStore* tokens) : id_(std::move(id)) {
-    repository = std::make_unique<RemoteGameRepository>(url, nullptr, tokens);
+    connection = std::make_unique<WebSocketConnection>(url, tokens);
+    repository = std::make_unique<RemoteGameRepository>(*connection);
     QObject::connect(repository.get(), &IGameRepository::stateReceived, repository.get(),
                      [this](const GameState& state) { states.push_back(state); });
-    QObject::connect(repository.get(), &RemoteGameRepository::eventReceived, repository.get(),
+    QObject::connect(connection.get(), &ServerConnection::eventReceived, repository.get(),
                      [this](const Json& event) { events.push_back(event); });
   }
 
@@ -56,7 +58,7 @@ class OnlinePlayer {
 
   // Logs in; false when the server refused (the id still held by a closing connection).
   bool login() {
-    repository->loginWithId(id_, "Player " + id_);
+    connection->loginWithId(id_, "Player " + id_);
     (void)QTest::qWaitFor(
         [&] {
           return std::any_of(
@@ -70,6 +72,7 @@ class OnlinePlayer {
   void act(const Action& action) { repository->applyAction(action); }
   void act(const Json& action) { act(actionFromJson(action)); }
 
+  std::unique_ptr<WebSocketConnection> connection;
   std::unique_ptr<RemoteGameRepository> repository;
   std::vector<GameState> states;
   std::vector<Json> events;
@@ -107,13 +110,13 @@ class OnlineGameTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       addPlayer("p" + std::to_string(i));
     }
-    players_[0]->repository->createRoom(60);
+    players_[0]->connection->createRoom(60);
     roomId_ = players_[0]->nextEvent("room_created")["roomId"].get<std::string>();
     for (int i = 1; i < count; ++i) {
-      players_[static_cast<std::size_t>(i)]->repository->joinRoom(roomId_);
+      players_[static_cast<std::size_t>(i)]->connection->joinRoom(roomId_);
       ASSERT_EQ(players_[static_cast<std::size_t>(i)]->nextEvent("joined_room")["roomId"], roomId_);
     }
-    players_[0]->repository->startGame();
+    players_[0]->connection->startGame();
     for (auto& player : players_) {
       ASSERT_TRUE(player->waitForStates(1));
       ASSERT_FALSE(player->nextEvent("game_started").is_null());
@@ -184,21 +187,21 @@ TEST_F(OnlineGameTest, FullAndStartedRoomsRefuseNewPlayers) {
   for (int i = 0; i < 4; ++i) {
     addPlayer("p" + std::to_string(i));
   }
-  players_[0]->repository->createRoom(45);
+  players_[0]->connection->createRoom(45);
   roomId_ = players_[0]->nextEvent("room_created")["roomId"].get<std::string>();
   for (std::size_t i = 1; i < 4; ++i) {
-    players_[i]->repository->joinRoom(roomId_);
+    players_[i]->connection->joinRoom(roomId_);
     ASSERT_FALSE(players_[i]->nextEvent("joined_room").is_null());
   }
   OnlinePlayer& fifth = addPlayer("p4");
-  fifth.repository->joinRoom(roomId_);
+  fifth.connection->joinRoom(roomId_);
   EXPECT_EQ(fifth.nextError(), "Room " + roomId_ + " is full");
 
-  players_[0]->repository->startGame();
+  players_[0]->connection->startGame();
   ASSERT_TRUE(players_[3]->waitForStates(1));
   EXPECT_EQ(players_[3]->repository->turnDuration(), 45);
   OnlinePlayer& late = addPlayer("p5");
-  late.repository->joinRoom(roomId_);
+  late.connection->joinRoom(roomId_);
   EXPECT_EQ(late.nextError(), "Game in room " + roomId_ + " has already started");
 }
 
@@ -219,7 +222,7 @@ TEST_F(OnlineGameTest, ADroppedClientReconnectsToItsSeat) {
     }
   }
   ASSERT_TRUE(back);
-  back->repository->joinRoom(roomId_);
+  back->connection->joinRoom(roomId_);
   EXPECT_EQ(back->nextEvent("joined_room")["roomId"], roomId_);
   ASSERT_TRUE(back->waitForStates(1));
   EXPECT_EQ(back->states.back(), players_[0]->states.back());

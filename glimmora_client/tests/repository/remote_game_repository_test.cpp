@@ -1,5 +1,6 @@
-// The online repository against a scripted server on loopback: the exact frames it sends, how it
-// reads every kind of server message, malformed ones, and the connection failing or dropping.
+// The online repository over its server connection, against a scripted server on loopback: the
+// exact frames they send, how they read every kind of server message, malformed ones, and the
+// connection failing or dropping.
 #include "glimmora_client/repository/remote_game_repository.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "glimmora_client/net/websocket_connection.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 #include "glimmora_shared/util/errors.h"
 #include "loopback_ws_server.h"
@@ -55,15 +57,22 @@ class RemoteGameRepositoryTest : public ::testing::Test {
 
   void TearDown() override {
     repository_.reset();
+    connection_.reset();
     qInstallMessageHandler(previousHandler_);
   }
 
   // A repository connected to the scripted server, with everything it publishes recorded in
   // one sequence.
   void open() {
-    repository_ = std::make_unique<RemoteGameRepository>(server_.url());
+    connectTo(server_.url());
     record();
     ASSERT_TRUE(server_.waitForClient());
+  }
+
+  void connectTo(const QString& url) {
+    repository_.reset();
+    connection_ = std::make_unique<WebSocketConnection>(url, nullptr);
+    repository_ = std::make_unique<RemoteGameRepository>(*connection_);
   }
 
   void record() {
@@ -72,12 +81,12 @@ class RemoteGameRepositoryTest : public ::testing::Test {
                        published_.push_back("state " + state.id());
                        states_.push_back(state);
                      });
-    QObject::connect(repository_.get(), &RemoteGameRepository::eventReceived, repository_.get(),
+    QObject::connect(connection_.get(), &ServerConnection::eventReceived, repository_.get(),
                      [this](const Json& event) {
                        published_.push_back("event " + event["type"].dump());
                        events_.push_back(event);
                      });
-    QObject::connect(repository_.get(), &RemoteGameRepository::eventError, repository_.get(),
+    QObject::connect(connection_.get(), &ServerConnection::connectionFailed, repository_.get(),
                      [this](const QString& error) { errors_.append(error); });
     QObject::connect(repository_.get(), &IGameRepository::connectionLost, repository_.get(),
                      [this](const QString& reason, int closeCode) {
@@ -101,6 +110,7 @@ class RemoteGameRepositoryTest : public ::testing::Test {
   }
 
   LoopbackWsServer server_;
+  std::unique_ptr<WebSocketConnection> connection_;
   std::unique_ptr<RemoteGameRepository> repository_;
   std::vector<std::string> published_;
   std::vector<GameState> states_;
@@ -112,14 +122,14 @@ class RemoteGameRepositoryTest : public ::testing::Test {
 };
 
 TEST_F(RemoteGameRepositoryTest, SendsEachRequestAsItsExactFrameEvenWhileConnecting) {
-  repository_ = std::make_unique<RemoteGameRepository>(server_.url());
+  connectTo(server_.url());
   // Called before the connection is open: the frames must wait for it, not be lost.
-  repository_->login();
-  repository_->loginWithId("u-1", "Ann");
-  repository_->createRoom(90);
-  repository_->joinRoom("K7QF3MZP");
+  connection_->login();
+  connection_->loginWithId("u-1", "Ann");
+  connection_->createRoom(90);
+  connection_->joinRoom("K7QF3MZP");
   repository_->initialize({PlayerIdentity("u-1", "Ann", "1")});
-  repository_->startGame();
+  connection_->startGame();
   repository_->applyAction(TakeGems{"u-1", {{Gem::red, 1}}});
   ASSERT_TRUE(server_.waitForFrames(6));
 
@@ -292,7 +302,7 @@ TEST_F(RemoteGameRepositoryTest, ADroppedConnectionIsLoggedAndReportedAsLostOnly
   EXPECT_TRUE(published_.empty());
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(", ").toStdString();
   // Nothing can be sent any more, and trying does no harm: no error, no second loss.
-  EXPECT_NO_THROW(repository_->startGame());
+  EXPECT_NO_THROW(connection_->startGame());
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(losses_.size(), 1);
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(", ").toStdString();
@@ -300,7 +310,7 @@ TEST_F(RemoteGameRepositoryTest, ADroppedConnectionIsLoggedAndReportedAsLostOnly
 
 TEST_F(RemoteGameRepositoryTest, KnowsItsSeatOnceAcknowledgedAndTellsTheCloseCodeOfALoss) {
   open();
-  repository_->loginWithId("u-1", "Ann");
+  connection_->loginWithId("u-1", "Ann");
   ASSERT_NO_FATAL_FAILURE(deliver({R"({"type":"joined_room","data":{"roomId":"EARLY"}})"}));
   EXPECT_FALSE(repository_->seatAddress().has_value()) << "no login acknowledged yet";
   ASSERT_NO_FATAL_FAILURE(deliver({R"({"type":"login_ack","data":{"playerId":"u-1"}})",
@@ -326,7 +336,7 @@ TEST_F(RemoteGameRepositoryTest, AConnectionFailureGoesToTheLogAndTheEventStream
     LoopbackWsServer closedSoon;
     refused = closedSoon.url();
   }
-  repository_ = std::make_unique<RemoteGameRepository>(refused);
+  connectTo(refused);
   record();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !errors_.isEmpty(); }, kPatienceMs));
   EXPECT_TRUE(loggedLineStartingWith("WS Error: " + errors_.front()));
@@ -336,9 +346,9 @@ TEST_F(RemoteGameRepositoryTest, AConnectionFailureGoesToTheLogAndTheEventStream
 TEST_F(RemoteGameRepositoryTest, RefusesAddressesThatAreNotWebSocketUrls) {
   for (const char* url :
        {"", "localhost:8080", "http://127.0.0.1:8080", "ws://", "ws://exa mple"}) {
-    EXPECT_THROW(RemoteGameRepository{QString::fromUtf8(url)}, GameException) << url;
+    EXPECT_THROW((WebSocketConnection{QString::fromUtf8(url), nullptr}), GameException) << url;
   }
-  EXPECT_NO_THROW(RemoteGameRepository{QStringLiteral("wss://127.0.0.1:1/")});
+  EXPECT_NO_THROW((WebSocketConnection{QStringLiteral("wss://127.0.0.1:1/"), nullptr}));
 }
 
 TEST_F(RemoteGameRepositoryTest, DisposeClosesTheConnectionAndEndsTheStates) {
@@ -347,7 +357,7 @@ TEST_F(RemoteGameRepositoryTest, DisposeClosesTheConnectionAndEndsTheStates) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return !server_.clientConnected(); }, kPatienceMs));
   ASSERT_TRUE(QTest::qWaitFor([] { return loggedLineStartingWith("WS Closed"); }, kPatienceMs));
   // The socket is closed: nothing can reach the server any more, and asking does no harm.
-  EXPECT_NO_THROW(repository_->loginWithId("u-1", "Ann"));
+  EXPECT_NO_THROW(connection_->loginWithId("u-1", "Ann"));
   // The game screen closed it: nothing was lost.
   EXPECT_TRUE(losses_.isEmpty());
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "glimmora_client/core/network/resume_token_store.h"
-#include "glimmora_client/repository/remote_game_repository.h"
+#include "glimmora_client/net/websocket_connection.h"
 #include "loopback_ws_server.h"
 
 namespace glimmora::test {
@@ -81,11 +81,11 @@ TEST(ResumeTokenStore, KeepsTokensInMemoryWhenTheCredentialStoreDoesNotAnswer) {
 
 class ResumeTokenRepositoryTest : public ::testing::Test {
  protected:
-  std::unique_ptr<RemoteGameRepository> connect() {
-    auto repository = std::make_unique<RemoteGameRepository>(server_.url(), nullptr, &store_);
-    QObject::connect(repository.get(), &RemoteGameRepository::eventReceived, repository.get(),
+  std::unique_ptr<WebSocketConnection> connect() {
+    auto connection = std::make_unique<WebSocketConnection>(server_.url(), &store_);
+    QObject::connect(connection.get(), &ServerConnection::eventReceived, connection.get(),
                      [this](const Json& event) { events_.push_back(event); });
-    return repository;
+    return connection;
   }
 
   std::map<QString, std::string> vault_;

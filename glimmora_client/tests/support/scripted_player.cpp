@@ -34,7 +34,7 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
                 return true;
               }
               GamePageState& state = gamePageState(window_);
-              return state.isMyTurn() && !state.isProcessing();
+              return state.board().isMyTurn() && !state.isProcessing();
             },
             kTurnWaitMs)) {
       run.failure =
@@ -51,11 +51,12 @@ ScriptedPlayer::Run ScriptedPlayer::playToVictory() {
     run.roundsShown.append(QQmlProperty::read(window_.find("roundText"), "text").toString());
     if (!playTurn()) {
       ++run.turnsWithoutAMove;  // nothing to click: the turn timer passes the turn
-      if (!QTest::qWaitFor([&] { return !gamePageState(window_).isMyTurn(); }, kTimeoutWaitMs)) {
+      if (!QTest::qWaitFor([&] { return !gamePageState(window_).board().isMyTurn(); },
+                           kTimeoutWaitMs)) {
         run.failure = QStringLiteral("the turn timer never passed the turn");
         return run;
       }
-    } else if (!QTest::qWaitFor([&] { return won() || !gamePageState(window_).isMyTurn(); },
+    } else if (!QTest::qWaitFor([&] { return won() || !gamePageState(window_).board().isMyTurn(); },
                                 kMoveWaitMs)) {
       run.failure = QStringLiteral("a move of the local player was not applied: ") + lastTurn_;
       return run;
@@ -71,8 +72,8 @@ bool ScriptedPlayer::playTurn() {
   // clicked next.
   window_.settle(100);
   window_.hover(window_.find("gameHud"));
-  const PlayerState* mine = state.localPlayerState();
-  if (mine == nullptr) {
+  std::optional<PlayerState> mine = state.localPlayerState();
+  if (!mine) {
     return false;
   }
 
@@ -86,7 +87,7 @@ bool ScriptedPlayer::playTurn() {
       window_.click(window_.find("bankToken_" + gem));
     }
     lastTurn_ = QStringLiteral("took %1, chosen at confirm: %2")
-                    .arg(colours.join(','), state.selectedGemsData().keys().join(','));
+                    .arg(colours.join(','), state.selection().selectedGemsData().keys().join(','));
     window_.click(window_.find("confirmButton"));
     return true;
   }
@@ -105,7 +106,8 @@ QStringList ScriptedPlayer::tokensToTake(const PlayerState& mine) {
   }
   const int room = std::min(static_cast<int>(kMaxColoursTaken), kMaxTokensHeld - held);
   QStringList available;
-  for (GemCounts::Entry pile : gamePageState(window_).state()->availableGems()) {
+  const std::optional<GameState> now = gamePageState(window_).state();
+  for (GemCounts::Entry pile : now->availableGems()) {
     if (pile.gem != Gem::gold && pile.count > 0) {
       available.append(name(pile.gem));
     }
@@ -178,8 +180,8 @@ bool ScriptedPlayer::chooseInDialog(QQuickItem* card, const char* button) {
                     .arg(cardAt.x())
                     .arg(cardAt.y())
                     .arg(state.isProcessing())
-                    .arg(state.isCurrentTurn())
-                    .arg(state.hoveredCardId(), flag("visible"), flag("opened"));
+                    .arg(state.selection().isCurrentTurn())
+                    .arg(state.pointer().hoveredCardId(), flag("visible"), flag("opened"));
     throw std::runtime_error(lastTurn_.toStdString());
   }
   if (!choice->isEnabled()) {

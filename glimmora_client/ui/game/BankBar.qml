@@ -9,7 +9,9 @@ import Glimmora
 Item {
     id: bankBar
 
-    property GamePageState pageState
+    property GameViewModels board
+    property GameSelection selection
+    property MoveLog log
 
     implicitHeight: 104
 
@@ -19,12 +21,12 @@ Item {
         anchors.rightMargin: 12
 
         Repeater {
-            model: bankBar.pageState ? bankBar.pageState.bank : null
+            model: bankBar.board ? bankBar.board.bank : null
             delegate: Item {
                 id: pile
                 required property string gem
                 required property int count
-                readonly property int chosen: bankBar.pageState.selectedGems[gem] || 0
+                readonly property int chosen: bankBar.selection.selectedGems[gem] || 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -38,12 +40,12 @@ Item {
                         gem: pile.gem
                         size: 50
                         isSelected: pile.chosen > 0
-                        onTapped: bankBar.pageState.takeGem(pile.gem)
+                        onTapped: bankBar.selection.takeGem(pile.gem)
 
                         MoveGlow {
                             objectName: "bankGlow_" + pile.gem
-                            lit: (bankBar.pageState.lastMove.bankGems || []).indexOf(pile.gem) >= 0
-                            serial: bankBar.pageState.lastMove.serial || 0
+                            lit: (bankBar.log.lastMove.bankGems || []).indexOf(pile.gem) >= 0
+                            serial: bankBar.log.lastMove.serial || 0
                             cornerRadius: width / 2
                         }
                     }
@@ -75,9 +77,9 @@ Item {
             RoundIconButton {
                 objectName: "confirmButton"
                 glyph: Glyphs.check
-                active: bankBar.pageState !== null && bankBar.pageState.canConfirm
+                active: bankBar.selection !== null && bankBar.selection.canConfirm
                 activeColour: "#43A047"
-                onClicked: bankBar.pageState.onConfirm()
+                onClicked: bankBar.selection.confirm()
             }
             RoundIconButton {
                 objectName: "undoButton"
@@ -85,7 +87,7 @@ Item {
                 active: true
                 glow: false
                 activeColour: "#616161"
-                onClicked: bankBar.pageState.onUndo()
+                onClicked: bankBar.selection.undo()
             }
         }
     }

@@ -5,16 +5,19 @@ import QtQuick
 import Glimmora
 
 Item {
-    id: board
+    id: cardBoard
 
-    property GamePageState pageState
+    property GameViewModels board
+    property GameSelection selection
+    property GamePointer pointer
+    property MoveLog log
 
     Row {
         id: tiers
         anchors.centerIn: parent
         spacing: 16
-        scale: Math.min(1, board.width / Math.max(1, implicitWidth),
-                        board.height / Math.max(1, implicitHeight))
+        scale: Math.min(1, cardBoard.width / Math.max(1, implicitWidth),
+                        cardBoard.height / Math.max(1, implicitHeight))
 
         Repeater {
             model: 3
@@ -24,9 +27,11 @@ Item {
                 // By id: a delegate being torn down has no parent any more.
                 anchors.verticalCenter: tiers.verticalCenter
                 tier: 3 - index
-                cards: board.pageState ? [board.pageState.tier3Cards, board.pageState.tier2Cards,
-                                          board.pageState.tier1Cards][index] : null
-                pageState: board.pageState
+                cards: cardBoard.board ? [cardBoard.board.tier3Cards, cardBoard.board.tier2Cards,
+                                          cardBoard.board.tier1Cards][index] : null
+                selection: cardBoard.selection
+                pointer: cardBoard.pointer
+                log: cardBoard.log
             }
         }
     }

@@ -9,7 +9,7 @@ ContentDialog {
     id: dialog
     objectName: "cardDialog"
 
-    property GamePageState pageState
+    property GameSelection selection
     property var card: ({})
     property bool canBuy: false
     property bool canReserve: false
@@ -58,7 +58,7 @@ ContentDialog {
                 enabled: dialog.canBuy
                 onClicked: {
                     dialog.close()
-                    dialog.pageState.chooseDialogCard(false)
+                    dialog.selection.chooseDialogCard(false)
                 }
             }
             ActionButton {
@@ -68,7 +68,7 @@ ContentDialog {
                 enabled: dialog.canReserve
                 onClicked: {
                     dialog.close()
-                    dialog.pageState.chooseDialogCard(true)
+                    dialog.selection.chooseDialogCard(true)
                 }
             }
         }

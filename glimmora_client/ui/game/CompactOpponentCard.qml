@@ -9,7 +9,8 @@ import Glimmora
 Rectangle {
     id: entry
 
-    property GamePageState pageState
+    property GamePointer pointer
+    property MoveLog log
     property string uuid
     property string name
     property bool isBot: false
@@ -19,7 +20,7 @@ Rectangle {
     // In colour order: white, blue, green, red, black.
     property var bonuses: [0, 0, 0, 0, 0]
 
-    readonly property bool detailOpen: pageState !== null && pageState.hoveredOpponentId === uuid
+    readonly property bool detailOpen: pointer !== null && pointer.hoveredOpponentId === uuid
 
     implicitHeight: 128
     radius: 10
@@ -115,16 +116,16 @@ Rectangle {
 
     MoveGlow {
         objectName: "opponentGlow"
-        lit: entry.pageState !== null && entry.pageState.lastMove.playerId === entry.uuid
-        serial: entry.pageState !== null ? entry.pageState.lastMove.serial || 0 : 0
+        lit: entry.log !== null && entry.log.lastMove.playerId === entry.uuid
+        serial: entry.log !== null ? entry.log.lastMove.serial || 0 : 0
         cornerRadius: entry.radius
     }
 
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: entry.pageState.hoverOpponent(entry.uuid)
-        onExited: entry.pageState.leaveOpponent()
-        onClicked: entry.pageState.toggleOpponent(entry.uuid)
+        onEntered: entry.pointer.hoverOpponent(entry.uuid)
+        onExited: entry.pointer.leaveOpponent()
+        onClicked: entry.pointer.toggleOpponent(entry.uuid)
     }
 }

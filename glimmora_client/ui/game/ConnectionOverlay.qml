@@ -9,11 +9,11 @@ import Glimmora
 Item {
     id: overlay
 
-    required property var pageState
+    required property GameConnection connection
     signal backToLobby()
 
-    readonly property bool lost: pageState.connectionLostReason !== ""
-    readonly property bool reconnecting: pageState.isReconnecting
+    readonly property bool lost: connection.connectionLostReason !== ""
+    readonly property bool reconnecting: connection.isReconnecting
 
     visible: lost || reconnecting
 
@@ -27,7 +27,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: !overlay.reconnecting || !overlay.pageState.isQuietReconnect
+        visible: !overlay.reconnecting || !overlay.connection.isQuietReconnect
         color: Qt.rgba(0, 0, 0, overlay.lost ? 0.7 : 0.45)
     }
 
@@ -37,7 +37,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 96
-        visible: overlay.reconnecting && overlay.pageState.isQuietReconnect
+        visible: overlay.reconnecting && overlay.connection.isQuietReconnect
         width: quietRow.implicitWidth + 32
         height: quietRow.implicitHeight + 12
         radius: height / 2
@@ -65,7 +65,7 @@ Item {
     Rectangle {
         objectName: overlay.lost ? "connectionLostNotice" : "reconnectingNotice"
         anchors.centerIn: parent
-        visible: overlay.lost || !overlay.pageState.isQuietReconnect
+        visible: overlay.lost || !overlay.connection.isQuietReconnect
         width: panelColumn.implicitWidth + 64
         height: panelColumn.implicitHeight + 48
         radius: 12
@@ -87,8 +87,8 @@ Item {
                 objectName: "connectionTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: overlay.lost ? qsTr("Connection to the server lost")
-                     : overlay.pageState.reconnectAttempt > 0
-                       ? qsTr("Reconnecting… (attempt %1)").arg(overlay.pageState.reconnectAttempt)
+                     : overlay.connection.reconnectAttempt > 0
+                       ? qsTr("Reconnecting… (attempt %1)").arg(overlay.connection.reconnectAttempt)
                        : qsTr("Reconnecting…")
                 color: overlay.lost ? GlimmoraColors.failure : GlimmoraColors.amber
                 font.pixelSize: 28
@@ -100,7 +100,7 @@ Item {
                 width: Math.min(implicitWidth, overlay.width * 0.6)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: overlay.lost ? overlay.pageState.connectionLostReason
+                text: overlay.lost ? overlay.connection.connectionLostReason
                                    : qsTr("Your seat is kept; the game goes on when you are back.")
                 color: Qt.rgba(1, 1, 1, 0.8)
                 font.pixelSize: 16
@@ -112,11 +112,11 @@ Item {
 
                 PanelButton {
                     objectName: "tryAgainButton"
-                    visible: overlay.pageState.canRetry
+                    visible: overlay.connection.canRetry
                     text: qsTr("Try again")
                     fill: "transparent"
                     ink: GlimmoraColors.amber
-                    onClicked: overlay.pageState.retryConnection()
+                    onClicked: overlay.connection.retryConnection()
                 }
                 PanelButton {
                     objectName: "backToLobbyButton"

@@ -12,7 +12,7 @@ Rectangle {
     id: panel
     objectName: "gameLog"
 
-    property GamePageState pageState
+    property MoveLog log
     property bool expanded: true
 
     function toggle() {
@@ -103,7 +103,7 @@ Rectangle {
         visible: panel.expanded
         clip: true
         spacing: 6
-        model: panel.pageState ? panel.pageState.log : null
+        model: panel.log ? panel.log.entries : null
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: LogEntry {

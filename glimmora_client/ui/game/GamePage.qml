@@ -2,7 +2,7 @@
 // the bank, the game log, the local player's panel, and above them the veil and the opponent
 // detail. L folds the log, F1 opens the rules. The board is raised over the panels beside and
 // below it, so a hovered card grows over them. Everything it shows and does goes through its
-// GamePageState.
+// GamePageState, whose parts (board, log, selection, pointer, connection) each view receives.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -32,11 +32,6 @@ Page {
         onMessage: (text, kind, durationMs) => MessageBar.show(text, kind, durationMs)
         onSoundRequested: key => Providers.audioServiceProvider.playSfx(key)
         onGameMusicRequested: Providers.audioServiceProvider.playGameBgm()
-        onCardDialogRequested: (card, canBuy, canReserve) => {
-            // The dialog takes the pointer: no card stays enlarged under it.
-            pageState.clearHover()
-            cardDialog.showCard(card, canBuy, canReserve)
-        }
         onGameOver: (standings, offersPlayAgain) => page.showVictory(standings, offersPlayAgain)
         onTurnCameBack: page.callPlayer()
     }
@@ -47,9 +42,9 @@ Page {
     }
     Component.onDestruction: pageState.close()
 
-    Keys.onReturnPressed: pageState.onConfirm()
-    Keys.onEnterPressed: pageState.onConfirm()
-    Keys.onEscapePressed: pageState.onUndo()
+    Keys.onReturnPressed: pageState.selection.confirm()
+    Keys.onEnterPressed: pageState.selection.confirm()
+    Keys.onEscapePressed: pageState.selection.undo()
     Keys.onPressed: event => {
         if (event.key === Qt.Key_L && !(event.modifiers & ~Qt.KeypadModifier)) {
             gameLog.toggle()
@@ -101,8 +96,8 @@ Page {
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.NoButton
-            onEntered: pageState.clearHover()
-            onPositionChanged: pageState.clearHover()
+            onEntered: pageState.pointer.clearHover()
+            onPositionChanged: pageState.pointer.clearHover()
         }
 
         BusyIndicator {
@@ -120,10 +115,10 @@ Page {
                 id: hud
                 objectName: "gameHud"
                 Layout.fillWidth: true
-                round: pageState.round
-                currentPlayerName: pageState.currentPlayerName
-                isMyTurn: pageState.isMyTurn
-                turnSerial: pageState.turnSerial
+                round: pageState.log.round
+                currentPlayerName: pageState.board.currentPlayerName
+                isMyTurn: pageState.board.isMyTurn
+                turnSerial: pageState.board.turnSerial
                 turnDuration: pageState.turnDuration
                 onSettingsTapped: page.StackView.view.push(settingsPage)
             }
@@ -143,7 +138,9 @@ Page {
                     id: opponentColumn
                     Layout.preferredWidth: 128
                     Layout.fillHeight: true
-                    pageState: pageState
+                    board: pageState.board
+                    pointer: pageState.pointer
+                    log: pageState.log
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -157,7 +154,10 @@ Page {
                         Layout.fillHeight: true
                         Layout.margins: 10
                         z: 1
-                        pageState: pageState
+                        board: pageState.board
+                        selection: pageState.selection
+                        pointer: pageState.pointer
+                        log: pageState.log
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -167,20 +167,22 @@ Page {
                     BankBar {
                         objectName: "bankBar"
                         Layout.fillWidth: true
-                        pageState: pageState
+                        board: pageState.board
+                        selection: pageState.selection
+                        log: pageState.log
                     }
                 }
                 NoblesColumn {
                     Layout.preferredWidth: 124
                     Layout.fillHeight: true
-                    nobles: pageState.nobles
-                    pageState: pageState
+                    nobles: pageState.board.nobles
+                    log: pageState.log
                 }
                 GameLogPanel {
                     id: gameLog
                     Layout.preferredWidth: implicitWidth
                     Layout.fillHeight: true
-                    pageState: pageState
+                    log: pageState.log
                 }
             }
             Rectangle {
@@ -193,8 +195,9 @@ Page {
                 id: playerPanel
                 objectName: "playerPanel"
                 Layout.fillWidth: true
-                visible: pageState.hasLocalPlayer
-                pageState: pageState
+                visible: pageState.board.hasLocalPlayer
+                board: pageState.board
+                selection: pageState.selection
             }
         }
 
@@ -249,22 +252,31 @@ Page {
 
         ConnectionOverlay {
             anchors.fill: parent
-            pageState: pageState
+            connection: pageState.connection
             onBackToLobby: page.StackView.view.pop()
         }
 
         OpponentDetailOverlay {
             x: opponentColumn.width + 8
             y: hud.height + 8
-            visible: pageState.hoveredOpponentId !== "" && pageState.opponentDetail !== undefined
-                     && pageState.opponentDetail !== null
-            holdings: pageState.opponentDetail || ({})
+            visible: pageState.pointer.hoveredOpponentId !== ""
+                     && pageState.pointer.opponentDetail !== undefined
+                     && pageState.pointer.opponentDetail !== null
+            holdings: pageState.pointer.opponentDetail || ({})
+        }
+    }
+
+    // A card the local player tapped: what can be done with it.
+    Connections {
+        target: pageState.selection
+        function onCardDialogRequested(card, canBuy, canReserve) {
+            cardDialog.showCard(card, canBuy, canReserve)
         }
     }
 
     CardDialog {
         id: cardDialog
-        pageState: pageState
+        selection: pageState.selection
         onClosed: page.forceActiveFocus()
     }
 

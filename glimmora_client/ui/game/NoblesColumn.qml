@@ -9,7 +9,7 @@ Item {
 
     // Rows of nobleId, points, requirements and picture.
     property var nobles: null
-    property GamePageState pageState
+    property MoveLog log
 
     Text {
         id: heading
@@ -53,7 +53,7 @@ Item {
         id: departed
         objectName: "departedNoble"
 
-        readonly property var noble: column.pageState ? column.pageState.lastMove.noble : undefined
+        readonly property var noble: column.log ? column.log.lastMove.noble : undefined
         readonly property bool shown: noble !== undefined && noble.id !== undefined
 
         anchors.horizontalCenter: parent.horizontalCenter
@@ -94,7 +94,7 @@ Item {
         MoveGlow {
             id: departedGlow
             lit: departed.shown
-            serial: column.pageState ? column.pageState.lastMove.serial || 0 : 0
+            serial: column.log ? column.log.lastMove.serial || 0 : 0
             colour: "#CE93D8"
         }
     }

@@ -7,7 +7,9 @@ import Glimmora
 Item {
     id: column
 
-    property GamePageState pageState
+    property GameViewModels board
+    property GamePointer pointer
+    property MoveLog log
 
     Column {
         id: entries
@@ -17,7 +19,7 @@ Item {
 
         Repeater {
             id: entryRepeater
-            model: column.pageState ? column.pageState.opponents : null
+            model: column.board ? column.board.opponents : null
             delegate: CompactOpponentCard {
                 required uuid
                 required name
@@ -32,7 +34,8 @@ Item {
                 // Three opponents in a short window share the height; the entries drop their marks.
                 height: Math.min(implicitHeight, (entries.height - entries.spacing
                                                   * (entryRepeater.count - 1)) / entryRepeater.count)
-                pageState: column.pageState
+                pointer: column.pointer
+                log: column.log
             }
         }
     }

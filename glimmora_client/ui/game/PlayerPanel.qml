@@ -8,9 +8,10 @@ import Glimmora
 Rectangle {
     id: panel
 
-    property GamePageState pageState
+    property GameViewModels board
+    property GameSelection selection
 
-    readonly property int reservedCount: pageState ? pageState.localReserved.count : 0
+    readonly property int reservedCount: board ? board.localReserved.count : 0
 
     implicitHeight: 132
     color: Qt.rgba(0.05, 0.05, 0.08, 0.92)
@@ -30,7 +31,7 @@ Rectangle {
             Text {
                 objectName: "localScore"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: panel.pageState ? panel.pageState.localScore : 0
+                text: panel.board ? panel.board.localScore : 0
                 color: GlimmoraColors.amber
                 font.pixelSize: 40
                 font.bold: true
@@ -43,7 +44,7 @@ Rectangle {
             }
             MaterialIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: panel.pageState !== null && panel.pageState.localNobleCount > 0
+                visible: panel.board !== null && panel.board.localNobleCount > 0
                 glyph: Glyphs.emojiEvents
                 size: 20
                 color: "#AB47BC"
@@ -72,7 +73,7 @@ Rectangle {
                 objectName: "bonusRow"
                 spacing: 10
                 Repeater {
-                    model: panel.pageState ? panel.pageState.localBonuses : null
+                    model: panel.board ? panel.board.localBonuses : null
                     delegate: BonusBox {
                         required gem
                         required count
@@ -91,7 +92,7 @@ Rectangle {
                 objectName: "tokenRow"
                 spacing: 14
                 Repeater {
-                    model: panel.pageState ? panel.pageState.localGems : null
+                    model: panel.board ? panel.board.localGems : null
                     delegate: GemToken {
                         required gem
                         required count
@@ -127,7 +128,7 @@ Rectangle {
                 readonly property real slotWidth: height * 0.7
 
                 Repeater {
-                    model: panel.pageState ? panel.pageState.localReserved : null
+                    model: panel.board ? panel.board.localReserved : null
                     delegate: Item {
                         id: slot
                         required property string cardId
@@ -150,7 +151,7 @@ Rectangle {
                             isAffordable: slot.affordable
                             isReserved: true
                             tappable: true
-                            onTapped: panel.pageState.tapCard(slot.cardId)
+                            onTapped: panel.selection.tapCard(slot.cardId)
                         }
                     }
                 }

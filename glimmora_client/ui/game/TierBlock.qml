@@ -13,7 +13,9 @@ Rectangle {
     property int tier: 1
     // Rows of cardId, points, bonusGem, cost, picture and affordable.
     property var cards: null
-    property GamePageState pageState
+    property GameSelection selection
+    property GamePointer pointer
+    property MoveLog log
 
     readonly property int shown: Math.min(4, cardRepeater.count)
     readonly property int cardWidth: 80
@@ -31,7 +33,7 @@ Rectangle {
         return false
     }
 
-    z: pageState && pageState.hoveredCardId !== "" && holdsCard(pageState.hoveredCardId) ? 1 : 0
+    z: pointer && pointer.hoveredCardId !== "" && holdsCard(pointer.hoveredCardId) ? 1 : 0
     visible: shown > 0
     implicitWidth: visible ? Math.min(2, shown) * (cardWidth + gap) - gap + 20 : 0
     implicitHeight: visible ? (shown > 2 ? 2 : 1) * (cardHeight + gap) - gap + 20 : 0
@@ -66,16 +68,16 @@ Rectangle {
             z: forceHover ? 1 : 0
             isAffordable: affordable
             tappable: true
-            forceHover: block.pageState !== null && block.pageState.hoveredCardId === cardId
-            onTapped: block.pageState.tapCard(cardId)
-            onPointerEntered: block.pageState.hoverCard(cardId)
-            onPointerExited: block.pageState.clearHover(cardId)
+            forceHover: block.pointer !== null && block.pointer.hoveredCardId === cardId
+            onTapped: block.selection.tapCard(cardId)
+            onPointerEntered: block.pointer.hoverCard(cardId)
+            onPointerExited: block.pointer.clearHover(cardId)
 
             // The card that filled the slot the last move freed.
             MoveGlow {
-                lit: block.pageState !== null
-                     && (block.pageState.lastMove.cardIds || []).indexOf(boardCard.cardId) >= 0
-                serial: block.pageState !== null ? block.pageState.lastMove.serial || 0 : 0
+                lit: block.log !== null
+                     && (block.log.lastMove.cardIds || []).indexOf(boardCard.cardId) >= 0
+                serial: block.log !== null ? block.log.lastMove.serial || 0 : 0
             }
         }
     }

@@ -99,6 +99,12 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   localGems_.update(mine != nullptr ? gemRows(mine->gems(), kAllGems) : std::vector<GemCountRow>());
   localBonuses_.update(mine != nullptr ? gemRows(mine->bonuses(), kColourGems)
                                        : std::vector<GemCountRow>());
+  if (changes.turn) {
+    emit turnChanged();
+  }
+  if (changes.localPlayer) {
+    emit localPlayerChanged();
+  }
   return changes;
 }
 

@@ -1,8 +1,9 @@
-// What the game screen draws from one game state: the list models of the board and the panels,
-// kept across states so their rows (and the delegates drawn for them) live as long as their ids,
-// and the few single values beside them.
+// The game screen's board part: what it draws from one game state, the list models of the board
+// and the panels, kept across states so their rows (and the delegates drawn for them) live as
+// long as their ids, and the few single values beside them.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,8 +16,29 @@
 
 namespace glimmora {
 
-class GameViewModels {
+class GameViewModels : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The board part of a game page")
+
+  Q_PROPERTY(glimmora::KeyedListModelBase* tier1Cards READ tier1Cards CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* tier2Cards READ tier2Cards CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* tier3Cards READ tier3Cards CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* nobles READ noblesModel CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* bank READ bankModel CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* opponents READ opponentsModel CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* localReserved READ localReservedModel CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* localGems READ localGemsModel CONSTANT)
+  Q_PROPERTY(glimmora::KeyedListModelBase* localBonuses READ localBonusesModel CONSTANT)
+  Q_PROPERTY(QString currentPlayerName READ currentPlayerName NOTIFY turnChanged)
+  Q_PROPERTY(bool isMyTurn READ isMyTurn NOTIFY turnChanged)
+  Q_PROPERTY(int turnSerial READ turnSerial NOTIFY turnChanged)
+  Q_PROPERTY(bool hasLocalPlayer READ hasLocalPlayer NOTIFY localPlayerChanged)
+  Q_PROPERTY(int localScore READ localScore NOTIFY localPlayerChanged)
+  Q_PROPERTY(int localNobleCount READ localNobleCount NOTIFY localPlayerChanged)
+
  public:
+  using QObject::QObject;
   using Affordable = std::function<bool(const GlimmoraCard&)>;
 
   // What a new state changed among the single values; the models report their own changes.
@@ -25,8 +47,9 @@ class GameViewModels {
     bool localPlayer = false;
   };
 
-  // Shows `state` (none: empty lists). Opponents are the seats other than `me`, in seat order;
-  // `canAct` is false while the local player may not move at all (a lost connection).
+  // Shows `state` (none: empty lists), then emits the signals of the single values that changed.
+  // Opponents are the seats other than `me`, in seat order; `canAct` is false while the local
+  // player may not move at all (a lost connection).
   Changes update(const GameState* state, const std::vector<PlayerIdentity>& seats,
                  const std::optional<PlayerIdentity>& me, bool canAct,
                  const Affordable& affordable);
@@ -38,6 +61,15 @@ class GameViewModels {
   KeyedListModel<CardRow>& localReserved() { return localReserved_; }
   KeyedListModel<GemCountRow>& localGems() { return localGems_; }
   KeyedListModel<GemCountRow>& localBonuses() { return localBonuses_; }
+  KeyedListModelBase* tier1Cards() { return &tiers_[0]; }
+  KeyedListModelBase* tier2Cards() { return &tiers_[1]; }
+  KeyedListModelBase* tier3Cards() { return &tiers_[2]; }
+  KeyedListModelBase* noblesModel() { return &nobles_; }
+  KeyedListModelBase* bankModel() { return &bank_; }
+  KeyedListModelBase* opponentsModel() { return &opponents_; }
+  KeyedListModelBase* localReservedModel() { return &localReserved_; }
+  KeyedListModelBase* localGemsModel() { return &localGems_; }
+  KeyedListModelBase* localBonusesModel() { return &localBonuses_; }
 
   const QString& currentPlayerName() const { return currentPlayerName_; }
   bool isMyTurn() const { return isMyTurn_; }
@@ -47,6 +79,10 @@ class GameViewModels {
   bool hasLocalPlayer() const { return hasLocalPlayer_; }
   int localScore() const { return localScore_; }
   int localNobleCount() const { return localNobleCount_; }
+
+ signals:
+  void turnChanged();
+  void localPlayerChanged();
 
  private:
   KeyedListModel<CardRow> tiers_[3];

@@ -2,7 +2,11 @@
 // when the turn comes round to it), so it says nothing about who won.
 #include "glimmora_client/ui/game/game_winner.h"
 
+#include <QString>
+#include <QVariantMap>
 #include <algorithm>
+
+#include "glimmora_client/ui/game/seat_names.h"
 
 namespace glimmora {
 
@@ -16,6 +20,32 @@ std::vector<PlayerState> rankPlayers(const GameState& state) {
     return a.purchasedCards().size() < b.purchasedCards().size();
   });
   return ranked;
+}
+
+QVariantList standingsData(const GameState& state, const std::vector<PlayerIdentity>& seats,
+                           const std::optional<PlayerIdentity>& me) {
+  std::vector<PlayerState> ranked = rankPlayers(state);
+  QVariantList standings;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    const PlayerState& player = ranked[i];
+    QString name = QString::fromStdString(player.playerId());
+    for (const PlayerIdentity& seat : seats) {
+      if (seat.uuid() == player.playerId()) {
+        name = seatDisplayName(seat);
+        break;
+      }
+    }
+    standings.append(QVariantMap{
+        {"rank", static_cast<int>(i) + 1},
+        {"playerId", QString::fromStdString(player.playerId())},
+        {"name", name},
+        {"points", player.score()},
+        {"cards", static_cast<int>(player.purchasedCards().size())},
+        {"nobles", static_cast<int>(player.nobles().size())},
+        {"isLocal", me && me->uuid() == player.playerId()},
+    });
+  }
+  return standings;
 }
 
 }  // namespace glimmora

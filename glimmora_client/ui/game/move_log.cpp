@@ -52,6 +52,19 @@ QStringList newBoardCards(const GameState& before, const GameState& after) {
 
 bool MoveLog::record(const GameState& state, const std::vector<PlayerIdentity>& seats,
                      const std::optional<PlayerIdentity>& me) {
+  const int roundBefore = round_;
+  const bool told = tell(state, seats, me);
+  if (round_ != roundBefore) {
+    emit roundChanged();
+  }
+  if (told) {
+    emit lastMoveChanged();
+  }
+  return told;
+}
+
+bool MoveLog::tell(const GameState& state, const std::vector<PlayerIdentity>& seats,
+                   const std::optional<PlayerIdentity>& me) {
   if (!last_) {
     last_ = state;
     round_ = roundAtJoin(state);

@@ -15,9 +15,9 @@ namespace glimmora {
 
 // Marked for translation; the game page shows them in the screens' language.
 inline constexpr const char* kNoTokensLeftMessage =
-    QT_TRANSLATE_NOOP("glimmora::GamePageState", "该筹码已无剩余");
+    QT_TRANSLATE_NOOP("glimmora::GameSelection", "该筹码已无剩余");
 inline constexpr const char* kTooManyTokensMessage =
-    QT_TRANSLATE_NOOP("glimmora::GamePageState", "最多只能拿3枚不同筹码，或2枚同色筹码");
+    QT_TRANSLATE_NOOP("glimmora::GameSelection", "最多只能拿3枚不同筹码，或2枚同色筹码");
 
 struct GemTapOutcome {
   // The selection after the tap; the one before it when the tap was refused.

@@ -5,8 +5,9 @@
 #include <QDebug>
 #include <utility>
 
-#include "glimmora_client/ui/lobby/remote_lobby_connection.h"
-#include "glimmora_client/ui/lobby/server_event.h"
+#include "glimmora_client/net/server_event.h"
+#include "glimmora_client/net/websocket_connection.h"
+#include "glimmora_client/repository/remote_game_repository.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -24,7 +25,7 @@ QString textMember(const Json& data, const char* key) {
 }  // namespace
 
 LobbyPageState::LobbyPageState(QObject* parent)
-    : QObject(parent), factory_(&RemoteLobbyConnection::open), statusText_(tr("Disconnected")) {}
+    : QObject(parent), factory_(&WebSocketConnection::open), statusText_(tr("Disconnected")) {}
 
 LobbyPageState::~LobbyPageState() {
   close();
@@ -57,17 +58,21 @@ void LobbyPageState::connectToServer() {
   }
   setStatus(tr("Connecting..."));
   try {
-    std::unique_ptr<LobbyConnection> made = factory_(serverAddress_);
+    std::unique_ptr<ServerConnection> made = factory_(serverAddress_);
     if (!made) {
       throw GameException("No connection could be made");
     }
     connection_ = made.release();
     connection_->setParent(this);
+    game_ = nullptr;
     connectionHandedOver_ = false;
-    LobbyConnection* connection = connection_;
-    connect(connection, &LobbyConnection::eventReceived, this, &LobbyPageState::handleEvent);
-    connect(connection, &LobbyConnection::connectionFailed, this,
-            [this, connection](const QString& error) { onConnectionFailed(connection, error); });
+    ServerConnection* connection = connection_;
+    connect(connection, &ServerConnection::eventReceived, this, &LobbyPageState::handleEvent);
+    // A server that goes away is no error to the transport: both ways of ending fail the lobby.
+    auto fail = [this, connection](const QString& error) { onConnectionFailed(connection, error); };
+    connect(connection, &ServerConnection::connectionFailed, this, fail);
+    connect(connection, &ServerConnection::connectionLost, this,
+            [fail](const QString& reason, int) { fail(reason); });
     if (identity_ != nullptr && identity_->hasIdentity()) {
       const PlayerIdentity& me = *identity_->identity();
       connection->loginWithId(me.uuid(), me.name());
@@ -136,12 +141,9 @@ void LobbyPageState::returnFromGame() {
   bool finished = std::exchange(gameFinished_, false);
   // A connection that failed during the game is gone already, with its room kept.
   if (connection_ != nullptr && connectionHandedOver_) {
-    try {
-      finished =
-          finished || connection_->repository()->currentState().status() == GameStatus::finished;
-    } catch (const std::exception&) {
-      // No state came: nothing says the game is over.
-    }
+    // Without a state nothing says the game is over.
+    finished = finished ||
+               (connection_->state() && connection_->state()->status() == GameStatus::finished);
     forgetConnection();
   }
   isConnected_ = false;
@@ -227,10 +229,13 @@ void LobbyPageState::onGameStarted(const Json& data) {
   connectionHandedOver_ = true;
   gameShown_ = true;
   gameFinished_ = false;
-  emit gameRequested(connection_->repository());
+  if (game_ == nullptr) {
+    game_ = new RemoteGameRepository(*connection_, connection_);
+  }
+  emit gameRequested(game_);
 }
 
-void LobbyPageState::onConnectionFailed(LobbyConnection* connection, const QString& error) {
+void LobbyPageState::onConnectionFailed(ServerConnection* connection, const QString& error) {
   if (closed_ || connection != connection_) {
     return;
   }
@@ -256,7 +261,8 @@ void LobbyPageState::forgetConnection() {
   if (connection_ == nullptr) {
     return;
   }
-  LobbyConnection* dropped = std::exchange(connection_, nullptr);
+  ServerConnection* dropped = std::exchange(connection_, nullptr);
+  game_ = nullptr;
   disconnect(dropped, nullptr, this, nullptr);
   if (!connectionHandedOver_) {
     // Possibly inside one of its own signals.

@@ -10,9 +10,9 @@
 
 #include "glimmora_client/core/providers/gameplay_settings_notifier.h"
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/net/server_connection.h"
 #include "glimmora_client/repository/game_repository.h"
 #include "glimmora_client/ui/game/models/keyed_list_model.h"
-#include "glimmora_client/ui/lobby/lobby_connection.h"
 #include "glimmora_client/ui/lobby/room_roster.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 
@@ -44,7 +44,7 @@ class LobbyPageState : public QObject {
   ~LobbyPageState() override;
 
   // A seam for tests; the default connects to the real server.
-  void setConnectionFactory(LobbyConnectionFactory factory) { factory_ = std::move(factory); }
+  void setConnectionFactory(ServerConnectionFactory factory) { factory_ = std::move(factory); }
 
   // Makes the one connection and logs in; does nothing while a connection exists.
   Q_INVOKABLE void connectToServer();
@@ -81,7 +81,7 @@ class LobbyPageState : public QObject {
   QString keptRoomId() const { return keptRoomId_; }
   KeyedListModel<RoomMemberRow>* members() { return &members_; }
   // The live connection, if any.
-  LobbyConnection* connection() const { return connection_; }
+  ServerConnection* connection() const { return connection_; }
 
  signals:
   void inputsChanged();
@@ -92,7 +92,7 @@ class LobbyPageState : public QObject {
   void gameRequested(glimmora::IGameRepository* repository);
 
  private:
-  void onConnectionFailed(LobbyConnection* connection, const QString& error);
+  void onConnectionFailed(ServerConnection* connection, const QString& error);
   // The connection has ended: the room, if any, is kept to rejoin on the next one.
   void leaveRoom(bool keepToRejoin);
   void onRoomUpdate(const Json& data);
@@ -103,7 +103,7 @@ class LobbyPageState : public QObject {
   void forgetConnection();
   void setStatus(const QString& text);
 
-  LobbyConnectionFactory factory_;
+  ServerConnectionFactory factory_;
   QPointer<IdentityCell> identity_;
   QPointer<GameplaySettingsNotifier> gameplaySettings_;
 
@@ -121,7 +121,9 @@ class LobbyPageState : public QObject {
   bool closed_ = false;
 
   // A child of this state.
-  LobbyConnection* connection_ = nullptr;
+  ServerConnection* connection_ = nullptr;
+  // The game screen's view of connection_, made with the first game started on it; its child.
+  IGameRepository* game_ = nullptr;
   bool connectionHandedOver_ = false;
   // A game screen was opened and the lobby has not been shown again since.
   bool gameShown_ = false;

@@ -29,7 +29,7 @@ Item {
                 height: root.height
             })
             tryVerify(() => page.pageState.hasState)
-            tryVerify(() => page.pageState.isMyTurn)
+            tryVerify(() => page.pageState.board.isMyTurn)
             return page
         }
 
@@ -50,7 +50,7 @@ Item {
 
         // Three colours from piles that hold some; a reserve once three takes filled the hand.
         function playLocalTurn(page, turn) {
-            const state = page.pageState
+            const state = page.pageState.selection
             if (turn < 3) {
                 for (const gem of ["white", "blue", "green", "red", "black"]) {
                     if (Object.keys(state.selectedGems).length < 3
@@ -58,7 +58,7 @@ Item {
                         state.takeGem(gem)
                     }
                 }
-                state.onConfirm()
+                state.confirm()
             } else {
                 state.tapCard(shown(page, "boardCard")[0].cardId)
                 state.chooseDialogCard(true)
@@ -77,7 +77,7 @@ Item {
                 playLocalTurn(page, turn)
                 // The bot's pause and search, then the turn is the local player's again.
                 tryVerify(() => log.count === 2 * turn + 2, 10000)
-                tryVerify(() => page.pageState.isMyTurn && !page.pageState.isProcessing, 10000)
+                tryVerify(() => page.pageState.board.isMyTurn && !page.pageState.isProcessing, 10000)
 
                 // Newest first: the bot's turn, then the local player's.
                 const entries = shown(log, "logEntry").sort((a, b) => a.y - b.y)
@@ -89,7 +89,7 @@ Item {
                 compare(findChild(entries[1], "logAction").text, turn < 3 ? "took" : "reserved")
 
                 // The bot's panel is lit; the page's own move lit nothing of its own.
-                compare(page.pageState.lastMove.playerId, "bot_0")
+                compare(page.pageState.log.lastMove.playerId, "bot_0")
                 const glow = findChild(shown(page, "opponentEntry")[0], "opponentGlow")
                 verify(glow.lit)
                 tryVerify(() => glow.opacity > 0)
@@ -110,8 +110,8 @@ Item {
             Providers.visualSettingsProvider.toggle(false)
             const page = openLocalGame()
             playLocalTurn(page, 0)
-            tryVerify(() => page.pageState.isMyTurn && !page.pageState.isProcessing
-                      && page.pageState.lastMove.playerId === "bot_0", 10000)
+            tryVerify(() => page.pageState.board.isMyTurn && !page.pageState.isProcessing
+                      && page.pageState.log.lastMove.playerId === "bot_0", 10000)
             const glow = findChild(shown(page, "opponentEntry")[0], "opponentGlow")
             compare(glow.opacity, 0.85)
             wait(1500)

@@ -287,13 +287,13 @@ Item {
             tryVerify(() => shown(block, "boardCard").length === 3)
             const cards = shown(block, "boardCard")
             mouseMove(cards[1])
-            tryCompare(game.page.pageState, "hoveredCardId", "fx_t2_1")
+            tryCompare(game.page.pageState.pointer, "hoveredCardId", "fx_t2_1")
             verify(cards[1].hovered)
             verify(!cards[0].hovered)
             // The hovered card is bought by another player: it and its enlargement go, its
             // neighbours stay as they were.
             game.fixture.showTierCards(2, 1)
-            tryCompare(game.page.pageState, "hoveredCardId", "")
+            tryCompare(game.page.pageState.pointer, "hoveredCardId", "")
             tryVerify(() => shown(block, "boardCard").length === 1)
             verify(shown(block, "boardCard")[0] === cards[0])
         }

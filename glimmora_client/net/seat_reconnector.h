@@ -11,19 +11,18 @@
 #include <QTimer>
 #include <memory>
 
-#include "glimmora_client/repository/game_repository.h"
-#include "glimmora_client/repository/reconnect_schedule.h"
-#include "glimmora_client/ui/lobby/lobby_connection.h"
+#include "glimmora_client/net/reconnect_schedule.h"
+#include "glimmora_client/net/server_connection.h"
 
 namespace glimmora {
 
-class GameReconnector : public QObject {
+class SeatReconnector : public QObject {
   Q_OBJECT
 
  public:
-  GameReconnector(SeatAddress seat, LobbyConnectionFactory factory, ReconnectPolicy policy,
+  SeatReconnector(SeatAddress seat, ServerConnectionFactory factory, ReconnectPolicy policy,
                   QObject* parent = nullptr);
-  ~GameReconnector() override;
+  ~SeatReconnector() override;
 
   // Starts a round of attempts; the give-up time counts from now.
   void start();
@@ -31,12 +30,12 @@ class GameReconnector : public QObject {
   void stop();
   bool isRunning() const { return running_; }
   // The connection that found the seat, once `reconnected` has been emitted; the caller owns it.
-  std::unique_ptr<LobbyConnection> takeConnection() { return std::move(found_); }
+  std::unique_ptr<ServerConnection> takeConnection() { return std::move(found_); }
 
  signals:
   void attemptStarted(int attempt);
-  // takeConnection() gives a connection seated in the room whose repository holds the server's
-  // state of the game.
+  // takeConnection() gives a connection seated in the room that holds the server's state of the
+  // game.
   void reconnected();
   // No way back: `refused` when the server said no (the room gone, the token refused), otherwise
   // the give-up time has passed. `message` is the server's refusal or the last attempt's error.
@@ -51,16 +50,16 @@ class GameReconnector : public QObject {
   void dropAttempt();
 
   SeatAddress seat_;
-  LobbyConnectionFactory factory_;
+  ServerConnectionFactory factory_;
   ReconnectPolicy policy_;
   QElapsedTimer sinceStart_;
   QTimer nextAttempt_;
   QTimer attemptTimeout_;
   QTimer giveUpTimer_;
   // The attempt under way; its login is acknowledged once `loggedIn_`.
-  std::unique_ptr<LobbyConnection> attempt_;
+  std::unique_ptr<ServerConnection> attempt_;
   bool loggedIn_ = false;
-  std::unique_ptr<LobbyConnection> found_;
+  std::unique_ptr<ServerConnection> found_;
   int attempts_ = 0;
   bool running_ = false;
   QString lastError_;

@@ -1,4 +1,4 @@
-#include "glimmora_client/ui/lobby/server_event.h"
+#include "glimmora_client/net/server_event.h"
 
 namespace glimmora {
 

@@ -1,5 +1,5 @@
 // The back-off, as a pure function of the attempts made and the time gone.
-#include "glimmora_client/repository/reconnect_schedule.h"
+#include "glimmora_client/net/reconnect_schedule.h"
 
 #include <algorithm>
 

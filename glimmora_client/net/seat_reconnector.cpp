@@ -1,8 +1,8 @@
 // Everything runs on the user-interface thread. A connection given up is disconnected before it
 // is released, so nothing it still reports reaches a later attempt.
-#include "glimmora_client/ui/game/game_reconnector.h"
+#include "glimmora_client/net/seat_reconnector.h"
 
-#include "glimmora_client/ui/lobby/server_event.h"
+#include "glimmora_client/net/server_event.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -23,13 +23,13 @@ QString errorMessage(const Json& data) {
 
 }  // namespace
 
-GameReconnector::GameReconnector(SeatAddress seat, LobbyConnectionFactory factory,
+SeatReconnector::SeatReconnector(SeatAddress seat, ServerConnectionFactory factory,
                                  ReconnectPolicy policy, QObject* parent)
     : QObject(parent), seat_(std::move(seat)), factory_(std::move(factory)), policy_(policy) {
   for (QTimer* timer : {&nextAttempt_, &attemptTimeout_, &giveUpTimer_}) {
     timer->setSingleShot(true);
   }
-  connect(&nextAttempt_, &QTimer::timeout, this, &GameReconnector::beginAttempt);
+  connect(&nextAttempt_, &QTimer::timeout, this, &SeatReconnector::beginAttempt);
   connect(&attemptTimeout_, &QTimer::timeout, this,
           [this] { attemptFailed(QStringLiteral("The server did not answer in time")); });
   connect(&giveUpTimer_, &QTimer::timeout, this, [this] {
@@ -38,11 +38,11 @@ GameReconnector::GameReconnector(SeatAddress seat, LobbyConnectionFactory factor
   });
 }
 
-GameReconnector::~GameReconnector() {
+SeatReconnector::~SeatReconnector() {
   stop();
 }
 
-void GameReconnector::start() {
+void SeatReconnector::start() {
   stop();
   running_ = true;
   attempts_ = 0;
@@ -52,7 +52,7 @@ void GameReconnector::start() {
   scheduleNext();
 }
 
-void GameReconnector::stop() {
+void SeatReconnector::stop() {
   running_ = false;
   nextAttempt_.stop();
   attemptTimeout_.stop();
@@ -60,7 +60,7 @@ void GameReconnector::stop() {
   dropAttempt();
 }
 
-void GameReconnector::scheduleNext() {
+void SeatReconnector::scheduleNext() {
   std::optional<std::chrono::milliseconds> delay =
       reconnectDelay(policy_, attempts_, std::chrono::milliseconds(sinceStart_.elapsed()));
   // Without another attempt the give-up timer ends the round.
@@ -69,7 +69,7 @@ void GameReconnector::scheduleNext() {
   }
 }
 
-void GameReconnector::beginAttempt() {
+void SeatReconnector::beginAttempt() {
   if (!running_) {
     return;
   }
@@ -84,14 +84,14 @@ void GameReconnector::beginAttempt() {
     attempt_.reset();
     return attemptFailed(QString::fromStdString(errorText(error)));
   }
-  LobbyConnection* connection = attempt_.get();
-  connect(connection, &LobbyConnection::eventReceived, this, &GameReconnector::onEvent);
-  connect(connection, &LobbyConnection::connectionFailed, this, &GameReconnector::attemptFailed);
+  ServerConnection* connection = attempt_.get();
+  connect(connection, &ServerConnection::eventReceived, this, &SeatReconnector::onEvent);
+  connect(connection, &ServerConnection::connectionFailed, this, &SeatReconnector::attemptFailed);
   attemptTimeout_.start(policy_.attemptTimeout);
   connection->loginWithId(seat_.playerId, seat_.name);
 }
 
-void GameReconnector::onEvent(const Json& event) {
+void SeatReconnector::onEvent(const Json& event) {
   std::optional<ServerEvent> read = readServerEvent(event);
   if (!attempt_ || !read) {
     return;
@@ -109,10 +109,8 @@ void GameReconnector::onEvent(const Json& event) {
       giveUp(message, true);
     }
   } else if (loggedIn_ && (type == "game_started" || type == "game_update")) {
-    try {
-      attempt_->repository()->currentState();
-    } catch (const std::exception&) {
-      // A state the repository could not read: the game goes on without this one.
+    if (!attempt_->state()) {
+      // A message without a state the connection could read: the game goes on without this one.
       return;
     }
     attemptTimeout_.stop();
@@ -124,7 +122,7 @@ void GameReconnector::onEvent(const Json& event) {
   }
 }
 
-void GameReconnector::attemptFailed(const QString& why) {
+void SeatReconnector::attemptFailed(const QString& why) {
   if (!running_) {
     return;
   }
@@ -134,7 +132,7 @@ void GameReconnector::attemptFailed(const QString& why) {
   scheduleNext();
 }
 
-void GameReconnector::giveUp(const QString& message, bool refused) {
+void SeatReconnector::giveUp(const QString& message, bool refused) {
   if (!running_) {
     return;
   }
@@ -142,12 +140,12 @@ void GameReconnector::giveUp(const QString& message, bool refused) {
   emit failed(message, refused);
 }
 
-void GameReconnector::dropAttempt() {
+void SeatReconnector::dropAttempt() {
   if (!attempt_) {
     return;
   }
   disconnect(attempt_.get(), nullptr, this, nullptr);
-  attempt_->repository()->dispose();
+  attempt_->close();
   // Possibly inside one of its own signals.
   attempt_.release()->deleteLater();
 }

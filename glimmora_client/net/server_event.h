@@ -1,6 +1,6 @@
-// A message from the game server as the lobby and the reconnecting game screen read it: its type
-// and its data. Server messages are outside input, so whatever is missing or of the wrong kind
-// reads as nothing rather than failing.
+// A message from the game server as the lobby and the seat reconnector read it: its type and its
+// data. Server messages are outside input, so whatever is missing or of the wrong kind reads as
+// nothing rather than failing.
 #pragma once
 
 #include <QString>

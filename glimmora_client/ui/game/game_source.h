@@ -1,0 +1,50 @@
+// Where the parts of the game screen read the game from: the state the screen shows (the one
+// current state of the screen, taken from the repository when the screen draws), the seats, and
+// who the local player is.
+#pragma once
+
+#include <QPointer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/repository/game_repository.h"
+#include "glimmora_shared/models/game_state.h"
+
+namespace glimmora {
+
+class GameSource {
+ public:
+  // Guarded: a repository handed in may be destroyed before the screen.
+  IGameRepository* repository() const { return repository_; }
+  void setRepository(IGameRepository* repository) { repository_ = repository; }
+  IdentityCell* identity() const { return identity_; }
+  void setIdentity(IdentityCell* identity) { identity_ = identity; }
+  // The seats given to the screen; empty for an online game.
+  const std::vector<PlayerIdentity>& players() const { return players_; }
+  void setPlayers(std::vector<PlayerIdentity> players) { players_ = std::move(players); }
+
+  // The state the screen shows; none before the repository's first.
+  const std::optional<GameState>& state() const { return state_; }
+  // Takes the repository's latest state as the one shown.
+  void update();
+  // The seats given, or an online game's seats as `state` lists them.
+  std::vector<PlayerIdentity> seats(const std::optional<GameState>& state) const;
+  std::optional<PlayerIdentity> localIdentity() const;
+  // The local player's holdings in `state`; null when the player has no seat there.
+  const PlayerState* localPlayer(const GameState& state) const;
+  // A card on the board of `state` or in the local player's hand.
+  std::optional<GlimmoraCard> findCard(const GameState& state, const std::string& cardId) const;
+
+ private:
+  QPointer<IGameRepository> repository_;
+  QPointer<IdentityCell> identity_;
+  std::vector<PlayerIdentity> players_;
+  std::optional<GameState> state_;
+};
+
+// Whether the card lies face up on the board of `state`.
+bool isOnBoard(const GameState& state, const GlimmoraCard& card);
+
+}  // namespace glimmora
