@@ -7,7 +7,7 @@
 
 namespace glimmora {
 
-void openGame(AppWindow& window, const std::vector<PlayerIdentity>& players,
+void pushGame(AppWindow& window, const std::vector<PlayerIdentity>& players,
               IGameRepository* repository, int botPauseMs) {
   // The names are the driver's own, so that none hides a property of the stack.
   window.callStack(
@@ -17,6 +17,11 @@ void openGame(AppWindow& window, const std::vector<PlayerIdentity>& players,
       {{"harnessPlayers", seatsData(players)},
        {"harnessRepository", QVariant::fromValue<QObject*>(repository)},
        {"harnessPause", botPauseMs}});
+}
+
+void openGame(AppWindow& window, const std::vector<PlayerIdentity>& players,
+              IGameRepository* repository, int botPauseMs) {
+  pushGame(window, players, repository, botPauseMs);
   window.find("gamePage");
 }
 

@@ -16,6 +16,10 @@ class GamePageState;
 // repository, a game on that repository (as the lobby opens an online one).
 void openGame(AppWindow& window, const std::vector<PlayerIdentity>& players,
               IGameRepository* repository, int botPauseMs);
+// Pushes the game page as openGame does without waiting for it: a finished game's page gives way
+// to its victory page at once, so the caller waits for what it expects to see.
+void pushGame(AppWindow& window, const std::vector<PlayerIdentity>& players,
+              IGameRepository* repository, int botPauseMs);
 
 GamePageState& gamePageState(AppWindow& window);
 

@@ -127,13 +127,15 @@ QImage captureScene(const SceneRequest& request) {
     window.settle(scene == "last-move" ? 350 : 1500);
     return window.grab();
   }
-  playRounds(prepared.game(), scene == "victory" ? -1 : request.rounds);
-  openGame(window, seats, &prepared, 0);
   if (scene == "victory") {
+    playRounds(prepared.game(), -1);
+    pushGame(window, seats, &prepared, 0);
     window.find("victoryPage");
     window.settle(1500);
     return window.grab();
   }
+  playRounds(prepared.game(), request.rounds);
+  openGame(window, seats, &prepared, 0);
   window.find("boardCard");
   window.settle(600);
 
