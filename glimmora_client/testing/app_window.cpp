@@ -29,16 +29,22 @@ bool isShown(const QQuickItem* item) {
 
 // Shown items by name in the visual tree: a pushed page and a repeater's delegates need not be
 // QObject children of the window, but every item on screen is a visual descendant of it.
-void collectShown(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
+void collectShown(QQuickItem* item, const std::function<bool(const QQuickItem&)>& wanted,
+                  QList<QQuickItem*>& found) {
   if (!isShown(item)) {
     return;
   }
-  if (item->objectName() == objectName) {
+  if (wanted(*item)) {
     found.append(item);
   }
   for (QQuickItem* child : item->childItems()) {
-    collectShown(child, objectName, found);
+    collectShown(child, wanted, found);
   }
+}
+
+void collectShown(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found) {
+  collectShown(
+      item, [&](const QQuickItem& shown) { return shown.objectName() == objectName; }, found);
 }
 
 // A popup between open and opened, or closing and closed, still takes the presses over it: a
@@ -64,6 +70,48 @@ bool animating(const QObject& root) {
     }
     return false;
   });
+}
+
+// The clocks on screen start again: the turn countdown from the turn's full time, each running
+// busy indicator from its first frame. Returns the indicators stopped, for `startSpinners`;
+// `window` has drawn one frame without them, which ends their animations.
+QList<QQuickItem*> restartClocks(QQuickWindow& window) {
+  QQuickItem* root = window.contentItem();
+  while (root->parentItem() != nullptr) {
+    root = root->parentItem();
+  }
+  QList<QQuickItem*> headers;
+  collectShown(root, QStringLiteral("gameHud"), headers);
+  for (QQuickItem* header : headers) {
+    auto* countdown = header->property("countdown").value<QObject*>();
+    const int duration = header->property("turnDuration").toInt();
+    if (countdown != nullptr) {
+      QMetaObject::invokeMethod(countdown, "start", Q_ARG(int, duration));
+    }
+  }
+  QList<QQuickItem*> indicators;
+  collectShown(
+      root, [](const QQuickItem& shown) { return shown.inherits("QQuickBusyIndicator"); },
+      indicators);
+  QList<QQuickItem*> spinners;
+  for (QQuickItem* indicator : indicators) {
+    auto* spinner = indicator->property("contentItem").value<QQuickItem*>();
+    if (indicator->property("running").toBool() && spinner != nullptr &&
+        spinner->property("running").isValid()) {
+      spinner->setProperty("running", false);
+      spinners.append(spinner);
+    }
+  }
+  if (!spinners.isEmpty()) {
+    (void)window.grabWindow();
+  }
+  return spinners;
+}
+
+void startSpinners(const QList<QQuickItem*>& spinners) {
+  for (QQuickItem* spinner : spinners) {
+    spinner->setProperty("running", true);
+  }
 }
 
 void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
@@ -235,6 +283,9 @@ void AppWindow::settle(int ms) {
 }
 
 QImage AppWindow::grab() {
+  // The picture is the last thing a scene does, so the bindings of `running` broken here no
+  // longer matter.
+  startSpinners(restartClocks(*window_));
   return window_->grabWindow();
 }
 

@@ -87,6 +87,10 @@ class AppWindow {
   void type(const QString& text);
   // Lets animations and queued work run for `ms` milliseconds.
   void settle(int ms = 400);
+  // The window's picture, its clocks started again first (the turn countdown from the turn's full
+  // time, each busy indicator from its first frame), so that a scene gives the same picture
+  // however long it took to set up. The indicators' `running` bindings are broken: take the
+  // picture last.
   QImage grab();
 
  private:
