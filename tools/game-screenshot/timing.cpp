@@ -1,4 +1,4 @@
-// glimmora-game-timing [--moves N] [--log open|folded]
+// glimmora-game-timing [--moves N] [--log open|folded] [--size WxH]
 // Measures the game screen headless: the time from pressing confirm to the first frame that shows
 // the new state, the work of each frame while the new states arrive (the local move's and the
 // bots'), and the frame times while a board card's hover enlargement animates.
@@ -201,13 +201,15 @@ int main(int argc, char** argv) {
   const QCommandLineOption movesOption("moves", "Local moves to time (default 20).", "N");
   const QCommandLineOption logOption("log", "The game log, open or folded (default open).",
                                      "open|folded");
-  command.parser().addOptions({movesOption, logOption});
+  const QCommandLineOption sizeOption = screenshot::ToolCommandLine::sizeOption();
+  command.parser().addOptions({movesOption, logOption, sizeOption});
   command.process(QCoreApplication::arguments());
   const int moves = command.wholeNumber(movesOption, 20, 1, kMostMoves);
   const bool logFolded = command.choice(logOption, "open", {"open", "folded"}) == "folded";
+  const QSize size = command.windowSize(sizeOption);
   prepareQmlApplication();
   try {
-    AppWindow window;
+    AppWindow window(QStringLiteral("dark"), size);
     window.waitForPage("welcomePage");
     window.setLocalPlayer(PlayerIdentity("local-player", "Ada", "avatar_1"));
     FrameClock frames(window.window());
@@ -225,8 +227,8 @@ int main(int argc, char** argv) {
                           QSGRendererInterface::Software
                       ? "software"
                       : "hardware interface (RHI)")
-              << ", window 1100 x 700, offscreen, game log " << (logFolded ? "folded" : "open")
-              << "\n";
+              << ", window " << size.width() << " x " << size.height() << ", offscreen, game log "
+              << (logFolded ? "folded" : "open") << "\n";
     ConfirmFigures confirmed = confirmToRedraw(window, frames, moves);
     print("confirm to redrawn state", confirmed.toRedraw);
     print("frame work while new states arrive (sync to swap)", confirmed.frameWork);

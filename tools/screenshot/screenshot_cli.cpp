@@ -95,6 +95,16 @@ QString ToolCommandLine::choice(const QCommandLineOption& option, const QString&
   return value;
 }
 
+QCommandLineOption ToolCommandLine::sizeOption() {
+  return {"size", "The window's size, WIDTHxHEIGHT (default 1100x700).", "WxH"};
+}
+
+QSize ToolCommandLine::windowSize(const QCommandLineOption& option) const {
+  const QPoint size =
+      numberPair(option, 'x', 1, kLargestSide, "WIDTHxHEIGHT").value_or(QPoint(1100, 700));
+  return {size.x(), size.y()};
+}
+
 QString ToolCommandLine::choice(int index, const QString& name, const QStringList& choices) const {
   const QString value = parser_.positionalArguments().value(index);
   if (!choices.contains(value)) {
@@ -115,7 +125,7 @@ ScreenshotCommandLine::ScreenshotCommandLine(const QString& description, const Q
     : ToolCommandLine(description),
       subjectName_(subject.toUpper()),
       subjects_(subjects),
-      sizeOption_("size", "The window's size, WIDTHxHEIGHT (default 1100x700).", "WxH") {
+      sizeOption_(sizeOption()) {
   parser().addPositionalArgument(subjectName_, subjects.join(", "));
   parser().addPositionalArgument("THEME", "dark, light or system");
   parser().addPositionalArgument("OUTPUT.png", "Where the picture goes.");
@@ -127,9 +137,7 @@ void ScreenshotCommandLine::process(const QStringList& arguments) {
   subject_ = choice(0, subjectName_, subjects_);
   theme_ = choice(1, "THEME", {"dark", "light", "system"});
   output_ = parser().positionalArguments().value(2);
-  const QPoint size =
-      numberPair(sizeOption_, 'x', 1, kLargestSide, "WIDTHxHEIGHT").value_or(QPoint(1100, 700));
-  size_ = QSize(size.x(), size.y());
+  size_ = windowSize(sizeOption_);
 }
 
 int runScreenshotTool(int& argc, char** argv, ScreenshotCommandLine& command,

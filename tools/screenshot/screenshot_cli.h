@@ -19,6 +19,9 @@ namespace glimmora::screenshot {
 // application object exists.
 void preferOffscreenPlatform();
 
+// Larger pictures than this are no screen a player has.
+inline constexpr int kLargestSide = 8192;
+
 class ToolCommandLine {
  public:
   explicit ToolCommandLine(const QString& description);
@@ -38,6 +41,11 @@ class ToolCommandLine {
   // the option is not given; ends with 2, naming `form`, when the value is not that.
   std::optional<QPoint> numberPair(const QCommandLineOption& option, QChar separator, int min,
                                    int max, const QString& form) const;
+  // --size WxH, the window's size, for windowSize().
+  static QCommandLineOption sizeOption();
+  // The window's size given by `option` (see sizeOption()), or 1100x700 when it is not given;
+  // ends with 2 when the value is not two whole numbers from 1 to kLargestSide joined by an x.
+  QSize windowSize(const QCommandLineOption& option) const;
   // The option's value, or `fallback`, when it is one of `choices`; ends with 2 otherwise.
   QString choice(const QCommandLineOption& option, const QString& fallback,
                  const QStringList& choices) const;
@@ -52,9 +60,6 @@ class ToolCommandLine {
   // The program's file name, which the messages begin with.
   QString tool_;
 };
-
-// Larger pictures than this are no screen a player has.
-inline constexpr int kLargestSide = 8192;
 
 // SUBJECT THEME OUTPUT.png [--size WxH]: what every screenshot tool takes.
 class ScreenshotCommandLine : public ToolCommandLine {
