@@ -15,6 +15,20 @@ namespace glimmora {
 
 namespace {
 
+// A server message nests a few levels (a state, its cards, their costs). Copying or printing a
+// value recurses once per level, so a message nested deeper is refused while it is read.
+constexpr int kDeepestNesting = 32;
+
+Json parseMessage(const std::string& text) {
+  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kDeepestNesting) {
+      throw JsonTypeError("server message: nested deeper than " + std::to_string(kDeepestNesting) +
+                          " levels");
+    }
+    return true;
+  });
+}
+
 QString qText(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -147,7 +161,7 @@ void ServerConnection::opened() {
 
 void ServerConnection::receive(const QString& text) {
   try {
-    Json message = Json::parse(text.toStdString());
+    Json message = parseMessage(text.toStdString());
     if (!message.is_object()) {
       throw JsonTypeError("server message: expected object, got " + jsonKindName(message));
     }

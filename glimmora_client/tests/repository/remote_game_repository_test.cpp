@@ -262,6 +262,9 @@ TEST_F(RemoteGameRepositoryTest, DropsMalformedMessagesWithAParseErrorLine) {
       frame({{"type", "game_update"}, {"data", {{"state", dealtState()}, {"players", "all"}}}}),
       frame({{"type", "game_update"},
              {"data", {{"state", dealtState()}, {"players", Json::array({badPlayer})}}}}),
+      // Nested deeper than any message: copying or printing it would recurse once per level.
+      QString(R"({"type":"error","data":{"message":)") + QString(100000, '[') +
+          QString(100000, ']') + "}}",
   };
   for (const QString& text : malformed) {
     {
