@@ -160,6 +160,11 @@ void ServerConnection::opened() {
 }
 
 void ServerConnection::receive(const QString& text) {
+  // A closing socket still hands on the frames it had read: the seat and the state a closed
+  // connection reports stay those it had.
+  if (closed_) {
+    return;
+  }
   try {
     Json message = parseMessage(text.toStdString());
     if (!message.is_object()) {

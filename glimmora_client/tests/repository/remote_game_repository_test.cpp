@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "fake_server_connection.h"
 #include "glimmora_client/net/websocket_connection.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 #include "glimmora_shared/util/errors.h"
@@ -331,6 +332,22 @@ TEST_F(RemoteGameRepositoryTest, KnowsItsSeatOnceAcknowledgedAndTellsTheCloseCod
   server_.closeClient(1012);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !closeCodes_.empty(); }, kPatienceMs));
   EXPECT_EQ(closeCodes_, std::vector<int>{1012}) << losses_.join(",").toStdString();
+}
+
+// A socket that is closing still hands on the frames it had read: they change nothing.
+TEST(ServerConnectionTest, AClosedConnectionKeepsItsSeatAndStateWhateverArrives) {
+  FakeServerConnection connection;
+  connection.loginWithId("u-1", "Ann");
+  connection.serverSends("login_ack", {{"playerId", "u-1"}});
+  connection.serverSends("joined_room", {{"roomId", "R1"}});
+  connection.close();
+  connection.serverSends("login_ack", {{"playerId", "u-2"}});
+  connection.serverSends("room_created", {{"roomId", "R2"}});
+  connection.serverSends("game_started", {{"initialState", dealtState()}});
+  ASSERT_TRUE(connection.seatAddress().has_value());
+  EXPECT_EQ(connection.seatAddress()->playerId, "u-1");
+  EXPECT_EQ(connection.seatAddress()->roomId, "R1");
+  EXPECT_FALSE(connection.state().has_value());
 }
 
 TEST_F(RemoteGameRepositoryTest, AConnectionFailureGoesToTheLogAndTheEventStream) {
