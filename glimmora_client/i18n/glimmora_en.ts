@@ -486,6 +486,14 @@
         <translation>Particles and visual flair</translation>
     </message>
     <message>
+        <source>Gem Shapes</source>
+        <translation>Gem Shapes</translation>
+    </message>
+    <message>
+        <source>A shape on each gem colour, to tell gems apart without colour</source>
+        <translation>A shape on each gem colour, to tell gems apart without colour</translation>
+    </message>
+    <message>
         <source>AUDIO</source>
         <translation>AUDIO</translation>
     </message>

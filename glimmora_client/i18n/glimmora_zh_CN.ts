@@ -486,6 +486,14 @@
         <translation>粒子与视觉特效</translation>
     </message>
     <message>
+        <source>Gem Shapes</source>
+        <translation>宝石形状</translation>
+    </message>
+    <message>
+        <source>A shape on each gem colour, to tell gems apart without colour</source>
+        <translation>每种宝石颜色带一个形状，不靠颜色也能分辨宝石</translation>
+    </message>
+    <message>
         <source>AUDIO</source>
         <translation>音频</translation>
     </message>

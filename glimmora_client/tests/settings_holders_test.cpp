@@ -40,9 +40,9 @@ TEST_F(SettingsHoldersTest, HoldersStartFromTheStoredValues) {
   store_->values = {{"theme_mode", "light"}, {"enable_effects", "false"},
                     {"bgm_volume", "0.1"},   {"sfx_volume", "0.2"},
                     {"turn_duration", "90"}, {"server_url", "wss://example.org"},
-                    {"turn_alert", "false"}};
+                    {"turn_alert", "false"}, {"gem_marks", "false"}};
   EXPECT_EQ(container_.themeProvider()->state(), Mode::Light);
-  EXPECT_EQ(container_.visualSettingsProvider()->state(), VisualSettings(false, 0.1, 0.2));
+  EXPECT_EQ(container_.visualSettingsProvider()->state(), VisualSettings(false, 0.1, 0.2, false));
   EXPECT_EQ(container_.gameplaySettingsProvider()->state(), GameplaySettings(90, false));
   EXPECT_EQ(container_.serverConfigProvider()->state(), "wss://example.org");
 }
@@ -74,12 +74,16 @@ TEST_F(SettingsHoldersTest, UpdatesChangeTheStateBeforeTheyStore) {
   watched(container_.visualSettingsProvider())->updateBgmVolume(0.25);
   container_.visualSettingsProvider()->updateSfxVolume(0.75);
   container_.visualSettingsProvider()->toggle(false);
+  container_.visualSettingsProvider()->showGemMarks(false);
   watched(container_.serverConfigProvider())->setUrl("ws://example.org:8080");
   EXPECT_THAT(events_, ElementsAre("state", "write theme_mode=light",  //
                                    "state", "write bgm_volume=0.25", "write sfx_volume=0.8",
                                    "state", "write bgm_volume=0.25", "write sfx_volume=0.75",
                                    "state", "write enable_effects=false",  //
+                                   "state", "write gem_marks=false",       //
                                    "state", "write server_url=ws://example.org:8080"));
+  EXPECT_FALSE(container_.visualSettingsProvider()->state().gemMarks());
+  EXPECT_FALSE(container_.visualSettingsProvider()->state().enableEffects());
 }
 
 TEST_F(SettingsHoldersTest, GameplaySettingsAreStoredBeforeTheStateChanges) {

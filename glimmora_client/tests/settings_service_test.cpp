@@ -51,6 +51,7 @@ TEST_F(SettingsServiceTest, FirstRunGivesEveryDefaultAndWritesNothing) {
   EXPECT_EQ(service.loadAudioSettings().bgm, 0.5);
   EXPECT_EQ(service.loadAudioSettings().sfx, 0.8);
   EXPECT_TRUE(service.loadVisualSettings());
+  EXPECT_TRUE(service.loadGemMarks());
   EXPECT_EQ(service.loadTurnDuration(), 45);
   EXPECT_TRUE(service.loadTurnAlert());
   EXPECT_EQ(service.loadServerConfig(), "ws://localhost:8080");
@@ -66,6 +67,7 @@ TEST_F(SettingsServiceTest, EveryKeySurvivesARestartUnchecked) {
   service.saveThemeMode("sepia");
   service.saveAudioSettings(1.5, 0.0);
   service.saveVisualSettings(false);
+  service.saveGemMarks(false);
   service.saveTurnDuration(-7);
   service.saveTurnAlert(false);
   service.saveServerConfig("not a url, really");
@@ -75,6 +77,7 @@ TEST_F(SettingsServiceTest, EveryKeySurvivesARestartUnchecked) {
     EXPECT_EQ(reader.loadAudioSettings().bgm, 1.5);
     EXPECT_EQ(reader.loadAudioSettings().sfx, 0.0);
     EXPECT_FALSE(reader.loadVisualSettings());
+    EXPECT_FALSE(reader.loadGemMarks());
     EXPECT_EQ(reader.loadTurnDuration(), -7);
     EXPECT_FALSE(reader.loadTurnAlert());
     EXPECT_EQ(reader.loadServerConfig(), "not a url, really");
@@ -116,6 +119,7 @@ TEST_F(SettingsServiceTest, AValueOfTheWrongTypeFailsItsLoad) {
       {"sfx_volume=nan", [](const SettingsService& s) { s.loadAudioSettings(); }},
       {"enable_effects=1", [](const SettingsService& s) { s.loadVisualSettings(); }},
       {"enable_effects=yes", [](const SettingsService& s) { s.loadVisualSettings(); }},
+      {"gem_marks=1", [](const SettingsService& s) { s.loadGemMarks(); }},
       {"turn_alert=0", [](const SettingsService& s) { s.loadTurnAlert(); }},
       {"theme_mode=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)",
        [](const SettingsService& s) { s.loadThemeMode(); }},

@@ -12,6 +12,7 @@ constexpr const char* kThemeModeKey = "theme_mode";
 constexpr const char* kBgmVolumeKey = "bgm_volume";
 constexpr const char* kSfxVolumeKey = "sfx_volume";
 constexpr const char* kEnableEffectsKey = "enable_effects";
+constexpr const char* kGemMarksKey = "gem_marks";
 constexpr const char* kTurnDurationKey = "turn_duration";
 constexpr const char* kTurnAlertKey = "turn_alert";
 constexpr const char* kServerUrlKey = "server_url";
@@ -136,6 +137,14 @@ bool SettingsService::loadVisualSettings() const {
 
 void SettingsService::saveVisualSettings(bool enableEffects) {
   store_->setValue(kEnableEffectsKey, enableEffects);
+}
+
+bool SettingsService::loadGemMarks() const {
+  return readBoolean(*store_, kGemMarksKey).value_or(kDefaultGemMarks);
+}
+
+void SettingsService::saveGemMarks(bool shown) {
+  store_->setValue(kGemMarksKey, shown);
 }
 
 int SettingsService::loadTurnDuration() const {

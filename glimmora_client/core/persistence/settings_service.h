@@ -27,6 +27,7 @@ class SettingsService {
   static constexpr double kDefaultBgmVolume = 0.5;
   static constexpr double kDefaultSfxVolume = 0.8;
   static constexpr bool kDefaultEnableEffects = true;
+  static constexpr bool kDefaultGemMarks = true;
   static constexpr int kDefaultTurnDuration = 45;
   static constexpr bool kDefaultTurnAlert = true;
   static constexpr const char* kDefaultServerUrl = "ws://localhost:8080";
@@ -41,6 +42,9 @@ class SettingsService {
 
   bool loadVisualSettings() const;
   void saveVisualSettings(bool enableEffects);
+
+  bool loadGemMarks() const;
+  void saveGemMarks(bool shown);
 
   int loadTurnDuration() const;
   void saveTurnDuration(int seconds);

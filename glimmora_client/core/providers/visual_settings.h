@@ -1,4 +1,5 @@
-// The effects flag and the two volumes, as one immutable value that QML reads field by field.
+// The effects flag, the two volumes and the gems' marks, as one immutable value that QML reads
+// field by field.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -13,25 +14,32 @@ class VisualSettings {
   Q_PROPERTY(bool enableEffects READ enableEffects CONSTANT)
   Q_PROPERTY(double bgmVolume READ bgmVolume CONSTANT)
   Q_PROPERTY(double sfxVolume READ sfxVolume CONSTANT)
+  // Each gem's shape drawn beside its colour, so gems are told apart without colour.
+  Q_PROPERTY(bool gemMarks READ gemMarks CONSTANT)
 
  public:
   struct Changes {
     std::optional<bool> enableEffects = std::nullopt;
     std::optional<double> bgmVolume = std::nullopt;
     std::optional<double> sfxVolume = std::nullopt;
+    std::optional<bool> gemMarks = std::nullopt;
   };
 
   VisualSettings() = default;
-  VisualSettings(bool enableEffects, double bgmVolume, double sfxVolume)
-      : enableEffects_(enableEffects), bgmVolume_(bgmVolume), sfxVolume_(sfxVolume) {}
+  VisualSettings(bool enableEffects, double bgmVolume, double sfxVolume, bool gemMarks = true)
+      : enableEffects_(enableEffects),
+        bgmVolume_(bgmVolume),
+        sfxVolume_(sfxVolume),
+        gemMarks_(gemMarks) {}
 
   bool enableEffects() const { return enableEffects_; }
   double bgmVolume() const { return bgmVolume_; }
   double sfxVolume() const { return sfxVolume_; }
+  bool gemMarks() const { return gemMarks_; }
 
   VisualSettings copyWith(const Changes& changes) const {
     return {changes.enableEffects.value_or(enableEffects_), changes.bgmVolume.value_or(bgmVolume_),
-            changes.sfxVolume.value_or(sfxVolume_)};
+            changes.sfxVolume.value_or(sfxVolume_), changes.gemMarks.value_or(gemMarks_)};
   }
 
   bool operator==(const VisualSettings&) const = default;
@@ -40,6 +48,7 @@ class VisualSettings {
   bool enableEffects_ = true;
   double bgmVolume_ = 0.5;
   double sfxVolume_ = 0.8;
+  bool gemMarks_ = true;
 };
 
 }  // namespace glimmora

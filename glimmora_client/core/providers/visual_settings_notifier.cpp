@@ -13,11 +13,11 @@ void storeVolumes(SettingsService& store, const VisualSettings& settings) {
 VisualSettingsNotifier::VisualSettingsNotifier(SettingsService& settings, QObject* parent)
     : QObject(parent),
       state_(settings, VisualSettings(), this, &VisualSettingsNotifier::stateChanged) {
-  // One value for the three fields: a bad one keeps all three at their defaults.
+  // One value for the four fields: a bad one keeps all four at their defaults.
   state_.load([](SettingsService& store) {
     const bool enableEffects = store.loadVisualSettings();
     const AudioSettings audio = store.loadAudioSettings();
-    return VisualSettings(enableEffects, audio.bgm, audio.sfx);
+    return VisualSettings(enableEffects, audio.bgm, audio.sfx, store.loadGemMarks());
   });
 }
 
@@ -33,6 +33,13 @@ void VisualSettingsNotifier::toggle(bool enabled) {
   state_.changeThenStore(state().copyWith({.enableEffects = enabled}),
                          [](SettingsService& store, const VisualSettings& chosen) {
                            store.saveVisualSettings(chosen.enableEffects());
+                         });
+}
+
+void VisualSettingsNotifier::showGemMarks(bool shown) {
+  state_.changeThenStore(state().copyWith({.gemMarks = shown}),
+                         [](SettingsService& store, const VisualSettings& chosen) {
+                           store.saveGemMarks(chosen.gemMarks());
                          });
 }
 

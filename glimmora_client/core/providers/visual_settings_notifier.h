@@ -1,5 +1,5 @@
-// The effects flag and volumes (visualSettingsProvider): loaded at creation, stored on every
-// change.
+// The effects flag, volumes and gem marks (visualSettingsProvider): loaded at creation, stored on
+// every change.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +26,7 @@ class VisualSettingsNotifier : public QObject {
   Q_INVOKABLE void updateSfxVolume(double volume);
   // Sets the flag to the argument; it does not invert the old value.
   Q_INVOKABLE void toggle(bool enabled);
+  Q_INVOKABLE void showGemMarks(bool shown);
 
  signals:
   void stateChanged(const glimmora::VisualSettings& previous,

@@ -22,6 +22,15 @@ Rectangle {
         color: GemPalette.display(box.gem)
         opacity: 0.28
     }
+    // A compact box has no room beside its count.
+    GemMark {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 3
+        visible: box.size >= 24 && Providers.visualSettingsProvider.state.gemMarks
+        gem: box.gem
+        size: box.size * 0.27
+    }
     Text {
         anchors.centerIn: parent
         text: box.count

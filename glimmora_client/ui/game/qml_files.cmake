@@ -22,6 +22,7 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/widgets/CardThumb.qml
   ui/game/widgets/GameHUD.qml
   ui/game/widgets/GemChip.qml
+  ui/game/widgets/GemMark.qml
   ui/game/widgets/GemPalette.qml
   ui/game/widgets/GemToken.qml
   ui/game/widgets/GlimmoraCardWidget.qml

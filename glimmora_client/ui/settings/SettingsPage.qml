@@ -86,6 +86,18 @@ Page {
                     onToggled: page.visual.toggle(checked)
                 }
             }
+            SettingTile {
+                Layout.fillWidth: true
+                title: qsTr("Gem Shapes")
+                subtitle: qsTr("A shape on each gem colour, to tell gems apart without colour")
+
+                Switch {
+                    objectName: "gemMarksSwitch"
+                    checked: page.visual.state.gemMarks
+                    Material.accent: GlimmoraColors.amber
+                    onToggled: page.visual.showGemMarks(checked)
+                }
+            }
             Divider {}
 
             SectionHeader { title: qsTr("AUDIO") }

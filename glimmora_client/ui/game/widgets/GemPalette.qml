@@ -29,9 +29,43 @@ QtObject {
         return "#9E9E9E"
     }
 
+    // A card's cost chip and a noble's requirements: a dark veil over the art, tinted with the
+    // gem's colour, under white numbers. Dark enough that the numbers read on the lightest art.
+    readonly property real chipVeil: 0.8
+    readonly property real chipTint: 0.25
+
     // Text drawn on a chip of the gem's display colour.
     function ink(gem) {
         return gem === "white" || gem === "gold" ? "#212121" : "#FFFFFF"
+    }
+
+    // The outline of the gem's mark (GemMark) in a unit square, closed: each gem its own shape.
+    function markOutline(gem) {
+        switch (gem) {
+        case "white": {
+            let circle = []
+            for (let i = 0; i <= 16; ++i) {
+                const angle = i * Math.PI / 8
+                circle.push(Qt.point(0.5 + 0.5 * Math.cos(angle), 0.5 + 0.5 * Math.sin(angle)))
+            }
+            return circle
+        }
+        case "blue":
+            return [Qt.point(0.5, 0), Qt.point(1, 0.5), Qt.point(0.5, 1), Qt.point(0, 0.5), Qt.point(0.5, 0)]
+        case "green":
+            return [Qt.point(0.3, 0), Qt.point(0.7, 0), Qt.point(0.85, 0.15), Qt.point(0.85, 0.85),
+                    Qt.point(0.7, 1), Qt.point(0.3, 1), Qt.point(0.15, 0.85), Qt.point(0.15, 0.15),
+                    Qt.point(0.3, 0)]
+        case "red":
+            return [Qt.point(0.08, 0.08), Qt.point(0.92, 0.08), Qt.point(0.92, 0.92), Qt.point(0.08, 0.92),
+                    Qt.point(0.08, 0.08)]
+        case "black":
+            return [Qt.point(0.5, 0), Qt.point(0.93, 0.25), Qt.point(0.93, 0.75), Qt.point(0.5, 1),
+                    Qt.point(0.07, 0.75), Qt.point(0.07, 0.25), Qt.point(0.5, 0)]
+        case "gold":
+            return [Qt.point(0.5, 0.04), Qt.point(1, 0.94), Qt.point(0, 0.94), Qt.point(0.5, 0.04)]
+        }
+        return []
     }
 
     function picture(gem) {

@@ -104,11 +104,20 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 5
+            visible: !bonusMark.visible
             glyph: Glyphs.diamond
             size: 18
             color: GemPalette.display(cardWidget.bonusGem)
             style: Text.Outline
             styleColor: Qt.rgba(0, 0, 0, 0.7)
+        }
+        GemMark {
+            id: bonusMark
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 6
+            gem: cardWidget.bonusGem
+            size: 16
         }
         Column {
             anchors.left: parent.left
@@ -126,7 +135,7 @@ Item {
                     width: chipRow.implicitWidth + 8
                     height: 15
                     radius: height / 2
-                    color: Qt.rgba(0, 0, 0, 0.55)
+                    color: Qt.rgba(0, 0, 0, GemPalette.chipVeil)
                     border.color: GemPalette.display(modelData.gem)
                     border.width: 1
 
@@ -134,14 +143,21 @@ Item {
                         anchors.fill: parent
                         radius: parent.radius
                         color: GemPalette.display(costChip.modelData.gem)
-                        opacity: 0.3
+                        opacity: GemPalette.chipTint
                     }
                     Row {
                         id: chipRow
                         anchors.centerIn: parent
                         spacing: 3
+                        GemMark {
+                            id: costMark
+                            anchors.verticalCenter: parent.verticalCenter
+                            gem: costChip.modelData.gem
+                            size: 7
+                        }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
+                            visible: !costMark.visible
                             width: 7
                             height: 7
                             radius: 3.5

@@ -68,7 +68,14 @@ Item {
         style: Text.Outline
         styleColor: Qt.rgba(0, 0, 0, 0.7)
     }
+    Rectangle {
+        anchors.fill: requirementColumn
+        anchors.margins: -2 * nobleCard.unit
+        radius: 3 * nobleCard.unit
+        color: Qt.rgba(0, 0, 0, GemPalette.chipVeil)
+    }
     Column {
+        id: requirementColumn
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.leftMargin: 6 * nobleCard.unit
@@ -90,6 +97,13 @@ Item {
                     color: GemPalette.display(requirement.modelData.gem)
                     border.color: Qt.rgba(0, 0, 0, 0.6)
                     border.width: 1
+
+                    GemMark {
+                        anchors.centerIn: parent
+                        gem: requirement.modelData.gem
+                        size: 6 * nobleCard.unit
+                        color: GemPalette.ink(requirement.modelData.gem)
+                    }
                 }
                 Text {
                     text: requirement.modelData.count
