@@ -16,11 +16,15 @@ LocalGameAutosave::~LocalGameAutosave() {
 }
 
 void LocalGameAutosave::store(const LocalGameSave& save) {
+  latest_ = save;
   schedule(encodeLocalGameSave(save));
+  emit latestChanged();
 }
 
 void LocalGameAutosave::clear() {
+  latest_.reset();
   schedule(std::nullopt);
+  emit latestChanged();
 }
 
 void LocalGameAutosave::waitForWrites() {

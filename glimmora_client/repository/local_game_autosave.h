@@ -25,12 +25,16 @@ class LocalGameAutosave final : public QObject {
   void store(const LocalGameSave& save);
   // Removes the save once the writes before it are done.
   void clear();
+  // The game last stored, until cleared.
+  const std::optional<LocalGameSave>& latest() const { return latest_; }
   // Returns once everything asked for so far is on the disk (or has failed).
   void waitForWrites();
 
  signals:
   // A save could not be written; the previous one stays. Told once until a write succeeds again.
   void writeFailed(const QString& problem);
+  // latest() changed.
+  void latestChanged();
 
  private:
   // Text to write, or nothing to clear.
@@ -40,6 +44,7 @@ class LocalGameAutosave final : public QObject {
   void drain();
 
   const LocalGameFile file_;
+  std::optional<LocalGameSave> latest_;
   std::mutex mutex_;
   std::optional<Job> waiting_;
   bool draining_ = false;

@@ -26,6 +26,7 @@ LocalGameSave savedGameUnderWay(int round) {
   play(TakeGems{"p0", {{Gem::white, 1}, {Gem::blue, 1}, {Gem::green, 1}}});
   play(ReserveFromPile{"p1", 3});
   play(ReserveCard{"p0", engine.state().tier1Cards()[0].id()});
+  play(Pass{"p1"});
   return LocalGameSave{.state = engine.state(),
                        .piles = {piles.pile(1), piles.pile(2), piles.pile(3)},
                        .turnSeconds = 45,

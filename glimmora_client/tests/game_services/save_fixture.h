@@ -1,5 +1,5 @@
 // A game under way for the save's tests: dealt from a fixed seed to one person and a bot, then
-// played a few moves, a pile reservation among them.
+// played a few moves, a pile reservation among them, to the person's turn.
 #pragma once
 
 #include "glimmora_client/repository/local_game_save.h"
