@@ -70,6 +70,22 @@
         <source>开始</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>每回合时限</source>
+        <translation>Time per turn</translation>
+    </message>
+    <message>
+        <source>不限时</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>新对局将取代保存的对局。</source>
+        <translation>A new game replaces the saved one.</translation>
+    </message>
 </context>
 <context>
     <name>CardDialog</name>
@@ -642,6 +658,35 @@
         <source>玩法说明</source>
         <translation>How to Play</translation>
     </message>
+    <message>
+        <source>上次保存的对局无法读取，已另存一份，不会覆盖。</source>
+        <translation>The saved game could not be read. It was set aside, not overwritten; a new game can begin.</translation>
+    </message>
+    <message>
+        <source>继续对局</source>
+        <translation>Continue Game</translation>
+    </message>
+    <message>
+        <source>第 %1 轮 · 对手：%2</source>
+        <extracomment>The saved game: its round and its opponents&apos; names.</extracomment>
+        <translation>Round %1 · Opponents: %2</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Abandon</translation>
+    </message>
+    <message>
+        <source>放弃保存的对局？</source>
+        <translation>Abandon the saved game?</translation>
+    </message>
+    <message>
+        <source>这局游戏将被删除，无法再继续。</source>
+        <translation>This game will be deleted and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>Keep</translation>
+    </message>
 </context>
 <context>
     <name>glimmora::GameConnection</name>
@@ -804,6 +849,14 @@
     <message>
         <source>Status %1</source>
         <translation>Status %1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::WelcomePageState</name>
+    <message>
+        <source>、</source>
+        <extracomment>Between the names of a saved game&apos;s opponents.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

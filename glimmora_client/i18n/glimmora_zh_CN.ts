@@ -70,6 +70,22 @@
         <source>开始</source>
         <translation>开始</translation>
     </message>
+    <message>
+        <source>每回合时限</source>
+        <translation>每回合时限</translation>
+    </message>
+    <message>
+        <source>不限时</source>
+        <translation>不限时</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>新对局将取代保存的对局。</source>
+        <translation>新对局将取代保存的对局。</translation>
+    </message>
 </context>
 <context>
     <name>CardDialog</name>
@@ -642,6 +658,35 @@
         <source>玩法说明</source>
         <translation>玩法说明</translation>
     </message>
+    <message>
+        <source>上次保存的对局无法读取，已另存一份，不会覆盖。</source>
+        <translation>上次保存的对局无法读取，已另存一份，不会覆盖。</translation>
+    </message>
+    <message>
+        <source>继续对局</source>
+        <translation>继续对局</translation>
+    </message>
+    <message>
+        <source>第 %1 轮 · 对手：%2</source>
+        <extracomment>The saved game: its round and its opponents&apos; names.</extracomment>
+        <translation>第 %1 轮 · 对手：%2</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>放弃保存的对局？</source>
+        <translation>放弃保存的对局？</translation>
+    </message>
+    <message>
+        <source>这局游戏将被删除，无法再继续。</source>
+        <translation>这局游戏将被删除，无法再继续。</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>保留</translation>
+    </message>
 </context>
 <context>
     <name>glimmora::GameConnection</name>
@@ -804,6 +849,14 @@
     <message>
         <source>Status %1</source>
         <translation>状态码 %1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::WelcomePageState</name>
+    <message>
+        <source>、</source>
+        <extracomment>Between the names of a saved game&apos;s opponents.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 // back: the state's pile counts and the piles held here never disagree.
 #include "glimmora_client/repository/local_game_repository.h"
 
+#include <algorithm>
+
+#include "glimmora_shared/logic/history/round_count.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
 #include "glimmora_shared/util/errors.h"
@@ -14,10 +17,14 @@ LocalGameRepository::LocalGameRepository(int turnDuration, QObject* parent)
 LocalGameRepository::LocalGameRepository(int turnDuration,
                                          std::chrono::milliseconds turnTimerInterval,
                                          QObject* parent)
-    : IGameRepository(parent), turnDuration_(turnDuration), piles_({}, {}, {}) {
+    : IGameRepository(parent),
+      turnDuration_(turnDuration),
+      turnInterval_(turnTimerInterval),
+      piles_({}, {}, {}) {
   turnTimer_.setObjectName(QStringLiteral("turnTimer"));
   turnTimer_.setSingleShot(true);
-  turnTimer_.setInterval(turnTimerInterval);
+  // A coarse timer may end a turn up to a twentieth of it late.
+  turnTimer_.setTimerType(Qt::PreciseTimer);
   connect(&turnTimer_, &QTimer::timeout, this, &LocalGameRepository::onTimeout);
 }
 
@@ -39,15 +46,70 @@ void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players)
   engine_ = std::make_unique<GlimmoraGameEngine>(
       std::move(setup.state), std::make_shared<const PointsWinStrategy>(kWinningPoints));
   piles_ = CardPiles(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3));
+  round_ = 1;
   publishCurrentState();
   startTimer();
+  keepSave();
+}
+
+void LocalGameRepository::continueFrom(const LocalGameSave& save) {
+  if (isDisposed()) {
+    return;
+  }
+  engine_ = std::make_unique<GlimmoraGameEngine>(
+      save.state, std::make_shared<const PointsWinStrategy>(kWinningPoints));
+  piles_ = CardPiles(save.piles[0], save.piles[1], save.piles[2]);
+  round_ = save.round;
+  publishCurrentState();
+  runClock(std::chrono::milliseconds(save.turnMillisLeft));
+  keepSave();
+}
+
+std::optional<LocalGameSave> LocalGameRepository::save() const {
+  if (!engine_) {
+    return std::nullopt;
+  }
+  return LocalGameSave{.state = engine_->state(),
+                       .piles = {piles_.pile(1), piles_.pile(2), piles_.pile(3)},
+                       .turnSeconds = turnDuration_,
+                       .turnMillisLeft = timeLeft().count(),
+                       .round = round_};
+}
+
+void LocalGameRepository::setPaused(bool paused) {
+  if (paused == paused_) {
+    return;
+  }
+  paused_ = paused;
+  if (paused) {
+    heldTimeLeft_ = timeLeft();
+    turnTimer_.stop();
+    keepSave();
+  } else {
+    runClock(heldTimeLeft_);
+  }
+}
+
+std::chrono::milliseconds LocalGameRepository::timeLeft() const {
+  if (turnDuration_ == 0 || !engine_ || engine_->state().status() != GameStatus::playing) {
+    return std::chrono::milliseconds(0);
+  }
+  if (paused_) {
+    return heldTimeLeft_;
+  }
+  if (!turnTimer_.isActive()) {
+    return std::chrono::milliseconds(0);
+  }
+  // A timer may report a little more than it was started with.
+  return std::min(std::chrono::milliseconds(turnTimer_.remainingTime()), heldTimeLeft_);
 }
 
 void LocalGameRepository::applyAction(const Action& action) {
   if (!engine_ || isDisposed()) {
     return;
   }
-  std::optional<PileDraw> drawn = piles_.drawFor(engine_->state(), action);
+  GameState before = engine_->state();
+  std::optional<PileDraw> drawn = piles_.drawFor(before, action);
   try {
     engine_->applyAction(action, drawn ? std::optional(drawn->card) : std::nullopt);
   } catch (...) {
@@ -56,8 +118,10 @@ void LocalGameRepository::applyAction(const Action& action) {
     }
     throw;
   }
+  round_ = nextRound(round_, before, engine_->state());
   publishCurrentState();
   startTimer();
+  keepSave();
 }
 
 void LocalGameRepository::dispose() {
@@ -76,11 +140,28 @@ void LocalGameRepository::publishCurrentState() {
 }
 
 void LocalGameRepository::startTimer() {
+  runClock(turnInterval_);
+}
+
+void LocalGameRepository::runClock(std::chrono::milliseconds left) {
   turnTimer_.stop();
-  if (!engine_ || isDisposed() || engine_->state().status() != GameStatus::playing) {
+  heldTimeLeft_ = left;
+  if (turnDuration_ == 0 || paused_ || !engine_ || isDisposed() ||
+      engine_->state().status() != GameStatus::playing) {
     return;
   }
-  turnTimer_.start();
+  turnTimer_.start(left);
+}
+
+void LocalGameRepository::keepSave() {
+  if (autosave_ == nullptr || !engine_ || isDisposed()) {
+    return;
+  }
+  if (engine_->state().status() == GameStatus::playing) {
+    autosave_->store(*save());
+  } else {
+    autosave_->clear();
+  }
 }
 
 void LocalGameRepository::onTimeout() {
@@ -88,9 +169,12 @@ void LocalGameRepository::onTimeout() {
     return;
   }
   // Nothing stages a draft here, so the time-out only passes the turn.
+  GameState before = engine_->state();
   engine_->resolveTimeout();
+  round_ = nextRound(round_, before, engine_->state());
   publishCurrentState();
   startTimer();
+  keepSave();
 }
 
 }  // namespace glimmora

@@ -1,5 +1,6 @@
 // An offline game run inside the client: it owns the rules engine, the three hidden draw piles and
-// the turn timer, and publishes every new state.
+// the turn timer, and publishes every new state. Its whole game (state, piles, time left) can be
+// taken as a save and continued from one.
 #pragma once
 
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include <random>
 
 #include "glimmora_client/repository/game_repository.h"
+#include "glimmora_client/repository/local_game_autosave.h"
+#include "glimmora_client/repository/local_game_save.h"
 #include "glimmora_shared/logic/engine/game_engine.h"
 #include "glimmora_shared/logic/utils/card_piles.h"
 
@@ -19,7 +22,8 @@ class LocalGameRepository final : public IGameRepository {
   Q_OBJECT
 
  public:
-  // turnDuration is in seconds and fixed for the repository's life.
+  // turnDuration is in seconds and fixed for the repository's life; 0 gives turns without a
+  // limit, which never time out.
   explicit LocalGameRepository(int turnDuration, QObject* parent = nullptr);
   // Lets tests run the turn timer for a short time instead of turnDuration seconds.
   LocalGameRepository(int turnDuration, std::chrono::milliseconds turnTimerInterval,
@@ -39,6 +43,22 @@ class LocalGameRepository final : public IGameRepository {
   // Stops the timer and drops every state not yet delivered.
   void dispose() override;
 
+  // Continues a saved game (replacing any earlier one): publishes its state and runs the turn
+  // under way for the time it had left. The save's turn length must be this repository's.
+  void continueFrom(const LocalGameSave& save);
+  // The whole game as it stands, for saving; nothing before initialize. The time left is read
+  // from the running clock, or kept from the moment it was paused.
+  std::optional<LocalGameSave> save() const;
+  // A paused game's clock stands still: the turn keeps the time it had left and goes on from
+  // there when resumed. Moves are still taken while paused.
+  void setPaused(bool paused);
+  bool isPaused() const { return paused_; }
+  // Time left on the turn under way; 0 when turns have no limit or the game is not being played.
+  std::chrono::milliseconds timeLeft() const;
+  // From now on the game is saved after every state it publishes and when it is paused, and the
+  // save is cleared when the game ends. The autosave must outlive the repository.
+  void keepSavedIn(LocalGameAutosave* autosave) { autosave_ = autosave; }
+
   // Removes and returns the top card of the pile of tier 1, 2 or 3; nothing when that pile is
   // empty or there is no such tier.
   std::optional<GlimmoraCard> drawReplacement(int tier);
@@ -50,10 +70,23 @@ class LocalGameRepository final : public IGameRepository {
 
  private:
   void publishCurrentState();
+  // Starts a fresh turn's clock.
   void startTimer();
+  // Runs the clock for `left`, unless paused or the game is not being played.
+  void runClock(std::chrono::milliseconds left);
   void onTimeout();
+  // Hands the game as it stands to the autosave, if any.
+  void keepSave();
 
+  LocalGameAutosave* autosave_ = nullptr;
   int turnDuration_;
+  std::chrono::milliseconds turnInterval_;
+  // The turn's time left while the clock stands still (paused); otherwise what the timer was
+  // started with.
+  std::chrono::milliseconds heldTimeLeft_{0};
+  bool paused_ = false;
+  // The round the game is in, as a screen that saw every state counts it.
+  int round_ = 1;
   std::unique_ptr<GlimmoraGameEngine> engine_;
   CardPiles piles_;
   std::optional<std::mt19937_64> dealRandom_;

@@ -13,6 +13,7 @@
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
 #include "glimmora_client/core/persistence/settings_service.h"
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/repository/local_game_file.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "glimmora_client/ui/shell/window_manager.h"
 
@@ -123,7 +124,8 @@ void waitOrThrow(const std::function<bool()>& done, const std::string& what) {
 }  // namespace
 
 AppWindow::AppWindow(const QString& theme, QSize size, const QString& language,
-                     std::shared_ptr<PreferencesStore> store, const QLocale& systemLocale) {
+                     std::shared_ptr<PreferencesStore> store, const QLocale& systemLocale,
+                     const std::string& savedGame) {
   if (store == nullptr) {
     store = std::make_shared<QSettingsPreferencesStore>(dir_.filePath("settings.ini"));
   }
@@ -133,6 +135,10 @@ AppWindow::AppWindow(const QString& theme, QSize size, const QString& language,
     settings.saveLanguage(language);
   }
   container_ = std::make_unique<ProviderContainer>(store, systemLocale);
+  container_->setSavedGamePath(savedGamePath());
+  if (!savedGame.empty()) {
+    LocalGameFile(savedGamePath()).write(savedGame);
+  }
   engine_ = std::make_unique<QQmlApplicationEngine>();
   window_ = loadApplicationWindow(*engine_, *container_);
   if (window_ == nullptr) {

@@ -29,17 +29,21 @@ class AppWindow {
   // Stores the theme ("dark", "light" or "system") and the language ("en" or "zh_CN"; empty
   // leaves it unset, as on a first run, which speaks the language of `systemLocale`) in the
   // window's settings, loads the application window and shows it at `size`; the first screen may
-  // still be loading. The settings are `store` when given, else a file of the window's own.
-  // Throws std::runtime_error when the window cannot start.
+  // still be loading. The settings are `store` when given, else a file of the window's own. The
+  // unfinished offline game is kept in a file of the window's own, which starts as `savedGame`
+  // (a save's text; empty: no saved game). Throws std::runtime_error when the window cannot start.
   explicit AppWindow(const QString& theme = QStringLiteral("dark"), QSize size = {1100, 700},
                      const QString& language = {},
                      std::shared_ptr<PreferencesStore> store = nullptr,
-                     const QLocale& systemLocale = QLocale::system());
+                     const QLocale& systemLocale = QLocale::system(),
+                     const std::string& savedGame = {});
   ~AppWindow();
   AppWindow(const AppWindow&) = delete;
   AppWindow& operator=(const AppWindow&) = delete;
 
   ProviderContainer& container() { return *container_; }
+  // Where the window keeps the unfinished offline game.
+  QString savedGamePath() const { return dir_.filePath(QStringLiteral("local-game.json")); }
   QQuickWindow& window() { return *window_; }
 
   // Makes `identity` the local player.

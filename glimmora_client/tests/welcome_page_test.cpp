@@ -1,12 +1,17 @@
-// The welcome page's two starts: the name and identity they set and the seats of a game against
-// the computer.
+// The welcome page's starts: the name and identity they set, the seats of a game against the
+// computer, and the saved game it offers to continue.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <set>
 
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/provider_container.h"
+#include "glimmora_client/core/providers/saved_game_cell.h"
+#include "glimmora_client/repository/local_game_file.h"
+#include "glimmora_client/tests/game_services/save_fixture.h"
 #include "glimmora_client/ui/welcome/single_player_seats.h"
 #include "glimmora_client/ui/welcome/welcome_page_state.h"
 #include "memory_preferences_store.h"
@@ -98,9 +103,10 @@ TEST_F(WelcomePageStateTest, EveryPressOfEitherButtonGivesANewUuid) {
 TEST_F(WelcomePageStateTest, StartingTheGameSeatsTheLatestIdentityUnderTheTypedName) {
   QSignalSpy games(&state, &WelcomePageState::gameRequested);
   state.startSinglePlayer("");
-  state.startGame(2, "hard");
+  state.startGame(2, "hard", 60);
 
   ASSERT_EQ(games.size(), 1);
+  EXPECT_EQ(games[0][1].toInt(), 60);
   const QVariantList players = games[0][0].toList();
   ASSERT_EQ(players.size(), 3);
   const QVariantMap local = players[0].toMap();
@@ -116,13 +122,61 @@ TEST_F(WelcomePageStateTest, StartingTheGameSeatsTheLatestIdentityUnderTheTypedN
 
 TEST_F(WelcomePageStateTest, BadChoicesOrNoIdentityStartNothing) {
   QSignalSpy games(&state, &WelcomePageState::gameRequested);
-  state.startGame(1, "standard");  // no start pressed yet: no identity
+  state.startGame(1, "standard", 0);  // no start pressed yet: no identity
   state.startSinglePlayer("Ada");
-  state.startGame(4, "standard");
-  state.startGame(1, "impossible");
+  state.startGame(4, "standard", 0);
+  state.startGame(1, "impossible", 0);
+  state.startGame(1, "standard", 7);
   EXPECT_EQ(games.size(), 0);
-  state.startGame(1, "standard");
+  state.startGame(1, "standard", 0);
   EXPECT_EQ(games.size(), 1);
+}
+
+TEST_F(WelcomePageStateTest, ASavedGameIsContinuedAsThePersonItSeatedAndCanBeAbandoned) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("local-game.json"));
+  LocalGameFile(path).write(encodeLocalGameSave(test::savedGameUnderWay(4)));
+  ProviderContainer withSave{std::make_shared<MemoryPreferencesStore>()};
+  withSave.setSavedGamePath(path);
+  state.setIdentity(withSave.identityProvider());
+  state.setSavedGames(withSave.savedGameProvider());
+  QSignalSpy continued(&state, &WelcomePageState::savedGameRequested);
+
+  EXPECT_TRUE(withSave.savedGameProvider()->hasSave());
+  EXPECT_EQ(withSave.savedGameProvider()->round(), 4);
+  EXPECT_EQ(state.savedOpponents(), "Standard bot 1");
+  state.continueSavedGame();
+  ASSERT_EQ(continued.size(), 1);
+  EXPECT_EQ(continued[0][0].toList().size(), 2);
+  ASSERT_TRUE(withSave.identityProvider()->identity().has_value());
+  EXPECT_EQ(*withSave.identityProvider()->identity(), PlayerIdentity("p0", "Åda 李", "1"));
+
+  withSave.savedGameProvider()->abandon();
+  withSave.savedGameProvider()->autosave()->waitForWrites();
+  EXPECT_FALSE(withSave.savedGameProvider()->hasSave());
+  EXPECT_TRUE(state.savedOpponents().isEmpty());
+  EXPECT_FALSE(QFile::exists(path));
+  state.continueSavedGame();
+  EXPECT_EQ(continued.size(), 1);
+}
+
+TEST(SavedGameCellTest, WithoutAFileNothingIsOfferedOrKeptAndADamagedSaveIsToldOnce) {
+  SavedGameCell none{QString()};
+  EXPECT_FALSE(none.hasSave());
+  EXPECT_EQ(none.autosave(), nullptr);
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("local-game.json"));
+  QFile damaged(path);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("{\"format\":\"glimmora-local-game\"");
+  damaged.close();
+  SavedGameCell cell{path};
+  EXPECT_FALSE(cell.hasSave());
+  EXPECT_TRUE(cell.saveWasDamaged());
+  cell.acknowledgeDamage();
+  EXPECT_FALSE(cell.saveWasDamaged());
+  EXPECT_FALSE(SavedGameCell{path}.saveWasDamaged()) << "set aside, not read again";
 }
 
 }  // namespace

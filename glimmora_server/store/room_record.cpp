@@ -9,7 +9,7 @@
 #include "glimmora_server/room_id.h"
 #include "glimmora_server/state_text/json_text.h"
 #include "glimmora_server/state_text/model_text.h"
-#include "glimmora_shared/logic/data/standard_deck_data.h"
+#include "glimmora_shared/logic/utils/stored_piles.h"
 #include "glimmora_shared/models/state_limits.h"
 #include "glimmora_shared/util/json.h"
 
@@ -36,20 +36,6 @@ RoomStatus statusFromName(const std::string& name) {
     }
   }
   invalid("unknown status \"" + name.substr(0, 16) + "\"");
-}
-
-// The piles hold cards of the standard deck only, kept by id: a tenth of the size of whole
-// cards, and a damaged file cannot slip in a card of its own making.
-const GlimmoraCard& deckCard(const std::string& id, int tier) {
-  const std::vector<GlimmoraCard>& cards = tier == 1   ? StandardDeckData::tier1()
-                                           : tier == 2 ? StandardDeckData::tier2()
-                                                       : StandardDeckData::tier3();
-  for (const GlimmoraCard& card : cards) {
-    if (card.id() == id) {
-      return card;
-    }
-  }
-  invalid("pile " + std::to_string(tier) + " holds a card that is not of its tier of the deck");
 }
 
 bool isTokenHash(const std::string& text) {
@@ -116,21 +102,9 @@ void checkAgainstState(const RoomRecord& record) {
   if (finished != (record.status == RoomStatus::finished)) {
     invalid("status disagrees with the state's");
   }
-  std::set<std::string, std::less<>> cards;
-  for (int tier = 1; tier <= 3; ++tier) {
-    const std::vector<GlimmoraCard>& pile = record.piles[static_cast<std::size_t>(tier - 1)];
-    if (pile.size() != static_cast<std::size_t>(state.deckCount(tier))) {
-      invalid("pile of tier " + std::to_string(tier) + " holds " + std::to_string(pile.size()) +
-              " cards where the state counts " + std::to_string(state.deckCount(tier)));
-    }
-    for (const auto* list : {&pile, &state.tierCards(tier).items()}) {
-      for (const GlimmoraCard& card : *list) {
-        if (!cards.insert(card.id()).second) {
-          invalid("a card in two places");
-        }
-      }
-    }
-  }
+  // The piles hold cards of the standard deck only, kept by id: a tenth of the size of whole
+  // cards, and a damaged file cannot slip in a card of its own making.
+  checkPilesAgainstState(state, record.piles);
 }
 
 }  // namespace
@@ -212,16 +186,7 @@ RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits) {
     invalid("state holding a count, price or score outside 0.." +
             std::to_string(kLargestStateNumber));
   }
-  const Json& piles = asArray(requireMember(json, "piles"), "piles");
-  if (piles.size() != 3) {
-    invalid(std::to_string(piles.size()) + " piles");
-  }
-  for (std::size_t tier = 0; tier < 3; ++tier) {
-    for (const Json& card : asArray(piles[tier], "pile")) {
-      record.piles[tier].push_back(
-          deckCard(asString(card, "pile card"), static_cast<int>(tier) + 1));
-    }
-  }
+  record.piles = readStoredPiles(requireMember(json, "piles"));
   checkAgainstState(record);
   return record;
 }

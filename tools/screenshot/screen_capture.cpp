@@ -4,8 +4,15 @@
 
 #include <stdexcept>
 
+#include <random>
+
 #include "glimmora_client/core/providers/identity_service.h"
+#include "glimmora_client/repository/local_game_save.h"
 #include "glimmora_client/testing/app_window.h"
+#include "glimmora_client/ui/welcome/single_player_seats.h"
+#include "glimmora_shared/logic/engine/game_engine.h"
+#include "glimmora_shared/logic/strategies/win_strategy.h"
+#include "glimmora_shared/logic/utils/game_setup_helper.h"
 
 namespace glimmora {
 namespace {
@@ -47,12 +54,39 @@ QString stackCall(const QString& screen) {
          ", replayPlayers: " + replay + "})";
 }
 
+// A game against two hard bots left in its third round, for the screens that offer to continue it.
+std::string sampleSave() {
+  std::mt19937_64 random(7);
+  GameSetupResult setup =
+      GameSetupHelper::setupGame(singlePlayerSeats("u", "Ada", 2, BotDifficulty::hard), random);
+  GlimmoraGameEngine engine(setup.state, std::make_shared<const PointsWinStrategy>(kWinningPoints));
+  for (int turn = 0; turn < 6; ++turn) {
+    engine.applyAction(Pass{engine.state().currentPlayer()->playerId()});
+  }
+  return encodeLocalGameSave({.state = engine.state(),
+                              .piles = {setup.deck1, setup.deck2, setup.deck3},
+                              .turnSeconds = 0,
+                              .turnMillisLeft = 0,
+                              .round = 3});
+}
+
 }  // namespace
 
 const QStringList& captureScreens() {
-  static const QStringList screens = {
-      "loading",     "welcome",       "settings",       "settings-scrolled", "botsetup", "menu",
-      "menu-nologo", "victory-local", "victory-online", "leaderboard",       "lobby",    "rules"};
+  static const QStringList screens = {"loading",
+                                      "welcome",
+                                      "welcome-continue",
+                                      "settings",
+                                      "settings-scrolled",
+                                      "botsetup",
+                                      "botsetup-continue",
+                                      "menu",
+                                      "menu-nologo",
+                                      "victory-local",
+                                      "victory-online",
+                                      "leaderboard",
+                                      "lobby",
+                                      "rules"};
   return screens;
 }
 
@@ -61,7 +95,10 @@ QImage captureScreen(const CaptureRequest& request) {
     throw std::runtime_error("unknown screen " + request.screen.toStdString() + " (" +
                              captureScreens().join(", ").toStdString() + ")");
   }
-  AppWindow window(request.theme, request.size, request.language);
+  // The "-continue" screens start with a saved game to offer.
+  const bool withSave = request.screen.endsWith("-continue");
+  AppWindow window(request.theme, request.size, request.language, nullptr, QLocale::system(),
+                   withSave ? sampleSave() : std::string());
   if (request.screen == "loading") {
     // The stored identity loads on the first turn of the event loop; before it the progress
     // screen is up.
@@ -83,12 +120,12 @@ QImage captureScreen(const CaptureRequest& request) {
       window.settle(kSettleMs);
       window.find("settingsScroller")->setProperty("contentY", 130);
     }
-  } else if (request.screen == "botsetup") {
+  } else if (request.screen == "botsetup" || request.screen == "botsetup-continue") {
     QQuickItem* button = window.find("singlePlayerButton");
     window.settle(kSettleMs);
     window.click(button);
     window.waitForDialog("botSetupDialog");
-  } else if (request.screen != "welcome") {
+  } else if (request.screen != "welcome" && request.screen != "welcome-continue") {
     window.callStack(stackCall(request.screen));
     settleMs = kEntranceMs;
   }

@@ -12,6 +12,7 @@
 #include "glimmora_client/core/providers/identity_loader.h"
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/core/providers/language_notifier.h"
+#include "glimmora_client/core/providers/saved_game_cell.h"
 #include "glimmora_client/core/providers/server_config_notifier.h"
 #include "glimmora_client/core/providers/theme_notifier.h"
 #include "glimmora_client/core/providers/visual_settings_notifier.h"
@@ -110,6 +111,10 @@ LanguageNotifier* ProviderContainer::languageProvider() {
   return madeOnFirstUse(language_, [this] {
     return new LanguageNotifier(settingsServiceProvider(), systemLocale_, this);
   });
+}
+
+SavedGameCell* ProviderContainer::savedGameProvider() {
+  return madeOnFirstUse(savedGame_, [this] { return new SavedGameCell(savedGamePath_, this); });
 }
 
 }  // namespace glimmora

@@ -22,6 +22,7 @@ class IdentityCell;
 class IdentityLoader;
 class IdentityService;
 class LanguageNotifier;
+class SavedGameCell;
 class ServerConfigNotifier;
 class ThemeNotifier;
 class VisualSettingsNotifier;
@@ -35,6 +36,7 @@ class ProviderContainer : public QObject {
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_loader.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_service.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/language_notifier.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/saved_game_cell.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/server_config_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/theme_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/visual_settings_notifier.h")
@@ -54,6 +56,7 @@ class ProviderContainer : public QObject {
   Q_PROPERTY(glimmora::IdentityLoader* identityLoaderProvider READ identityLoaderProvider CONSTANT)
   Q_PROPERTY(glimmora::AudioService* audioServiceProvider READ audioServiceProvider CONSTANT)
   Q_PROPERTY(glimmora::LanguageNotifier* languageProvider READ languageProvider CONSTANT)
+  Q_PROPERTY(glimmora::SavedGameCell* savedGameProvider READ savedGameProvider CONSTANT)
 
  public:
   // `systemLocale` gives the language of a first run, before the player has chosen one.
@@ -78,6 +81,11 @@ class ProviderContainer : public QObject {
   IdentityLoader* identityLoaderProvider();
   AudioService* audioServiceProvider();
   LanguageNotifier* languageProvider();
+  SavedGameCell* savedGameProvider();
+
+  // Where the unfinished offline game is kept; before the saved game cell is first used. None is
+  // kept unless a path is given.
+  void setSavedGamePath(QString path) { savedGamePath_ = std::move(path); }
 
  private:
   std::shared_ptr<PreferencesStore> store_;
@@ -94,6 +102,8 @@ class ProviderContainer : public QObject {
   IdentityLoader* identityLoader_ = nullptr;
   AudioService* audioService_ = nullptr;
   LanguageNotifier* language_ = nullptr;
+  QString savedGamePath_;
+  SavedGameCell* savedGame_ = nullptr;
 };
 
 }  // namespace glimmora

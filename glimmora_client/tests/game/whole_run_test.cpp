@@ -1,12 +1,17 @@
-// One run as a person makes it, in the real window: launch, nickname, a game against two hard bots
-// clicked through to the victory screen, then the main menu, the leaderboard and the settings.
+// Runs as a person makes them, in the real window: launch, nickname, a game against two hard bots
+// clicked through to the victory screen, then the main menu, the leaderboard and the settings; and
+// a saved game offered at launch, continued, left unfinished, offered again and abandoned.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QQmlProperty>
 #include <QTest>
 
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/core/providers/saved_game_cell.h"
+#include "glimmora_client/repository/local_game_file.h"
 #include "glimmora_client/testing/game_screen.h"
+#include "glimmora_client/tests/game_services/save_fixture.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "scripted_player.h"
 
@@ -86,6 +91,46 @@ TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSetting
   window.click(window.find("backButton"));
   window.waitForPage("mainMenuPage");
   EXPECT_EQ(depth(), 1);
+}
+
+TEST(WholeRunWithASave, TheSavedGameIsContinuedLeftOfferedAgainAndAbandoned) {
+  const LocalGameSave saved = test::savedGameUnderWay(4);
+  AppWindow window(QStringLiteral("dark"), {1100, 700}, {}, nullptr, QLocale::system(),
+                   encodeLocalGameSave(saved));
+  window.waitForPage("welcomePage");
+  window.settle(kEntranceMs);
+  EXPECT_EQ(QQmlProperty::read(window.find("continueSummary"), "text").toString(),
+            "Round 4 · Opponents: Standard bot 1");
+
+  window.click(window.find("continueButton"));
+  window.waitForPage("gamePage");
+  auto& page = window.pageState<GamePageState>("gamePage");
+  ASSERT_TRUE(page.state().has_value());
+  EXPECT_EQ(*page.state(), saved.state);
+  EXPECT_EQ(page.turnDuration(), 45);
+  EXPECT_EQ(window.container().identityProvider()->identity(), saved.state.players()[0]);
+
+  // Left unfinished: kept with the time its turn had left, and offered again.
+  window.callStack(QStringLiteral("pop()"));
+  window.waitForPage("welcomePage");
+  SavedGameCell& cell = *window.container().savedGameProvider();
+  cell.autosave()->waitForWrites();
+  LocalGameFile::Loaded kept = LocalGameFile(window.savedGamePath()).load();
+  ASSERT_TRUE(kept.save.has_value());
+  EXPECT_EQ(kept.save->state, saved.state);
+  EXPECT_EQ(kept.save->piles, saved.piles);
+  EXPECT_GT(kept.save->turnMillisLeft, 0);
+  EXPECT_LE(kept.save->turnMillisLeft, saved.turnMillisLeft);
+  window.settle(kEntranceMs);
+  ASSERT_NE(window.tryFind("continueButton"), nullptr);
+
+  window.click(window.find("abandonButton"));
+  window.waitForDialog("abandonDialog");
+  window.click(window.find("confirmAbandonButton"));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return window.tryFind("continueButton") == nullptr; }, kWaitMs));
+  cell.autosave()->waitForWrites();
+  EXPECT_FALSE(QFile::exists(window.savedGamePath()));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "glimmora_client/repository/local_game_file.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -245,7 +247,7 @@ TEST(LocalGameRepositoryTimeoutTest, ATimeoutPassesTheTurnPublishesAndStartsANew
   QSignalSpy states(&repository, &IGameRepository::stateReceived);
   repository.initialize(seats(3));
 
-  QTRY_VERIFY_WITH_TIMEOUT(states.count() >= 3, kPatienceMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return states.count() >= 3; }, kPatienceMs));
   // Each timeout hands the turn on, whatever else the timer was doing meanwhile.
   for (qsizetype i = 0; i < 3; ++i) {
     EXPECT_EQ(stateAt(states, i).turnIndex(), i);
@@ -278,6 +280,96 @@ TEST(LocalGameRepositoryInitializeTest, InitializingAgainDealsAFreshGame) {
   EXPECT_EQ(repository.currentState().playerStates().size(), 4u);
   EXPECT_EQ(repository.piles().pile(1).size(), 36u);
   expectPilesMatchCounts(repository);
+}
+
+TEST(LocalGameRepositoryClockTest, TurnsWithoutALimitNeverTimeOut) {
+  LocalGameRepository repository(0, 0ms);
+  QSignalSpy states(&repository, &IGameRepository::stateReceived);
+  repository.initialize(seats(2));
+  repository.applyAction(Pass{"p0"});
+  QTest::qWait(30);
+  EXPECT_EQ(states.count(), 2);
+  EXPECT_FALSE(turnTimerOf(repository).isActive());
+  EXPECT_EQ(repository.timeLeft(), 0ms);
+  EXPECT_EQ(repository.save()->turnMillisLeft, 0);
+}
+
+TEST(LocalGameRepositoryClockTest, APausedClockStandsStillAndGoesOnWithTheTimeItHadLeft) {
+  LocalGameRepository repository(45, 60ms);
+  QSignalSpy states(&repository, &IGameRepository::stateReceived);
+  repository.initialize(seats(2));
+  repository.setPaused(true);
+  const auto held = repository.timeLeft();
+  EXPECT_GT(held, 0ms);
+  EXPECT_LE(held, 60ms);
+  // Several turn lengths pass without a time-out while paused; moves are still taken.
+  QTest::qWait(200);
+  EXPECT_EQ(repository.timeLeft(), held);
+  EXPECT_EQ(repository.save()->turnMillisLeft, held.count());
+  repository.applyAction(Pass{"p0"});
+  EXPECT_EQ(repository.timeLeft(), 60ms);
+  QTest::qWait(100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(states.count(), 2);
+  EXPECT_EQ(repository.currentState().turnIndex(), 1);
+
+  repository.setPaused(false);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return repository.currentState().turnIndex() == 0; }, kPatienceMs));
+  repository.dispose();
+}
+
+TEST(LocalGameRepositoryContinueTest, AContinuedGameIsTheSameTableWithTheSamePilesAndTimeLeft) {
+  LocalGameRepository first(45);
+  first.dealFromSeed(11);
+  first.initialize(seats(3));
+  first.applyAction(ReserveFromPile{"p0", 2});
+  first.applyAction(Pass{"p1"});
+  first.applyAction(Pass{"p2"});
+  first.setPaused(true);
+  LocalGameSave save = *first.save();
+  EXPECT_EQ(save.round, 2);
+  save = decodeLocalGameSave(encodeLocalGameSave(save));
+
+  LocalGameRepository continued(45);
+  QSignalSpy states(&continued, &IGameRepository::stateReceived);
+  continued.continueFrom(save);
+  ASSERT_TRUE(states.wait(kPatienceMs));
+  EXPECT_EQ(stateAt(states, 0), first.currentState());
+  EXPECT_EQ(continued.save()->piles, save.piles);
+  EXPECT_EQ(continued.save()->round, 2);
+  EXPECT_LE(turnTimerOf(continued).remainingTime(), save.turnMillisLeft);
+  EXPECT_GT(turnTimerOf(continued).remainingTime(), save.turnMillisLeft - 5'000);
+  // The next draws are the same cards.
+  const std::string reserved = first.currentState().tier1Cards()[0].id();
+  first.applyAction(ReserveCard{"p0", reserved});
+  continued.applyAction(ReserveCard{"p0", reserved});
+  EXPECT_EQ(continued.currentState(), first.currentState());
+}
+
+TEST(LocalGameRepositoryAutosaveTest, EveryStateIsSavedAndTheEndClearsTheSave) {
+  QTemporaryDir folder;
+  LocalGameFile file(folder.filePath(QStringLiteral("local-game.json")));
+  LocalGameAutosave autosave(file);
+  LocalGameRepository repository(30);
+  repository.keepSavedIn(&autosave);
+  repository.initialize(seats(2));
+  for (const Action& move : std::vector<Action>{Pass{"p0"}, ReserveFromPile{"p1", 3}}) {
+    repository.applyAction(move);
+    autosave.waitForWrites();
+    LocalGameFile::Loaded loaded = file.load();
+    ASSERT_TRUE(loaded.save.has_value()) << loaded.problem.value_or("no save");
+    EXPECT_EQ(loaded.save->state, repository.currentState());
+    EXPECT_EQ(loaded.save->piles, repository.save()->piles);
+    EXPECT_EQ(loaded.save->turnSeconds, 30);
+  }
+
+  // A state that ends the game clears the save.
+  LocalGameSave locked = *repository.save();
+  locked.state = locked.state.copyWith({.status = GameStatus::finished});
+  repository.continueFrom(locked);
+  autosave.waitForWrites();
+  EXPECT_FALSE(QFile::exists(file.path()));
 }
 
 }  // namespace

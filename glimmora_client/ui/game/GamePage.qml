@@ -16,6 +16,11 @@ Page {
     property var players: []
     // The online game's repository; a local game makes its own.
     property var repository: null
+    // A local game's seconds per turn (0: no limit) as its setup chose them; -1 takes the
+    // settings' turn length.
+    property int localTurnDuration: -1
+    // Continue the saved local game (its seats are the players) instead of dealing a new one.
+    property bool continuesSave: false
     property alias botPauseMs: pageState.botPauseMs
     readonly property alias pageState: pageState
 
@@ -28,6 +33,8 @@ Page {
         players: page.players
         repository: page.repository
         identity: Providers.identityProvider
+        savedGames: Providers.savedGameProvider
+        continuesSave: page.continuesSave
 
         onMessage: (text, kind, durationMs) => MessageBar.show(text, kind, durationMs)
         onSoundRequested: key => Providers.audioServiceProvider.playSfx(key)
@@ -37,7 +44,8 @@ Page {
     }
 
     Component.onCompleted: {
-        pageState.open(Providers.gameplaySettingsProvider.state.turnDuration)
+        pageState.open(page.localTurnDuration >= 0 ? page.localTurnDuration
+                                                   : Providers.gameplaySettingsProvider.state.turnDuration)
         forceActiveFocus()
     }
     Component.onDestruction: pageState.close()
@@ -69,7 +77,8 @@ Page {
     function showVictory(standings, offersPlayAgain) {
         StackView.view.replace(page, Qt.resolvedUrl("VictoryPage.qml"), {
             standings: standings,
-            replayPlayers: offersPlayAgain ? page.players : null
+            replayPlayers: offersPlayAgain ? page.players : null,
+            replayTurnDuration: pageState.turnDuration
         })
     }
 

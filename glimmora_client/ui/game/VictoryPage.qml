@@ -15,6 +15,8 @@ Page {
     readonly property var winner: standings.length > 0 ? standings[0] : null
     // The seats of a local game against bots, to play again with; null after an online game.
     property var replayPlayers: null
+    // The seconds per turn of that game (0: no limit), which the next one keeps.
+    property int replayTurnDuration: -1
 
     readonly property bool offersPlayAgain: replayPlayers !== null && replayPlayers !== undefined
     // A short window keeps the standings and the buttons in view with a smaller cup and title.
@@ -187,7 +189,8 @@ Page {
                 onClicked: {
                     if (victory.offersPlayAgain) {
                         victory.StackView.view.replace(victory, Qt.resolvedUrl("GamePage.qml"),
-                                                       { players: victory.replayPlayers })
+                                                       { players: victory.replayPlayers,
+                                                         localTurnDuration: victory.replayTurnDuration })
                     } else {
                         victory.StackView.view.pop()
                     }

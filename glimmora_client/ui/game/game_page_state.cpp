@@ -101,6 +101,22 @@ void GamePageState::setBotPauseMs(int milliseconds) {
   emit inputsChanged();
 }
 
+void GamePageState::setSavedGames(SavedGameCell* savedGames) {
+  if (opened_ || savedGames == savedGames_) {
+    return;
+  }
+  savedGames_ = savedGames;
+  emit inputsChanged();
+}
+
+void GamePageState::setContinuesSave(bool continuesSave) {
+  if (opened_ || continuesSave == continuesSave_) {
+    return;
+  }
+  continuesSave_ = continuesSave;
+  emit inputsChanged();
+}
+
 std::optional<PlayerState> GamePageState::localPlayerState() const {
   const std::optional<GameState>& state = source_.state();
   const PlayerState* mine = state ? source_.localPlayer(*state) : nullptr;
@@ -124,7 +140,7 @@ void GamePageState::open(int turnDuration) {
   IGameRepository* repository = source_.repository();
   subscribe(repository);
   try {
-    repository->initialize(source_.players());
+    startGame(*repository);
   } catch (const std::exception& error) {
     logGameError(errorText(error));
   }
@@ -142,6 +158,23 @@ void GamePageState::open(int turnDuration) {
   QMetaObject::invokeMethod(this, &GamePageState::gameMusicRequested, Qt::QueuedConnection);
 }
 
+void GamePageState::startGame(IGameRepository& repository) {
+  auto* local = qobject_cast<LocalGameRepository*>(&repository);
+  if (local == nullptr) {
+    repository.initialize(source_.players());
+    return;
+  }
+  LocalGameAutosave* autosave = savedGames_ != nullptr ? savedGames_->autosave() : nullptr;
+  local->keepSavedIn(autosave);
+  if (continuesSave_ && savedGames_ != nullptr && savedGames_->save()) {
+    // A copy: continuing stores the game again, which replaces the cell's.
+    const LocalGameSave save = *savedGames_->save();
+    local->continueFrom(save);
+  } else {
+    local->initialize(source_.players());
+  }
+}
+
 void GamePageState::close() {
   if (closed_) {
     return;
@@ -151,6 +184,10 @@ void GamePageState::close() {
   connection_.stop();
   disconnect(stateSubscription_);
   if (source_.repository() != nullptr && opened_) {
+    // A local game left before its end is kept with the time its turn had left.
+    if (auto* local = qobject_cast<LocalGameRepository*>(source_.repository())) {
+      local->setPaused(true);
+    }
     source_.repository()->dispose();
   }
 }

@@ -7,6 +7,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "glimmora_client/core/providers/identity_cell.h"
+#include "glimmora_client/core/providers/saved_game_cell.h"
 #include "glimmora_client/repository/game_repository.h"
 #include "glimmora_client/ui/game/game_connection.h"
 #include "glimmora_client/ui/game/game_pointer.h"
@@ -38,6 +40,11 @@ class GamePageState : public QObject {
                  inputsChanged)
   Q_PROPERTY(glimmora::IdentityCell* identity READ identity WRITE setIdentity NOTIFY inputsChanged)
   Q_PROPERTY(int botPauseMs READ botPauseMs WRITE setBotPauseMs NOTIFY inputsChanged)
+  // Where a local game keeps itself; with continuesSave the page continues the game kept there
+  // (its seats given as players) instead of dealing a new one.
+  Q_PROPERTY(
+      glimmora::SavedGameCell* savedGames READ savedGames WRITE setSavedGames NOTIFY inputsChanged)
+  Q_PROPERTY(bool continuesSave READ continuesSave WRITE setContinuesSave NOTIFY inputsChanged)
   Q_PROPERTY(bool isOnline READ isOnline NOTIFY inputsChanged)
 
   Q_PROPERTY(bool hasState READ hasState NOTIFY turnChanged)
@@ -91,6 +98,10 @@ class GamePageState : public QObject {
   void setIdentity(IdentityCell* identity);
   int botPauseMs() const { return turns_.pauseMs(); }
   void setBotPauseMs(int milliseconds);
+  SavedGameCell* savedGames() const { return savedGames_; }
+  void setSavedGames(SavedGameCell* savedGames);
+  bool continuesSave() const { return continuesSave_; }
+  void setContinuesSave(bool continuesSave);
   bool isOnline() const { return givenRepository_; }
   bool hasState() const { return hasState_; }
   int turnDuration() const;
@@ -122,6 +133,8 @@ class GamePageState : public QObject {
   void onStateReceived(const GameState& state);
   // Tells the state in the log, if it is the first or follows the last one told.
   void recordInLog(const GameState& state);
+  // Deals the game, or continues the saved one, and keeps a local game saved.
+  void startGame(IGameRepository& repository);
   // Follows the states and the end of the connection of `repository`.
   void subscribe(IGameRepository* repository);
   void onReconnected(IGameRepository* repository);
@@ -135,6 +148,8 @@ class GamePageState : public QObject {
   GameSource source_;
   std::unique_ptr<IGameRepository> ownedRepository_;
   bool givenRepository_ = false;
+  QPointer<SavedGameCell> savedGames_;
+  bool continuesSave_ = false;
   QMetaObject::Connection stateSubscription_;
   bool opened_ = false;
   bool closed_ = false;

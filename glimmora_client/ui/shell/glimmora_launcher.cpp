@@ -14,6 +14,7 @@
 #include "glimmora_client/core/network/my_http_overrides.h"
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
 #include "glimmora_client/core/providers/provider_container.h"
+#include "glimmora_client/repository/local_game_file.h"
 #include "glimmora_client/ui/shell/qml_setup.h"
 #include "glimmora_client/ui/shell/quit_signals.h"
 #include "glimmora_client/ui/shell/window_manager.h"
@@ -56,6 +57,7 @@ int runGlimmora(int argc, char** argv) {
   // Declared before the engine so that it outlives every QML object that uses it.
   ProviderContainer container(
       std::make_shared<QSettingsPreferencesStore>(QSettingsPreferencesStore::defaultFilePath()));
+  container.setSavedGamePath(LocalGameFile::defaultPath());
   QQmlApplicationEngine engine;
   QQuickWindow* window = loadApplicationWindow(engine, container);
   if (window == nullptr) {

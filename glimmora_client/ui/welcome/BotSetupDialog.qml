@@ -1,5 +1,6 @@
-// The choice before a game against the computer: how many bots and how strong. A new dialog is
-// made for every start, so it always opens with one bot of standard strength.
+// The choice before a game against the computer: how many bots, how strong, and how long a turn
+// may take. A new dialog is made for every start, so it always opens with one bot of standard
+// strength and turns without a limit.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -14,9 +15,11 @@ ContentDialog {
 
     property int botCount: 1
     property string difficulty: "standard"
+    // Seconds per turn; 0 is no limit.
+    property int turnSeconds: 0
 
     // Sent by "开始" after the dialog has closed.
-    signal start(int botCount, string difficulty)
+    signal start(int botCount, string difficulty, int turnSeconds)
 
     // Centred over the screen that opened it, below the window's title bar, which the veil leaves
     // undimmed. Dark like the welcome page in both themes.
@@ -89,14 +92,46 @@ ContentDialog {
             currentIndex: model.findIndex(choice => choice.value === dialog.difficulty)
             onActivated: dialog.difficulty = currentValue
 
-            // The style's own box has the dialog's colour and would not show.
-            background: Rectangle {
-                implicitWidth: 120
-                implicitHeight: 44
-                radius: 6
-                color: difficultyBox.hovered ? "#333333" : "#2C2C2C"
-                border.color: difficultyBox.visualFocus ? GlimmoraColors.amber : Qt.rgba(1, 1, 1, 0.2)
+            background: ChoiceBoxBackground {
+                hovered: difficultyBox.hovered
+                focused: difficultyBox.visualFocus
             }
+        }
+        Label {
+            Layout.topMargin: 8
+            text: qsTr("每回合时限")
+            font.pixelSize: 14
+            opacity: 0.8
+        }
+        ComboBox {
+            id: turnBox
+            objectName: "turnLengthBox"
+            Layout.fillWidth: true
+            textRole: "text"
+            valueRole: "value"
+            model: [
+                { text: qsTr("不限时"), value: 0 },
+                { text: qsTr("%1 秒").arg(30), value: 30 },
+                { text: qsTr("%1 秒").arg(45), value: 45 },
+                { text: qsTr("%1 秒").arg(60), value: 60 },
+                { text: qsTr("%1 秒").arg(90), value: 90 }
+            ]
+            currentIndex: model.findIndex(choice => choice.value === dialog.turnSeconds)
+            onActivated: dialog.turnSeconds = currentValue
+            background: ChoiceBoxBackground {
+                hovered: turnBox.hovered
+                focused: turnBox.visualFocus
+            }
+        }
+        Label {
+            objectName: "replacesSaveNote"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: Providers.savedGameProvider.hasSave
+            wrapMode: Text.Wrap
+            text: qsTr("新对局将取代保存的对局。")
+            color: GlimmoraColors.amber
+            font.pixelSize: 13
         }
     }
 
@@ -135,6 +170,6 @@ ContentDialog {
     // The dialog goes first, then the game starts.
     onAccepted: {
         close()
-        start(botCount, difficulty)
+        start(botCount, difficulty, turnSeconds)
     }
 }

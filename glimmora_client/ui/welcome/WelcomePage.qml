@@ -13,6 +13,8 @@ Page {
     property alias nickname: nicknameField.text
 
     readonly property alias pageState: pageState
+    // A short window keeps the whole card in view, with a saved game's offer too.
+    readonly property bool compact: height < 680
 
     // The page keeps its dark background in both themes, so its controls stay dark with light text.
     Material.theme: Material.Dark
@@ -25,6 +27,7 @@ Page {
         id: pageState
         identityService: Providers.identityServiceProvider
         identity: Providers.identityProvider
+        savedGames: Providers.savedGameProvider
 
         // A new dialog for every start, so no earlier choice carries over.
         onBotSetupRequested: {
@@ -32,7 +35,22 @@ Page {
             dialog.start.connect(pageState.startGame)
             dialog.open()
         }
-        onGameRequested: players => page.StackView.view.push(gamePage, { players: players })
+        onGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
+            players: players,
+            localTurnDuration: turnSeconds
+        })
+        onSavedGameRequested: players => page.StackView.view.push(gamePage, {
+            players: players,
+            continuesSave: true
+        })
+    }
+
+    // A save that could not be read was set aside at start: said once, on the first screen.
+    Component.onCompleted: {
+        if (Providers.savedGameProvider.saveWasDamaged) {
+            MessageBar.show(qsTr("上次保存的对局无法读取，已另存一份，不会覆盖。"), MessageBar.Failure, 8000)
+            Providers.savedGameProvider.acknowledgeDamage()
+        }
     }
 
     header: ToolBar {
@@ -76,20 +94,20 @@ Page {
         ColumnLayout {
             id: column
             anchors.fill: parent
-            anchors.margins: 32
-            spacing: 16
+            anchors.margins: page.compact ? 24 : 32
+            spacing: page.compact ? 10 : 16
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: QT_TRANSLATE_NOOP("Invariant", "GLIMMORA")
                 color: GlimmoraColors.amber
-                font.pixelSize: 42
+                font.pixelSize: page.compact ? 34 : 42
                 font.weight: Font.Bold
                 font.letterSpacing: 4
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 16
+                Layout.bottomMargin: page.compact ? 4 : 16
                 text: QT_TRANSLATE_NOOP("Invariant", "VELLICOR v3.2")
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font.pixelSize: 14
@@ -103,12 +121,51 @@ Page {
                 // The nickname as typed, in both cases.
                 font.family: TextFaces.reading
             }
+            ColumnLayout {
+                objectName: "continueCard"
+                Layout.fillWidth: true
+                spacing: 6
+                visible: Providers.savedGameProvider.hasSave
+
+                StartButton {
+                    objectName: "continueButton"
+                    Layout.topMargin: page.compact ? 0 : 8
+                    glyph: Glyphs.playArrow
+                    text: qsTr("继续对局")
+                    highlighted: true
+                    onClicked: pageState.continueSavedGame()
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Label {
+                        objectName: "continueSummary"
+                        Layout.fillWidth: true
+                        //: The saved game: its round and its opponents' names.
+                        text: qsTr("第 %1 轮 · 对手：%2").arg(Providers.savedGameProvider.round)
+                                                      .arg(pageState.savedOpponents)
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: Qt.rgba(1, 1, 1, 0.7)
+                        font.pixelSize: 13
+                    }
+                    Button {
+                        objectName: "abandonButton"
+                        text: qsTr("放弃")
+                        flat: true
+                        font.pixelSize: 13
+                        onClicked: abandonDialog.open()
+                    }
+                }
+            }
             StartButton {
                 objectName: "singlePlayerButton"
-                Layout.topMargin: 8
+                Layout.topMargin: page.compact ? 0 : 8
                 glyph: Glyphs.person
                 text: qsTr("单人游戏 (vs AI)")
-                highlighted: true
+                highlighted: !Providers.savedGameProvider.hasSave
                 onClicked: pageState.startSinglePlayer(nicknameField.text)
             }
             StartButton {
@@ -123,6 +180,34 @@ Page {
         }
     }
 
+    ContentDialog {
+        id: abandonDialog
+        objectName: "abandonDialog"
+        anchors.centerIn: parent
+        title: qsTr("放弃保存的对局？")
+        Material.background: GlimmoraColors.darkSurface
+
+        Label {
+            width: Math.min(320, page.width - 96)
+            wrapMode: Text.Wrap
+            text: qsTr("这局游戏将被删除，无法再继续。")
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "keepButton"
+                text: qsTr("保留")
+                flat: true
+                DialogButtonBox.buttonRole: Dialog.RejectRole
+            }
+            Button {
+                objectName: "confirmAbandonButton"
+                text: qsTr("放弃")
+                flat: true
+                DialogButtonBox.buttonRole: Dialog.AcceptRole
+            }
+        }
+        onAccepted: Providers.savedGameProvider.abandon()
+    }
     Component {
         id: botSetupDialog
         BotSetupDialog {

@@ -1,6 +1,7 @@
-// The state behind the welcome page: the two ways to start. Each start names the local player from
+// The state behind the welcome page: the ways to start. Each new start names the local player from
 // the nickname field and gives them a new identity; a game against the computer then waits for the
-// bot setup dialog's choice and hands the seats to the game page.
+// bot setup dialog's choice and hands the seats to the game page. A saved game is continued as the
+// person it seated.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -11,6 +12,7 @@
 
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/identity_service.h"
+#include "glimmora_client/core/providers/saved_game_cell.h"
 
 namespace glimmora {
 
@@ -20,9 +22,14 @@ class WelcomePageState : public QObject {
   Q_PROPERTY(glimmora::IdentityService* identityService READ identityService WRITE
                  setIdentityService NOTIFY inputsChanged)
   Q_PROPERTY(glimmora::IdentityCell* identity READ identity WRITE setIdentity NOTIFY inputsChanged)
+  Q_PROPERTY(
+      glimmora::SavedGameCell* savedGames READ savedGames WRITE setSavedGames NOTIFY inputsChanged)
+  // The saved game's bots as the screens name them, listed in the language shown; empty without a
+  // save.
+  Q_PROPERTY(QString savedOpponents READ savedOpponents NOTIFY savedGameChanged)
 
  public:
-  explicit WelcomePageState(QObject* parent = nullptr) : QObject(parent) {}
+  explicit WelcomePageState(QObject* parent = nullptr);
 
   // Only the empty text becomes "Player 1"; blanks are a name like any other.
   static QString playerName(const QString& nickname);
@@ -32,26 +39,37 @@ class WelcomePageState : public QObject {
   // Sets a new identity for the online lobby.
   Q_INVOKABLE void startMultiplayer(const QString& nickname);
   // The dialog's "开始": the seats for `botCount` bots of `difficulty` ("easy", "standard",
-  // "hard" or "expert") go out through gameRequested. Nothing starts without an identity or with
-  // bad choices.
-  Q_INVOKABLE void startGame(int botCount, const QString& difficulty);
+  // "hard" or "expert") go out through gameRequested with the turn length (0: no limit). Nothing
+  // starts without an identity or with bad choices.
+  Q_INVOKABLE void startGame(int botCount, const QString& difficulty, int turnSeconds);
+  // Seats the local player as the person of the saved game and asks for it through
+  // savedGameRequested. Nothing without a save.
+  Q_INVOKABLE void continueSavedGame();
 
   IdentityService* identityService() const { return identityService_; }
   void setIdentityService(IdentityService* service);
   IdentityCell* identity() const { return identity_; }
   void setIdentity(IdentityCell* identity);
+  SavedGameCell* savedGames() const { return savedGames_; }
+  void setSavedGames(SavedGameCell* savedGames);
+  QString savedOpponents() const;
 
  signals:
   void inputsChanged();
   void botSetupRequested();
   // Each seat as {uuid, name, avatarId, isBot}, the local player first.
-  void gameRequested(const QVariantList& players);
+  void gameRequested(const QVariantList& players, int turnSeconds);
+  // The saved game's seats, in the same form.
+  void savedGameRequested(const QVariantList& players);
+  void savedGameChanged();
 
  private:
   void setNewIdentity(const QString& nickname);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QPointer<IdentityService> identityService_;
   QPointer<IdentityCell> identity_;
+  QPointer<SavedGameCell> savedGames_;
   // The name of the last start, which the local seat keeps.
   QString startedName_;
 };
