@@ -27,6 +27,7 @@ Item {
                 // By id: a delegate being torn down has no parent any more.
                 anchors.verticalCenter: tiers.verticalCenter
                 tier: 3 - index
+                slotCount: cardBoard.board ? cardBoard.board.tierSlotCounts[2 - index] : 0
                 cards: cardBoard.board ? [cardBoard.board.tier3Cards, cardBoard.board.tier2Cards,
                                           cardBoard.board.tier1Cards][index] : null
                 selection: cardBoard.selection

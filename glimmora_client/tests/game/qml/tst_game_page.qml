@@ -176,6 +176,24 @@ Item {
             tryVerify(() => !findChild(game.page, "tierBlock2").visible)
         }
 
+        function test_aCardLeavingTheBoardLeavesTheOthersWhereTheyLie() {
+            const game = openPage(4)
+            game.fixture.showTierCards(2, 4)
+            const block = findChild(game.page, "tierBlock2")
+            const fixtureCards = () => shown(block, "boardCard").filter(card => card.cardId.startsWith("fx_"))
+            tryVerify(() => fixtureCards().length === 4 && shown(block, "boardCard").length === 4)
+            const places = {}
+            for (const card of shown(block, "boardCard")) {
+                places[card.cardId] = Qt.point(card.x, card.y)
+            }
+            // The last card leaves with no pile to replace it: its slot stays empty.
+            game.fixture.showTierCards(2, 3)
+            tryVerify(() => shown(block, "boardCard").length === 3)
+            for (const card of shown(block, "boardCard")) {
+                compare(Qt.point(card.x, card.y), places[card.cardId], card.cardId)
+            }
+        }
+
         function test_theOpponentDetailShowsTheCapturedHoldings() {
             const game = openPage(3)
             const entry = shown(game.page, "opponentEntry")[0]
