@@ -69,9 +69,9 @@ void playRounds(LocalGameRepository& repository, int rounds) {
 
 const QStringList& gameScenes() {
   static const QStringList scenes = {
-      "board",       "selection",       "hover-card",       "noble-preview", "opponent-detail",
-      "card-dialog", "reserved-dialog", "dialog-title-bar", "veil",          "victory",
-      "log",         "last-move",       "log-folded",       "bot-move"};
+      "board",       "selection",   "hover-card",      "noble-preview",    "opponent-detail",
+      "card-dialog", "pile-dialog", "reserved-dialog", "dialog-title-bar", "veil",
+      "victory",     "log",         "last-move",       "log-folded",       "bot-move"};
   return scenes;
 }
 
@@ -81,7 +81,7 @@ QImage captureScene(const SceneRequest& request) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
   std::vector<PlayerIdentity> seats = seatsFor(request.seats);
-  AppWindow window(request.theme, request.size);
+  AppWindow window(request.theme, request.size, request.language);
   window.waitForPage("welcomePage");
   window.setLocalPlayer(seats.front());
   window.container().visualSettingsProvider()->toggle(request.effects);
@@ -152,6 +152,9 @@ QImage captureScene(const SceneRequest& request) {
   } else if (scene == "reserved-dialog") {
     // The dialog of a card of the player's own hand, which offers no second reservation.
     window.click(window.findAll("reservedCard").value(0));
+    window.find("dialogCard");
+  } else if (scene == "pile-dialog") {
+    window.click(window.find("pile3"));
     window.find("dialogCard");
   } else if (scene == "card-dialog" || scene == "dialog-title-bar") {
     window.click(window.findAll("boardCard").value(1));

@@ -28,6 +28,7 @@ Item {
                 anchors.verticalCenter: tiers.verticalCenter
                 tier: 3 - index
                 slotCount: cardBoard.board ? cardBoard.board.tierSlotCounts[2 - index] : 0
+                pileCount: cardBoard.board ? cardBoard.board.pileCounts[2 - index] : 0
                 cards: cardBoard.board ? [cardBoard.board.tier3Cards, cardBoard.board.tier2Cards,
                                           cardBoard.board.tier1Cards][index] : null
                 selection: cardBoard.selection

@@ -84,7 +84,7 @@ Rectangle {
                 text: entry.kind === "take" ? qsTr("took")
                     : entry.kind === "buy" ? qsTr("bought")
                     : entry.kind === "reserve" ? (entry.blindTier > 0
-                                                  ? qsTr("reserved from pile %1").arg(entry.blindTier)
+                                                  ? qsTr("reserved a tier %1 card from the pile").arg(entry.blindTier)
                                                   : qsTr("reserved"))
                     : qsTr("passed")
                 color: Qt.rgba(1, 1, 1, 0.75)

@@ -1,5 +1,6 @@
 // An opponent's holdings as they were when the pointer came to rest on the opponent: score,
-// nobles, reserved cards face up, bonuses and tokens.
+// nobles, reserved cards (face up, but the back of its tier for a card reserved unseen from a
+// pile), bonuses and tokens.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -129,6 +130,8 @@ Rectangle {
                     bonusGem: modelData.bonusGem
                     cost: modelData.cost
                     picture: modelData.picture
+                    hidden: modelData.hidden
+                    tier: modelData.tier
                     isReserved: true
                 }
             }

@@ -1,5 +1,6 @@
-// One tier's face-up cards in a frame of the tier's colour, each in its slot: the first two slots
-// in the first row, the third and fourth in the second, both rows centred. Slots after the fourth
+// One tier in a frame of the tier's colour: its pile on top (the back of its cards and how many are
+// left; a tap offers to reserve its top card unseen), then its face-up cards, each in its slot:
+// the first two slots in the first row, the third and fourth in the second, both rows centred. Slots after the fourth
 // are not drawn; a slot whose card left with nothing to replace it stays empty. A card keeps its
 // delegate and its slot while it stays on the board; the one under the pointer is drawn enlarged
 // above its neighbours and the rest of the screen.
@@ -16,6 +17,8 @@ Rectangle {
     property var cards: null
     // The tier's slots, the empty ones included.
     property int slotCount: 0
+    // The cards left in the tier's pile.
+    property int pileCount: 0
     property GameSelection selection
     property GamePointer pointer
     property MoveLog log
@@ -24,6 +27,9 @@ Rectangle {
     readonly property int cardWidth: 80
     readonly property int cardHeight: 110
     readonly property int gap: 10
+    readonly property int pileHeight: 44
+    // Where the slots start, under the pile.
+    readonly property int slotsTop: 10 + pileHeight + gap
 
     // Raised over the other tiers while one of its cards is enlarged.
     function holdsCard(cardId) {
@@ -37,9 +43,9 @@ Rectangle {
     }
 
     z: pointer && pointer.hoveredCardId !== "" && holdsCard(pointer.hoveredCardId) ? 1 : 0
-    visible: shown > 0
-    implicitWidth: visible ? Math.min(2, shown) * (cardWidth + gap) - gap + 20 : 0
-    implicitHeight: visible ? (shown > 2 ? 2 : 1) * (cardHeight + gap) - gap + 20 : 0
+    visible: shown > 0 || pileCount > 0
+    implicitWidth: visible ? 2 * (cardWidth + gap) - gap + 20 : 0
+    implicitHeight: visible ? slotsTop + (shown > 2 ? 2 : 1) * (cardHeight + gap) - gap + 10 : 0
     radius: 12
     color: Qt.rgba(0, 0, 0, 0.35)
     border.color: GemPalette.tierColour(tier)
@@ -51,7 +57,84 @@ Rectangle {
         return (width - inRow * (cardWidth + gap) + gap) / 2 + (slot % 2) * (cardWidth + gap)
     }
     function slotY(slot) {
-        return 10 + (slot < 2 ? 0 : 1) * (cardHeight + gap)
+        return slotsTop + (slot < 2 ? 0 : 1) * (cardHeight + gap)
+    }
+
+    // The pile: its top card's back on a stack while cards are left, an empty outline at 0.
+    MouseArea {
+        id: pile
+        objectName: "pile" + block.tier
+        x: 10
+        y: 10
+        width: block.width - 20
+        height: block.pileHeight
+        hoverEnabled: true
+        enabled: block.pileCount > 0
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: block.selection.tapPile(block.tier)
+
+        readonly property int backWidth: Math.round(height * 0.72)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: pile.containsMouse ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.04)
+        }
+        // Two edges under the top card tell a stack.
+        Repeater {
+            model: block.pileCount > 1 ? 2 : 0
+            delegate: Rectangle {
+                required property int index
+                x: 8 + (2 - index) * 3
+                y: 2 - (2 - index) * 1
+                width: pile.backWidth
+                height: pile.height - 4
+                radius: 4
+                color: "#101018"
+                border.color: Qt.rgba(1, 1, 1, 0.25)
+            }
+        }
+        CardBack {
+            objectName: "pileBack"
+            x: 8
+            y: 2
+            width: pile.backWidth
+            height: pile.height - 4
+            tier: block.tier
+            visible: block.pileCount > 0
+        }
+        Rectangle {
+            objectName: "emptyPile"
+            x: 8
+            y: 2
+            width: pile.backWidth
+            height: pile.height - 4
+            radius: 4
+            visible: block.pileCount === 0
+            color: "transparent"
+            border.color: Qt.rgba(1, 1, 1, 0.25)
+        }
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 8 + pile.backWidth + 14
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                objectName: "pileCount"
+                text: block.pileCount
+                color: block.pileCount > 0 ? "white" : Qt.rgba(1, 1, 1, 0.4)
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                //: Under the number of cards left in a tier's pile.
+                text: block.pileCount > 0 ? qsTr("in the pile") : qsTr("pile empty")
+                elide: Text.ElideRight
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 11
+            }
+        }
     }
 
     // The empty look of a slot, seen where no card lies.

@@ -67,6 +67,7 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   const PlayerState* mine = nullptr;
   const int serialBefore = turnSerial_;
   const QList<int> slotCountsBefore = tierSlotCounts();
+  QList<int> piles{0, 0, 0};
   // A board without a state has no slots; the next state starts them afresh.
   std::vector<std::string> placed[3];
   if (state != nullptr) {
@@ -93,6 +94,7 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
     }
     for (int tier = 1; tier <= 3; ++tier) {
       tiers[tier - 1] = slottedRows(state->tierCards(tier), placed[tier - 1], affordable);
+      piles[tier - 1] = state->deckCount(tier);
     }
     for (const Noble& noble : state->nobles()) {
       nobles.push_back(NobleRow::of(noble));
@@ -133,8 +135,10 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   localGems_.update(mine != nullptr ? gemRows(mine->gems(), kAllGems) : std::vector<GemCountRow>());
   localBonuses_.update(mine != nullptr ? gemRows(mine->bonuses(), kColourGems)
                                        : std::vector<GemCountRow>());
-  if (tierSlotCounts() != slotCountsBefore) {
-    emit slotsChanged();
+  const bool pilesMoved = piles != pileCounts_;
+  pileCounts_ = piles;
+  if (pilesMoved || tierSlotCounts() != slotCountsBefore) {
+    emit tiersChanged();
   }
   if (changes.turn) {
     emit turnChanged();

@@ -27,7 +27,9 @@ class GameViewModels : public QObject {
   Q_PROPERTY(glimmora::KeyedListModelBase* tier2Cards READ tier2Cards CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* tier3Cards READ tier3Cards CONSTANT)
   // The slots each tier draws, tier 1 first: its cards and the places left empty (see boardSlots).
-  Q_PROPERTY(QList<int> tierSlotCounts READ tierSlotCounts NOTIFY slotsChanged)
+  Q_PROPERTY(QList<int> tierSlotCounts READ tierSlotCounts NOTIFY tiersChanged)
+  // The cards left in each tier's pile, tier 1 first.
+  Q_PROPERTY(QList<int> pileCounts READ pileCounts NOTIFY tiersChanged)
   Q_PROPERTY(glimmora::KeyedListModelBase* nobles READ noblesModel CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* bank READ bankModel CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* opponents READ opponentsModel CONSTANT)
@@ -76,6 +78,7 @@ class GameViewModels : public QObject {
   KeyedListModelBase* localBonusesModel() { return &localBonuses_; }
 
   QList<int> tierSlotCounts() const;
+  const QList<int>& pileCounts() const { return pileCounts_; }
   // The card ids of a tier's slots, an empty id for a slot left empty.
   const std::vector<std::string>& tierSlots(int tier) const { return slots_[tierIndex(tier)]; }
 
@@ -91,13 +94,14 @@ class GameViewModels : public QObject {
  signals:
   void turnChanged();
   void localPlayerChanged();
-  void slotsChanged();
+  void tiersChanged();
 
  private:
   static int tierIndex(int tier) { return tier == 1 ? 0 : tier == 2 ? 1 : 2; }
 
   KeyedListModel<CardRow> tiers_[3];
   std::vector<std::string> slots_[3];
+  QList<int> pileCounts_{0, 0, 0};
   KeyedListModel<NobleRow> nobles_;
   KeyedListModel<GemCountRow> bank_;
   KeyedListModel<OpponentRow> opponents_;

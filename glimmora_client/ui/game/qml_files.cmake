@@ -19,6 +19,7 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/StandingsTable.qml
   ui/game/TierBlock.qml
   ui/game/VictoryPage.qml
+  ui/game/widgets/CardBack.qml
   ui/game/widgets/CardThumb.qml
   ui/game/widgets/GameHUD.qml
   ui/game/widgets/GemChip.qml

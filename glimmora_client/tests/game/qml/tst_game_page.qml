@@ -172,8 +172,10 @@ Item {
             const three = shown(findChild(game.page, "tierBlock3"), "boardCard")
             compare(three[0].y, three[1].y)
             verify(three[2].y > three[0].y)
+            // A tier without face-up cards still shows its pile.
             game.fixture.showTierCards(2, 0)
-            tryVerify(() => !findChild(game.page, "tierBlock2").visible)
+            tryVerify(() => shown(findChild(game.page, "tierBlock2"), "boardCard").length === 0)
+            verify(findChild(game.page, "pile2").visible)
         }
 
         function test_aCardLeavingTheBoardLeavesTheOthersWhereTheyLie() {

@@ -1,5 +1,6 @@
 // A development card in small, for the game log: its picture in a frame of its tier's colour,
-// its points and its bonus colour. A blind reserve from a pile shows the tier's back instead.
+// its points and its bonus colour. A card reserved unseen by another player (the hidden card, no
+// picture) shows its tier's back instead.
 import QtQuick
 import Glimmora
 

@@ -1,5 +1,5 @@
 // A development card: its picture, frame, points, bonus mark, cost chips and, when reserved, a
-// lock badge. Hovered, it casts a shadow and, with effects on, grows 1.6 times over its
+// lock badge; a hidden card (reserved unseen from a pile, by another player) shows its tier's back. Hovered, it casts a shadow and, with effects on, grows 1.6 times over its
 // neighbours.
 pragma ComponentBehavior: Bound
 
@@ -14,6 +14,9 @@ Item {
     property string bonusGem
     property var cost: []
     property string picture
+    // The back of a card of `tier` in place of the face.
+    property bool hidden: false
+    property int tier: 1
     property bool isAffordable: false
     property bool isReserved: false
     // Whether a tap does something (the card then shows the clickable cursor).
@@ -58,6 +61,7 @@ Item {
         Image {
             anchors.fill: parent
             anchors.margins: 1
+            visible: !cardWidget.hidden
             source: cardWidget.picture
             // Decoded at the size it is drawn, grown or not: the software renderer would scale
             // the picture again on every frame. One binding, so that growing decodes once.
@@ -69,6 +73,7 @@ Item {
         }
         // Darkened a little so the figures stay readable on every picture.
         Rectangle {
+            visible: !cardWidget.hidden
             anchors.fill: parent
             radius: 8
             gradient: Gradient {
@@ -76,6 +81,12 @@ Item {
                 GradientStop { position: 0.45; color: Qt.rgba(0, 0, 0, 0.1) }
                 GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.5) }
             }
+        }
+        CardBack {
+            objectName: "cardBack"
+            anchors.fill: parent
+            visible: cardWidget.hidden
+            tier: cardWidget.tier
         }
         Rectangle {
             objectName: "cardFrame"
@@ -101,6 +112,7 @@ Item {
             styleColor: Qt.rgba(0, 0, 0, 0.6)
         }
         MaterialIcon {
+            visible: !cardWidget.hidden
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 5
