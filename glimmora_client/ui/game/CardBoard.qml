@@ -15,7 +15,7 @@ Item {
     Row {
         id: tiers
         anchors.centerIn: parent
-        spacing: 16
+        spacing: Sizes.px(16)
         scale: Math.min(1, cardBoard.width / Math.max(1, implicitWidth),
                         cardBoard.height / Math.max(1, implicitHeight))
 

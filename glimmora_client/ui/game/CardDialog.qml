@@ -24,22 +24,22 @@ ContentDialog {
     }
 
     anchors.centerIn: Overlay.overlay
-    padding: 24
+    padding: Sizes.px(24)
 
     background: Rectangle {
-        radius: 16
+        radius: Sizes.px(16)
         color: Qt.rgba(0.07, 0.07, 0.1, 0.97)
         border.color: Qt.rgba(1, 0.76, 0.03, 0.6)
         border.width: 1.5
     }
 
     ColumnLayout {
-        spacing: 20
+        spacing: Sizes.px(20)
 
         Item {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 80 * 1.6
-            implicitHeight: 110 * 1.6
+            implicitWidth: Sizes.px(80) * 1.6
+            implicitHeight: Sizes.px(110) * 1.6
 
             GlimmoraCardWidget {
                 objectName: "dialogCard"
@@ -56,18 +56,18 @@ ContentDialog {
         Text {
             objectName: "pileNote"
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 260
+            Layout.maximumWidth: Sizes.px(260)
             visible: dialog.fromPile
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             //: In the dialog of a tier's pile: the card reserved from it is seen by its holder alone.
             text: qsTr("The top card of the tier %1 pile, seen only by you once reserved").arg(dialog.card.tier || 1)
             color: Qt.rgba(1, 1, 1, 0.75)
-            font.pixelSize: 13
+            font.pixelSize: Sizes.font(13)
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 16
+            spacing: Sizes.px(16)
             ActionButton {
                 objectName: "buyButton"
                 text: qsTr("购买")

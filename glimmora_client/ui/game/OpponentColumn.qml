@@ -14,8 +14,8 @@ Item {
     Column {
         id: entries
         anchors.fill: parent
-        anchors.margins: 8
-        spacing: 8
+        anchors.margins: Sizes.px(8)
+        spacing: Sizes.px(8)
 
         Repeater {
             id: entryRepeater

@@ -24,12 +24,12 @@ Rectangle {
     property MoveLog log
 
     readonly property int shown: Math.min(4, slotCount)
-    readonly property int cardWidth: 80
-    readonly property int cardHeight: 110
-    readonly property int gap: 10
-    readonly property int pileHeight: 44
+    readonly property real cardWidth: Sizes.px(80)
+    readonly property real cardHeight: Sizes.px(110)
+    readonly property real gap: Sizes.px(10)
+    readonly property real pileHeight: Sizes.px(44)
     // Where the slots start, under the pile.
-    readonly property int slotsTop: 10 + pileHeight + gap
+    readonly property real slotsTop: Sizes.px(10) + pileHeight + gap
 
     // Raised over the other tiers while one of its cards is enlarged.
     function holdsCard(cardId) {
@@ -44,9 +44,9 @@ Rectangle {
 
     z: pointer && pointer.hoveredCardId !== "" && holdsCard(pointer.hoveredCardId) ? 1 : 0
     visible: shown > 0 || pileCount > 0
-    implicitWidth: visible ? 2 * (cardWidth + gap) - gap + 20 : 0
-    implicitHeight: visible ? slotsTop + (shown > 2 ? 2 : 1) * (cardHeight + gap) - gap + 10 : 0
-    radius: 12
+    implicitWidth: visible ? 2 * (cardWidth + gap) - gap + Sizes.px(20) : 0
+    implicitHeight: visible ? slotsTop + (shown > 2 ? 2 : 1) * (cardHeight + gap) - gap + Sizes.px(10) : 0
+    radius: Sizes.px(12)
     color: Qt.rgba(0, 0, 0, 0.35)
     border.color: GemPalette.tierColour(tier)
     border.width: 2
@@ -64,9 +64,9 @@ Rectangle {
     MouseArea {
         id: pile
         objectName: "pile" + block.tier
-        x: 10
-        y: 10
-        width: block.width - 20
+        x: Sizes.px(10)
+        y: Sizes.px(10)
+        width: block.width - Sizes.px(20)
         height: block.pileHeight
         hoverEnabled: true
         enabled: block.pileCount > 0
@@ -77,7 +77,7 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: Sizes.px(8)
             color: pile.containsMouse ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.04)
         }
         // Two edges under the top card tell a stack.
@@ -85,45 +85,45 @@ Rectangle {
             model: block.pileCount > 1 ? 2 : 0
             delegate: Rectangle {
                 required property int index
-                x: 8 + (2 - index) * 3
-                y: 2 - (2 - index) * 1
+                x: Sizes.px(8 + (2 - index) * 3)
+                y: Sizes.px(2 - (2 - index))
                 width: pile.backWidth
-                height: pile.height - 4
-                radius: 4
+                height: pile.height - Sizes.px(4)
+                radius: Sizes.px(4)
                 color: "#101018"
                 border.color: Qt.rgba(1, 1, 1, 0.25)
             }
         }
         CardBack {
             objectName: "pileBack"
-            x: 8
-            y: 2
+            x: Sizes.px(8)
+            y: Sizes.px(2)
             width: pile.backWidth
-            height: pile.height - 4
+            height: pile.height - Sizes.px(4)
             tier: block.tier
             visible: block.pileCount > 0
         }
         Rectangle {
             objectName: "emptyPile"
-            x: 8
-            y: 2
+            x: Sizes.px(8)
+            y: Sizes.px(2)
             width: pile.backWidth
-            height: pile.height - 4
-            radius: 4
+            height: pile.height - Sizes.px(4)
+            radius: Sizes.px(4)
             visible: block.pileCount === 0
             color: "transparent"
             border.color: Qt.rgba(1, 1, 1, 0.25)
         }
         Column {
             anchors.left: parent.left
-            anchors.leftMargin: 8 + pile.backWidth + 14
+            anchors.leftMargin: 8 + pile.backWidth + Sizes.px(14)
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 objectName: "pileCount"
                 text: block.pileCount
                 color: block.pileCount > 0 ? "white" : Qt.rgba(1, 1, 1, 0.4)
-                font.pixelSize: 16
+                font.pixelSize: Sizes.font(16)
                 font.bold: true
             }
             Text {
@@ -132,7 +132,7 @@ Rectangle {
                 text: block.pileCount > 0 ? qsTr("in the pile") : qsTr("pile empty")
                 elide: Text.ElideRight
                 color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 11
+                font.pixelSize: Sizes.font(11)
             }
         }
     }
@@ -146,7 +146,7 @@ Rectangle {
             y: block.slotY(index)
             width: block.cardWidth
             height: block.cardHeight
-            radius: 8
+            radius: Sizes.px(8)
             color: Qt.rgba(1, 1, 1, 0.03)
             border.color: Qt.rgba(1, 1, 1, 0.12)
         }

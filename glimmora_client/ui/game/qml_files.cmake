@@ -29,6 +29,8 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/widgets/MoveGlow.qml
   ui/game/widgets/NobleCard.qml
   ui/game/widgets/NobleHoverWidget.qml
+  ui/game/widgets/Sizes.qml
   ui/game/widgets/SoftShadow.qml
   ui/game/widgets/SteadyDigits.qml)
-set_source_files_properties(ui/game/widgets/GemPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(ui/game/widgets/GemPalette.qml ui/game/widgets/Sizes.qml
+  PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
