@@ -162,6 +162,22 @@ Item {
             tryVerify(() => !dialog.visible)
         }
 
+        function test_theLayoutScaleFollowsTheWindowAndKeepsTextReadable() {
+            const saved = Sizes.window
+            Sizes.window = Qt.size(2560, 1440)
+            fuzzyCompare(Sizes.scale, 1440 / 700, 1e-9)
+            fuzzyCompare(Sizes.px(80), 80 * 1440 / 700, 1e-9)
+            compare(Sizes.font(12), 25)
+            // The tighter side decides: the board stays whole in a narrow window.
+            Sizes.window = Qt.size(960, 600)
+            fuzzyCompare(Sizes.scale, 600 / 700, 1e-9)
+            compare(Sizes.font(10), 11)
+            compare(Sizes.font(24), 21)
+            Sizes.window = Qt.size(3840, 2160)
+            fuzzyCompare(Sizes.scale, 2160 / 700, 1e-9)
+            Sizes.window = saved
+        }
+
         function test_aTierShowsAtMostFourCardsInTwoRows() {
             const game = openPage(4)
             game.fixture.showTierCards(1, 5)
