@@ -65,13 +65,42 @@ void playRounds(LocalGameRepository& repository, int rounds) {
   }
 }
 
+// One round in which every seat that can reserves the top card of pile 3 unseen.
+void reserveFromPileAround(LocalGameRepository& repository) {
+  for (std::size_t seat = 0; seat < repository.currentState().players().size(); ++seat) {
+    GameState state = repository.currentState();
+    const PlayerState* player = state.currentPlayer();
+    if (state.status() != GameStatus::playing || player == nullptr) {
+      return;
+    }
+    if (player->reservedCards().size() < 3 && state.deckCount(3) > 0) {
+      repository.applyAction(ReserveFromPile{player->playerId(), 3});
+    } else {
+      repository.applyAction(BotFactory::createBot(BotDifficulty::standard, player->playerId(), 0)
+                                 ->computeNextMove(state));
+    }
+  }
+}
+
 }  // namespace
 
 const QStringList& gameScenes() {
-  static const QStringList scenes = {
-      "board",       "selection",   "hover-card",      "noble-preview",    "opponent-detail",
-      "card-dialog", "pile-dialog", "reserved-dialog", "dialog-title-bar", "veil",
-      "victory",     "log",         "last-move",       "log-folded",       "bot-move"};
+  static const QStringList scenes = {"board",
+                                     "selection",
+                                     "hover-card",
+                                     "noble-preview",
+                                     "opponent-detail",
+                                     "card-dialog",
+                                     "pile-dialog",
+                                     "reserved-dialog",
+                                     "dialog-title-bar",
+                                     "veil",
+                                     "victory",
+                                     "log",
+                                     "last-move",
+                                     "log-folded",
+                                     "bot-move",
+                                     "pile-reservations"};
   return scenes;
 }
 
@@ -135,6 +164,17 @@ QImage captureScene(const SceneRequest& request) {
     return window.grab();
   }
   playRounds(prepared.game(), request.rounds);
+  // Every seat's pile reservation, the local player's face up and the others' as their backs, in
+  // the panels, the opponent detail and the log.
+  if (scene == "pile-reservations") {
+    openGame(window, seats, &prepared, 0);
+    window.find("boardCard");
+    reserveFromPileAround(prepared.game());
+    window.settle(300);
+    window.hover(window.findAll("opponentEntry").value(0));
+    window.settle(900);
+    return window.grab();
+  }
   openGame(window, seats, &prepared, 0);
   window.find("boardCard");
   window.settle(600);

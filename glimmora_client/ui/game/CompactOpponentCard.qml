@@ -19,6 +19,8 @@ Rectangle {
     property int reserved: 0
     // In colour order: white, blue, green, red, black.
     property var bonuses: [0, 0, 0, 0, 0]
+    // Whether the entry has its full height, with room for the player's mark.
+    property bool roomy: true
 
     readonly property bool detailOpen: pointer !== null && pointer.hoveredOpponentId === uuid
 
@@ -35,7 +37,7 @@ Rectangle {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: entry.height >= entry.implicitHeight
+            visible: entry.roomy
             width: Sizes.px(32)
             height: Sizes.px(32)
             radius: Sizes.px(16)

@@ -46,7 +46,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Sizes.px(4)
-        visible: (thumb.card.bonusGem || "") !== ""
+        visible: (thumb.card.bonusGem || "") !== "" && !thumb.card.hidden
         width: Sizes.px(9)
         height: Sizes.px(9)
         rotation: 45
