@@ -205,6 +205,18 @@
         <source>GLIMMORA VELLICOR</source>
         <translation>GLIMMORA VELLICOR</translation>
     </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>

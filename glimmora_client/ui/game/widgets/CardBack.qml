@@ -37,7 +37,10 @@ Rectangle {
     Text {
         objectName: "cardBackTier"
         anchors.centerIn: parent
-        text: back.tier === 3 ? "III" : back.tier === 2 ? "II" : "I"
+        // The tier's numeral reads the same in every language.
+        text: back.tier === 3 ? QT_TRANSLATE_NOOP("Invariant", "III")
+            : back.tier === 2 ? QT_TRANSLATE_NOOP("Invariant", "II")
+            : QT_TRANSLATE_NOOP("Invariant", "I")
         color: back.tierColour
         font.pixelSize: Math.max(11, back.width * 0.26)
         font.bold: true

@@ -57,7 +57,9 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         visible: (thumb.card.picture || "") === ""
-        text: ["", "I", "II", "III"][thumb.tier]
+        text: thumb.tier === 3 ? QT_TRANSLATE_NOOP("Invariant", "III")
+            : thumb.tier === 2 ? QT_TRANSLATE_NOOP("Invariant", "II")
+            : QT_TRANSLATE_NOOP("Invariant", "I")
         color: GemPalette.tierColour(thumb.tier)
         font.pixelSize: Sizes.font(13)
         font.bold: true
