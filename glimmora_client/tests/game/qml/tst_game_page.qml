@@ -163,7 +163,7 @@ Item {
         }
 
         function test_theLayoutScaleFollowsTheWindowAndKeepsTextReadable() {
-            const saved = Sizes.window
+            const saved = Qt.size(Sizes.window.width, Sizes.window.height)
             Sizes.window = Qt.size(2560, 1440)
             fuzzyCompare(Sizes.scale, 1440 / 700, 1e-9)
             fuzzyCompare(Sizes.px(80), 80 * 1440 / 700, 1e-9)
@@ -175,6 +175,12 @@ Item {
             compare(Sizes.font(24), 21)
             Sizes.window = Qt.size(3840, 2160)
             fuzzyCompare(Sizes.scale, 2160 / 700, 1e-9)
+
+            // A page opened then takes the scale from its own window, and the board draws by it.
+            const game = openPage(4)
+            const window = game.page.Window
+            tryCompare(Sizes, "window", Qt.size(window.width, window.height))
+            fuzzyCompare(shown(game.page, "boardCard")[0].width, Sizes.px(80), 1e-9)
             Sizes.window = saved
         }
 
