@@ -97,6 +97,15 @@
         <source>预留</source>
         <translation>Reserve</translation>
     </message>
+    <message>
+        <source>The top card of the tier %1 pile, seen only by you once reserved</source>
+        <extracomment>In the dialog of a tier&apos;s pile: the card reserved from it is seen by its holder alone.</extracomment>
+        <translation>The top card of the tier %1 pile, seen only by you once reserved</translation>
+    </message>
+    <message>
+        <source>Reserve from the pile</source>
+        <translation>Reserve from the pile</translation>
+    </message>
 </context>
 <context>
     <name>CompactOpponentCard</name>
@@ -212,6 +221,18 @@
         <source>GLIMMORA VELLICOR</source>
         <translation>GLIMMORA VELLICOR</translation>
     </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>
@@ -314,10 +335,6 @@
         <translation>bought</translation>
     </message>
     <message>
-        <source>reserved from pile %1</source>
-        <translation>reserved from pile %1</translation>
-    </message>
-    <message>
         <source>reserved</source>
         <translation>reserved</translation>
     </message>
@@ -345,6 +362,10 @@
     <message>
         <source>The game is over</source>
         <translation>The game is over</translation>
+    </message>
+    <message>
+        <source>reserved a tier %1 card from the pile</source>
+        <translation>reserved a tier %1 card from the pile</translation>
     </message>
 </context>
 <context>
@@ -615,6 +636,18 @@
     <message>
         <source>NOBLES</source>
         <translation>NOBLES</translation>
+    </message>
+</context>
+<context>
+    <name>TierBlock</name>
+    <message>
+        <source>in the pile</source>
+        <extracomment>Under the number of cards left in a tier&apos;s pile.</extracomment>
+        <translation>in the pile</translation>
+    </message>
+    <message>
+        <source>pile empty</source>
+        <translation>pile empty</translation>
     </message>
 </context>
 <context>

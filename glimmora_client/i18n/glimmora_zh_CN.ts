@@ -97,6 +97,15 @@
         <source>预留</source>
         <translation>预留</translation>
     </message>
+    <message>
+        <source>The top card of the tier %1 pile, seen only by you once reserved</source>
+        <extracomment>In the dialog of a tier&apos;s pile: the card reserved from it is seen by its holder alone.</extracomment>
+        <translation>第 %1 级牌堆的顶牌，预留后只有你能看到</translation>
+    </message>
+    <message>
+        <source>Reserve from the pile</source>
+        <translation>从牌堆预留</translation>
+    </message>
 </context>
 <context>
     <name>CompactOpponentCard</name>
@@ -212,6 +221,18 @@
         <source>GLIMMORA VELLICOR</source>
         <translation>GLIMMORA VELLICOR</translation>
     </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>
@@ -314,10 +335,6 @@
         <translation>购买</translation>
     </message>
     <message>
-        <source>reserved from pile %1</source>
-        <translation>从第 %1 级牌堆预留</translation>
-    </message>
-    <message>
         <source>reserved</source>
         <translation>预留</translation>
     </message>
@@ -345,6 +362,10 @@
     <message>
         <source>The game is over</source>
         <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>reserved a tier %1 card from the pile</source>
+        <translation>从牌堆预留了一张第 %1 级卡牌</translation>
     </message>
 </context>
 <context>
@@ -615,6 +636,18 @@
     <message>
         <source>NOBLES</source>
         <translation>贵族</translation>
+    </message>
+</context>
+<context>
+    <name>TierBlock</name>
+    <message>
+        <source>in the pile</source>
+        <extracomment>Under the number of cards left in a tier&apos;s pile.</extracomment>
+        <translation>牌堆剩余</translation>
+    </message>
+    <message>
+        <source>pile empty</source>
+        <translation>牌堆已空</translation>
     </message>
 </context>
 <context>

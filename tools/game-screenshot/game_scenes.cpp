@@ -65,13 +65,42 @@ void playRounds(LocalGameRepository& repository, int rounds) {
   }
 }
 
+// One round in which every seat that can reserves the top card of pile 3 unseen.
+void reserveFromPileAround(LocalGameRepository& repository) {
+  for (std::size_t seat = 0; seat < repository.currentState().players().size(); ++seat) {
+    GameState state = repository.currentState();
+    const PlayerState* player = state.currentPlayer();
+    if (state.status() != GameStatus::playing || player == nullptr) {
+      return;
+    }
+    if (player->reservedCards().size() < 3 && state.deckCount(3) > 0) {
+      repository.applyAction(ReserveFromPile{player->playerId(), 3});
+    } else {
+      repository.applyAction(BotFactory::createBot(BotDifficulty::standard, player->playerId(), 0)
+                                 ->computeNextMove(state));
+    }
+  }
+}
+
 }  // namespace
 
 const QStringList& gameScenes() {
-  static const QStringList scenes = {
-      "board",       "selection",       "hover-card",       "noble-preview", "opponent-detail",
-      "card-dialog", "reserved-dialog", "dialog-title-bar", "veil",          "victory",
-      "log",         "last-move",       "log-folded",       "bot-move"};
+  static const QStringList scenes = {"board",
+                                     "selection",
+                                     "hover-card",
+                                     "noble-preview",
+                                     "opponent-detail",
+                                     "card-dialog",
+                                     "pile-dialog",
+                                     "reserved-dialog",
+                                     "dialog-title-bar",
+                                     "veil",
+                                     "victory",
+                                     "log",
+                                     "last-move",
+                                     "log-folded",
+                                     "bot-move",
+                                     "pile-reservations"};
   return scenes;
 }
 
@@ -81,7 +110,7 @@ QImage captureScene(const SceneRequest& request) {
     throw std::runtime_error("unknown scene " + scene.toStdString());
   }
   std::vector<PlayerIdentity> seats = seatsFor(request.seats);
-  AppWindow window(request.theme, request.size);
+  AppWindow window(request.theme, request.size, request.language);
   window.waitForPage("welcomePage");
   window.setLocalPlayer(seats.front());
   window.container().visualSettingsProvider()->toggle(request.effects);
@@ -135,6 +164,17 @@ QImage captureScene(const SceneRequest& request) {
     return window.grab();
   }
   playRounds(prepared.game(), request.rounds);
+  // Every seat's pile reservation, the local player's face up and the others' as their backs, in
+  // the panels, the opponent detail and the log.
+  if (scene == "pile-reservations") {
+    openGame(window, seats, &prepared, 0);
+    window.find("boardCard");
+    reserveFromPileAround(prepared.game());
+    window.settle(300);
+    window.hover(window.findAll("opponentEntry").value(0));
+    window.settle(900);
+    return window.grab();
+  }
   openGame(window, seats, &prepared, 0);
   window.find("boardCard");
   window.settle(600);
@@ -152,6 +192,9 @@ QImage captureScene(const SceneRequest& request) {
   } else if (scene == "reserved-dialog") {
     // The dialog of a card of the player's own hand, which offers no second reservation.
     window.click(window.findAll("reservedCard").value(0));
+    window.find("dialogCard");
+  } else if (scene == "pile-dialog") {
+    window.click(window.find("pile3"));
     window.find("dialogCard");
   } else if (scene == "card-dialog" || scene == "dialog-title-bar") {
     window.click(window.findAll("boardCard").value(1));

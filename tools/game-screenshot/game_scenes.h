@@ -19,6 +19,8 @@ struct SceneRequest {
   // Rounds the bots play for every seat before the picture.
   int rounds = 9;
   bool effects = true;
+  // "en" or "zh_CN"; empty: the system's language, as on a first run.
+  QString language{};
 };
 
 // "board", "selection", "hover-card", ...: the scenes captureScene draws.

@@ -132,24 +132,28 @@ TEST(GamePageSelection, TheCardDialogOffersOnlyWhatCanSucceed) {
   GlimmoraCard dear = makeCard("dear", 1, {{Gem::red, 9}});
   SharedList<GlimmoraCard> two{makeCard("r1", 1, {}), makeCard("r2", 1, {})};
   SharedList<GlimmoraCard> three = two.append(makeCard("r3", 1, {}));
+  // The hidden card costs nothing: a pile's card is refused a buy for being unseen, not unpaid.
+  GlimmoraCard pileTop = GlimmoraCard::hidden(2);
   struct Case {
     const char* name;
     const GlimmoraCard& card;
-    bool onBoard;
+    CardPlace place;
     SharedList<GlimmoraCard> hand;
     CardChoices expected;
   };
   for (const Case& c : {
-           Case{"board card, paid, hand not full", cheap, true, two, {true, true}},
-           Case{"board card, not paid", dear, true, two, {false, true}},
-           Case{"board card, hand full", cheap, true, three, {true, false}},
-           Case{"own reserved card, paid", cheap, false, two, {true, false}},
-           Case{"own reserved card, not paid", dear, false, two, {false, false}},
-           Case{"own reserved card, hand full", cheap, false, three, {true, false}},
+           Case{"board card, paid, hand not full", cheap, CardPlace::board, two, {true, true}},
+           Case{"board card, not paid", dear, CardPlace::board, two, {false, true}},
+           Case{"board card, hand full", cheap, CardPlace::board, three, {true, false}},
+           Case{"own reserved card, paid", cheap, CardPlace::hand, two, {true, false}},
+           Case{"own reserved card, not paid", dear, CardPlace::hand, two, {false, false}},
+           Case{"own reserved card, hand full", cheap, CardPlace::hand, three, {true, false}},
+           Case{"pile, hand not full", pileTop, CardPlace::pile, two, {false, true}},
+           Case{"pile, hand full", pileTop, CardPlace::pile, three, {false, false}},
        }) {
     PlayerState player = PlayerState::fresh("p").copyWith(
         {.gems = GemCounts{{Gem::red, 1}}, .reservedCards = c.hand});
-    CardChoices choices = cardChoices(player, c.card, c.onBoard);
+    CardChoices choices = cardChoices(player, c.card, c.place);
     EXPECT_EQ(choices.buy, c.expected.buy) << c.name;
     EXPECT_EQ(choices.reserve, c.expected.reserve) << c.name;
   }

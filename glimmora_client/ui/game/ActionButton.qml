@@ -9,13 +9,13 @@ Button {
 
     property color colour: "#43A047"
 
-    implicitWidth: 120
-    implicitHeight: 44
+    implicitWidth: Sizes.px(120)
+    implicitHeight: Sizes.px(44)
 
     contentItem: Text {
         text: button.text
         color: button.enabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
-        font.pixelSize: 16
+        font.pixelSize: Sizes.font(16)
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -23,8 +23,8 @@ Button {
     background: Item {
         SoftShadow {
             anchors.fill: parent
-            radius: 10
-            spread: 8
+            radius: Sizes.px(10)
+            spread: Sizes.px(8)
             color: button.colour
             strength: 0.9
             opacity: button.enabled ? 1 : 0
@@ -32,7 +32,7 @@ Button {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 10
+            radius: Sizes.px(10)
             color: button.enabled ? button.colour : "#5A5A5A"
             opacity: button.down ? 0.8 : 1
             Behavior on color { ColorAnimation { duration: 300 } }

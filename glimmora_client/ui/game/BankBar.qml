@@ -13,12 +13,12 @@ Item {
     property GameSelection selection
     property MoveLog log
 
-    implicitHeight: 104
+    implicitHeight: Sizes.px(104)
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: Sizes.px(12)
+        anchors.rightMargin: Sizes.px(12)
 
         Repeater {
             model: bankBar.board ? bankBar.board.bank : null
@@ -32,13 +32,13 @@ Item {
 
                 Column {
                     anchors.centerIn: parent
-                    spacing: 3
+                    spacing: Sizes.px(3)
 
                     GemToken {
                         objectName: "bankToken_" + pile.gem
                         anchors.horizontalCenter: parent.horizontalCenter
                         gem: pile.gem
-                        size: 50
+                        size: Sizes.px(50)
                         isSelected: pile.chosen > 0
                         onTapped: bankBar.selection.takeGem(pile.gem)
 
@@ -55,7 +55,7 @@ Item {
                         visible: pile.chosen > 0
                         text: qsTr("拿取: %1").arg(pile.chosen)
                         color: GlimmoraColors.amber
-                        font.pixelSize: 11
+                        font.pixelSize: Sizes.font(11)
                         font.bold: true
                     }
                     Text {
@@ -63,7 +63,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: pile.count
                         color: "white"
-                        font.pixelSize: 14
+                        font.pixelSize: Sizes.font(14)
                         font.bold: true
                     }
                 }
@@ -72,7 +72,7 @@ Item {
 
         Row {
             Layout.alignment: Qt.AlignVCenter
-            spacing: 12
+            spacing: Sizes.px(12)
 
             RoundIconButton {
                 objectName: "confirmButton"

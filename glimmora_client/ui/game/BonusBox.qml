@@ -7,11 +7,13 @@ Rectangle {
 
     property string gem: "white"
     property int count: 0
-    property real size: 30
+    property real size: Sizes.px(30)
 
+    implicitWidth: size
+    implicitHeight: size
     width: size
     height: size
-    radius: 6
+    radius: Sizes.px(6)
     color: Qt.rgba(0, 0, 0, 0.4)
     border.color: GemPalette.display(gem)
     border.width: 2

@@ -15,7 +15,7 @@ Item {
     Row {
         id: tiers
         anchors.centerIn: parent
-        spacing: 16
+        spacing: Sizes.px(16)
         scale: Math.min(1, cardBoard.width / Math.max(1, implicitWidth),
                         cardBoard.height / Math.max(1, implicitHeight))
 
@@ -27,6 +27,8 @@ Item {
                 // By id: a delegate being torn down has no parent any more.
                 anchors.verticalCenter: tiers.verticalCenter
                 tier: 3 - index
+                slotCount: cardBoard.board ? cardBoard.board.tierSlotCounts[2 - index] : 0
+                pileCount: cardBoard.board ? cardBoard.board.pileCounts[2 - index] : 0
                 cards: cardBoard.board ? [cardBoard.board.tier3Cards, cardBoard.board.tier2Cards,
                                           cardBoard.board.tier1Cards][index] : null
                 selection: cardBoard.selection

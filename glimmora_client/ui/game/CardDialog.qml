@@ -1,5 +1,6 @@
-// The card's action dialog: the card, "购买" and "预留". Escape or a click outside dismisses it
-// and chooses nothing.
+// The card's action dialog: the card, "购买" and "预留"; for a pile, the back of its unseen top
+// card and "reserve from the pile" alone. Escape or a click outside dismisses it and chooses
+// nothing.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,6 +14,7 @@ ContentDialog {
     property var card: ({})
     property bool canBuy: false
     property bool canReserve: false
+    readonly property bool fromPile: card.hidden === true
 
     function showCard(card, canBuy, canReserve) {
         dialog.card = card
@@ -22,22 +24,22 @@ ContentDialog {
     }
 
     anchors.centerIn: Overlay.overlay
-    padding: 24
+    padding: Sizes.px(24)
 
     background: Rectangle {
-        radius: 16
+        radius: Sizes.px(16)
         color: Qt.rgba(0.07, 0.07, 0.1, 0.97)
         border.color: Qt.rgba(1, 0.76, 0.03, 0.6)
         border.width: 1.5
     }
 
     ColumnLayout {
-        spacing: 20
+        spacing: Sizes.px(20)
 
         Item {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 80 * 1.6
-            implicitHeight: 110 * 1.6
+            implicitWidth: Sizes.px(80) * 1.6
+            implicitHeight: Sizes.px(110) * 1.6
 
             GlimmoraCardWidget {
                 objectName: "dialogCard"
@@ -46,15 +48,31 @@ ContentDialog {
                 bonusGem: dialog.card.bonusGem || ""
                 cost: dialog.card.cost || []
                 picture: dialog.card.picture || ""
+                hidden: dialog.fromPile
+                tier: dialog.card.tier || 1
                 scale: 1.6
             }
         }
+        Text {
+            objectName: "pileNote"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: Sizes.px(260)
+            visible: dialog.fromPile
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            //: In the dialog of a tier's pile: the card reserved from it is seen by its holder alone.
+            text: qsTr("The top card of the tier %1 pile, seen only by you once reserved").arg(dialog.card.tier || 1)
+            color: Qt.rgba(1, 1, 1, 0.75)
+            font.pixelSize: Sizes.font(13)
+        }
         RowLayout {
-            spacing: 16
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Sizes.px(16)
             ActionButton {
                 objectName: "buyButton"
                 text: qsTr("购买")
                 colour: "#43A047"
+                visible: !dialog.fromPile
                 enabled: dialog.canBuy
                 onClicked: {
                     dialog.close()
@@ -63,7 +81,7 @@ ContentDialog {
             }
             ActionButton {
                 objectName: "reserveButton"
-                text: qsTr("预留")
+                text: dialog.fromPile ? qsTr("Reserve from the pile") : qsTr("预留")
                 colour: "#FFA000"
                 enabled: dialog.canReserve
                 onClicked: {

@@ -19,33 +19,35 @@ Rectangle {
     property int reserved: 0
     // In colour order: white, blue, green, red, black.
     property var bonuses: [0, 0, 0, 0, 0]
+    // Whether the entry has its full height, with room for the player's mark.
+    property bool roomy: true
 
     readonly property bool detailOpen: pointer !== null && pointer.hoveredOpponentId === uuid
 
-    implicitHeight: 128
-    radius: 10
+    implicitHeight: Sizes.px(128)
+    radius: Sizes.px(10)
     color: Qt.rgba(0.06, 0.06, 0.09, 0.85)
     border.color: detailOpen ? GlimmoraColors.amber : Qt.rgba(1, 1, 1, 0.12)
     border.width: detailOpen ? 2 : 1
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - 12
-        spacing: 4
+        width: parent.width - Sizes.px(12)
+        spacing: Sizes.px(4)
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: entry.height >= entry.implicitHeight
-            width: 32
-            height: 32
-            radius: 16
+            visible: entry.roomy
+            width: Sizes.px(32)
+            height: Sizes.px(32)
+            radius: Sizes.px(16)
             color: entry.isBot ? "#546E7A" : GlimmoraColors.amber
 
             MaterialIcon {
                 objectName: "opponentMark"
                 anchors.centerIn: parent
                 glyph: entry.isBot ? Glyphs.smartToy : Glyphs.person
-                size: 20
+                size: Sizes.px(20)
                 color: entry.isBot ? "white" : "#3E2723"
             }
         }
@@ -56,7 +58,7 @@ Rectangle {
             font.family: TextFaces.reading
             elide: Text.ElideRight
             color: "white"
-            font.pixelSize: 12
+            font.pixelSize: Sizes.font(12)
             font.bold: true
         }
         Text {
@@ -65,28 +67,28 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("%1 pts").arg(entry.score)
             color: GlimmoraColors.amber
-            font.pixelSize: 12
+            font.pixelSize: Sizes.font(12)
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4
+            spacing: Sizes.px(4)
             MaterialIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: Glyphs.diamond
-                size: 12
+                size: Sizes.px(12)
                 color: entry.tokens >= 10 ? "#EF5350" : Qt.rgba(1, 1, 1, 0.7)
             }
             Text {
                 objectName: "opponentTokens"
                 text: entry.tokens + "/10"
                 color: entry.tokens >= 10 ? "#EF5350" : "white"
-                font.pixelSize: 11
+                font.pixelSize: Sizes.font(11)
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 9
-                height: 12
-                radius: 2
+                width: Sizes.px(9)
+                height: Sizes.px(12)
+                radius: Sizes.px(2)
                 color: "transparent"
                 border.color: Qt.rgba(1, 1, 1, 0.7)
             }
@@ -94,13 +96,13 @@ Rectangle {
                 objectName: "opponentReserved"
                 text: entry.reserved
                 color: "white"
-                font.pixelSize: 11
+                font.pixelSize: Sizes.font(11)
             }
         }
         Row {
             objectName: "opponentBonuses"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2
+            spacing: Sizes.px(2)
             Repeater {
                 model: ["white", "blue", "green", "red", "black"]
                 BonusBox {
@@ -108,7 +110,7 @@ Rectangle {
                     required property int index
                     gem: modelData
                     count: entry.bonuses[index] ?? 0
-                    size: Math.min(18, (entry.width - 20) / 5)
+                    size: Math.min(Sizes.px(18), (entry.width - Sizes.px(20)) / 5)
                 }
             }
         }

@@ -36,28 +36,28 @@ Item {
         objectName: "quietReconnectNote"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 96
+        anchors.topMargin: Sizes.px(96)
         visible: overlay.reconnecting && overlay.connection.isQuietReconnect
-        width: quietRow.implicitWidth + 32
-        height: quietRow.implicitHeight + 12
+        width: quietRow.implicitWidth + Sizes.px(32)
+        height: quietRow.implicitHeight + Sizes.px(12)
         radius: height / 2
         color: Qt.rgba(0.12, 0.12, 0.12, 0.9)
 
         Row {
             id: quietRow
             anchors.centerIn: parent
-            spacing: 10
+            spacing: Sizes.px(10)
 
             BusyIndicator {
-                width: 24
-                height: 24
+                width: Sizes.px(24)
+                height: Sizes.px(24)
                 running: parent.parent.visible
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Server restarting, reconnecting…")
                 color: "white"
-                font.pixelSize: 14
+                font.pixelSize: Sizes.font(14)
             }
         }
     }
@@ -66,9 +66,9 @@ Item {
         objectName: overlay.lost ? "connectionLostNotice" : "reconnectingNotice"
         anchors.centerIn: parent
         visible: overlay.lost || !overlay.connection.isQuietReconnect
-        width: panelColumn.implicitWidth + 64
-        height: panelColumn.implicitHeight + 48
-        radius: 12
+        width: panelColumn.implicitWidth + Sizes.px(64)
+        height: panelColumn.implicitHeight + Sizes.px(48)
+        radius: Sizes.px(12)
         color: GlimmoraColors.darkSurface
         border.color: overlay.lost ? GlimmoraColors.failure : GlimmoraColors.amber
         border.width: 2
@@ -76,7 +76,7 @@ Item {
         Column {
             id: panelColumn
             anchors.centerIn: parent
-            spacing: 16
+            spacing: Sizes.px(16)
 
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -91,7 +91,7 @@ Item {
                        ? qsTr("Reconnecting… (attempt %1)").arg(overlay.connection.reconnectAttempt)
                        : qsTr("Reconnecting…")
                 color: overlay.lost ? GlimmoraColors.failure : GlimmoraColors.amber
-                font.pixelSize: 28
+                font.pixelSize: Sizes.font(28)
                 font.bold: true
             }
             Label {
@@ -103,11 +103,11 @@ Item {
                 text: overlay.lost ? overlay.connection.connectionLostReason
                                    : qsTr("Your seat is kept; the game goes on when you are back.")
                 color: Qt.rgba(1, 1, 1, 0.8)
-                font.pixelSize: 16
+                font.pixelSize: Sizes.font(16)
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 16
+                spacing: Sizes.px(16)
                 visible: overlay.lost
 
                 PanelButton {
@@ -135,20 +135,20 @@ Item {
         property color fill
         property color ink
 
-        implicitHeight: 48
-        leftPadding: 24
-        rightPadding: 24
+        implicitHeight: Sizes.px(48)
+        leftPadding: Sizes.px(24)
+        rightPadding: Sizes.px(24)
         contentItem: Text {
             text: button.text
             color: button.ink
-            font.pixelSize: 16
+            font.pixelSize: Sizes.font(16)
             font.bold: true
-            font.letterSpacing: 1
+            font.letterSpacing: Sizes.px(1)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            radius: 4
+            radius: Sizes.px(4)
             color: button.hovered ? Qt.lighter(button.fill, 1.1) : button.fill
             border.color: GlimmoraColors.amber
             border.width: 1

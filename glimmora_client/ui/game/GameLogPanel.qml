@@ -19,7 +19,7 @@ Rectangle {
         expanded = !expanded
     }
 
-    implicitWidth: expanded ? 236 : 36
+    implicitWidth: expanded ? Sizes.px(236) : Sizes.px(36)
     color: Qt.rgba(0.03, 0.03, 0.06, 0.78)
 
     Rectangle {
@@ -35,30 +35,30 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 36
+        height: Sizes.px(36)
 
         Text {
             anchors.left: parent.left
-            anchors.leftMargin: 12
+            anchors.leftMargin: Sizes.px(12)
             anchors.verticalCenter: parent.verticalCenter
             visible: panel.expanded
             text: qsTr("GAME LOG")
             color: GlimmoraColors.amber
-            font.pixelSize: 13
+            font.pixelSize: Sizes.font(13)
             font.bold: true
-            font.letterSpacing: 2
+            font.letterSpacing: Sizes.px(2)
         }
         ToolButton {
             objectName: "logToggle"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 36
-            height: 36
+            width: Sizes.px(36)
+            height: Sizes.px(36)
             // The page keeps the keys (Enter, Escape, L) after a click on the button.
             focusPolicy: Qt.NoFocus
             contentItem: MaterialIcon {
                 glyph: panel.expanded ? Glyphs.chevronRight : Glyphs.history
-                size: 20
+                size: Sizes.px(20)
                 color: "white"
             }
             ToolTip.visible: hovered
@@ -75,18 +75,18 @@ Rectangle {
         visible: !panel.expanded
         text: logView.count
         color: Qt.rgba(1, 1, 1, 0.6)
-        font.pixelSize: 11
+        font.pixelSize: Sizes.font(11)
     }
 
     // Where the view stands in the whole log: a plain bar that moves only with the list (a
     // ScrollBar fades in and out on its own and made every frame of a move repaint the panel).
     Rectangle {
         anchors.right: logView.right
-        anchors.rightMargin: -6
+        anchors.rightMargin: -Sizes.px(6)
         y: logView.y + logView.visibleArea.yPosition * logView.height
-        width: 3
+        width: Sizes.px(3)
         height: logView.visibleArea.heightRatio * logView.height
-        radius: 1.5
+        radius: Sizes.px(1.5)
         color: Qt.rgba(1, 1, 1, 0.3)
         visible: logView.visible && logView.visibleArea.heightRatio < 1
     }
@@ -98,28 +98,28 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.margins: 8
+        anchors.margins: Sizes.px(8)
         anchors.topMargin: 0
         visible: panel.expanded
         clip: true
-        spacing: 6
+        spacing: Sizes.px(6)
         model: panel.log ? panel.log.entries : null
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: LogEntry {
             objectName: "logEntry"
-            width: logView.width - 6
+            width: logView.width - Sizes.px(6)
         }
 
         Text {
             anchors.centerIn: parent
-            width: parent.width - 16
+            width: parent.width - Sizes.px(16)
             visible: logView.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Every move of the game will be told here.")
             color: Qt.rgba(1, 1, 1, 0.45)
-            font.pixelSize: 12
+            font.pixelSize: Sizes.font(12)
         }
     }
 }

@@ -43,6 +43,14 @@ Page {
         onTurnCameBack: page.callPlayer()
     }
 
+    // Every length on the page follows the window's size.
+    Binding {
+        target: Sizes
+        property: "window"
+        value: Qt.size(page.Window.width, page.Window.height)
+        when: page.Window.width > 0 && page.Window.height > 0
+    }
+
     Component.onCompleted: {
         pageState.open(page.localTurnDuration >= 0 ? page.localTurnDuration
                                                    : Providers.gameplaySettingsProvider.state.turnDuration)
@@ -145,7 +153,7 @@ Page {
 
                 OpponentColumn {
                     id: opponentColumn
-                    Layout.preferredWidth: 128
+                    Layout.preferredWidth: Sizes.px(128)
                     Layout.fillHeight: true
                     board: pageState.board
                     pointer: pageState.pointer
@@ -161,7 +169,7 @@ Page {
                         objectName: "cardBoard"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.margins: 10
+                        Layout.margins: Sizes.px(10)
                         z: 1
                         board: pageState.board
                         selection: pageState.selection
@@ -182,7 +190,7 @@ Page {
                     }
                 }
                 NoblesColumn {
-                    Layout.preferredWidth: 124
+                    Layout.preferredWidth: Sizes.px(124)
                     Layout.fillHeight: true
                     nobles: pageState.board.nobles
                     log: pageState.log
@@ -266,8 +274,8 @@ Page {
         }
 
         OpponentDetailOverlay {
-            x: opponentColumn.width + 8
-            y: hud.height + 8
+            x: opponentColumn.width + Sizes.px(8)
+            y: hud.height + Sizes.px(8)
             visible: pageState.pointer.hoveredOpponentId !== ""
                      && pageState.pointer.opponentDetail !== undefined
                      && pageState.pointer.opponentDetail !== null

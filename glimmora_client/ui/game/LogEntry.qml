@@ -22,8 +22,8 @@ Rectangle {
 
     readonly property bool hasNoble: noble !== undefined && noble.id !== undefined
 
-    implicitHeight: lines.implicitHeight + 12
-    radius: 6
+    implicitHeight: lines.implicitHeight + Sizes.px(12)
+    radius: Sizes.px(6)
     color: isLocal ? Qt.rgba(0.26, 0.63, 0.28, 0.16) : Qt.rgba(1, 1, 1, 0.05)
     border.color: isLocal ? Qt.rgba(0.4, 0.73, 0.42, 0.45) : "transparent"
 
@@ -32,19 +32,19 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
-        spacing: 4
+        anchors.leftMargin: Sizes.px(6)
+        anchors.rightMargin: Sizes.px(6)
+        spacing: Sizes.px(4)
 
         Row {
             width: parent.width
-            spacing: 6
+            spacing: Sizes.px(6)
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: roundText.implicitWidth + 8
-                height: 16
-                radius: 8
+                width: roundText.implicitWidth + Sizes.px(8)
+                height: Sizes.px(16)
+                radius: Sizes.px(8)
                 color: Qt.rgba(1, 0.76, 0.03, 0.18)
                 Text {
                     id: roundText
@@ -53,7 +53,7 @@ Rectangle {
                     //: The round a move was played in, in the game log.
                     text: qsTr("R%1").arg(entry.round)
                     color: GlimmoraColors.amber
-                    font.pixelSize: 10
+                    font.pixelSize: Sizes.font(10)
                     font.bold: true
                 }
             }
@@ -64,7 +64,7 @@ Rectangle {
                 text: entry.kind === "resumed" ? qsTr("The game resumed") : entry.playerName
                 color: entry.kind === "resumed" ? Qt.rgba(1, 1, 1, 0.6)
                                                 : entry.isLocal ? "#81C784" : "white"
-                font.pixelSize: 12
+                font.pixelSize: Sizes.font(12)
                 font.bold: entry.kind !== "resumed"
                 font.italic: entry.kind === "resumed"
                 font.family: TextFaces.reading
@@ -74,21 +74,21 @@ Rectangle {
 
         Flow {
             width: parent.width
-            spacing: 5
+            spacing: Sizes.px(5)
             visible: entry.kind !== "resumed"
 
             Text {
                 objectName: "logAction"
-                height: 38
+                height: Sizes.px(38)
                 verticalAlignment: Text.AlignVCenter
                 text: entry.kind === "take" ? qsTr("took")
                     : entry.kind === "buy" ? qsTr("bought")
                     : entry.kind === "reserve" ? (entry.blindTier > 0
-                                                  ? qsTr("reserved from pile %1").arg(entry.blindTier)
+                                                  ? qsTr("reserved a tier %1 card from the pile").arg(entry.blindTier)
                                                   : qsTr("reserved"))
                     : qsTr("passed")
                 color: Qt.rgba(1, 1, 1, 0.75)
-                font.pixelSize: 11
+                font.pixelSize: Sizes.font(11)
             }
             CardThumb {
                 visible: entry.kind === "buy" || entry.kind === "reserve"
@@ -96,49 +96,49 @@ Rectangle {
                 blindTier: entry.blindTier
             }
             Text {
-                height: 38
+                height: Sizes.px(38)
                 verticalAlignment: Text.AlignVCenter
                 visible: entry.kind === "buy"
                 text: entry.gems.length > 0 ? qsTr("for") : qsTr("for free")
                 color: Qt.rgba(1, 1, 1, 0.75)
-                font.pixelSize: 11
+                font.pixelSize: Sizes.font(11)
             }
             Repeater {
                 model: entry.kind === "take" || entry.kind === "buy" ? entry.gems : []
                 GemChip {
                     required property var modelData
-                    height: 38
+                    height: Sizes.px(38)
                     gem: modelData.gem
                     count: modelData.count
                 }
             }
             GemChip {
-                height: 38
+                height: Sizes.px(38)
                 visible: entry.kind === "reserve" && entry.gold
                 gem: "gold"
             }
             Row {
                 visible: entry.hasNoble
-                height: 38
-                spacing: 4
+                height: Sizes.px(38)
+                spacing: Sizes.px(4)
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     //: A noble came to the player in the same turn.
                     text: qsTr("+ noble")
                     color: "#CE93D8"
-                    font.pixelSize: 11
+                    font.pixelSize: Sizes.font(11)
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    height: 30
-                    radius: 4
+                    width: Sizes.px(30)
+                    height: Sizes.px(30)
+                    radius: Sizes.px(4)
                     color: "#3E2723"
                     border.color: "#CE93D8"
                     clip: true
                     Image {
                         anchors.fill: parent
-                        anchors.margins: 1
+                        anchors.margins: Sizes.px(1)
                         source: entry.hasNoble ? entry.noble.picture : ""
                         sourceSize: Qt.size(width, height) // qmllint disable type
                         fillMode: Image.PreserveAspectCrop
@@ -151,7 +151,7 @@ Rectangle {
             visible: entry.finished
             text: entry.locked ? qsTr("No one can move: the game ends") : qsTr("The game is over")
             color: GlimmoraColors.amber
-            font.pixelSize: 11
+            font.pixelSize: Sizes.font(11)
             font.bold: true
         }
     }

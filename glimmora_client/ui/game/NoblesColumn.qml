@@ -14,16 +14,16 @@ Item {
     Text {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 8
+        y: Sizes.px(8)
         text: qsTr("NOBLES")
         color: GlimmoraColors.amber
-        font.pixelSize: 14
+        font.pixelSize: Sizes.font(14)
         font.bold: true
-        font.letterSpacing: 2
+        font.letterSpacing: Sizes.px(2)
     }
     Item {
         anchors.top: heading.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: Sizes.px(8)
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -31,7 +31,7 @@ Item {
         Column {
             id: tiles
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
+            spacing: Sizes.px(10)
             transformOrigin: Item.Top
             scale: Math.min(1, parent.height / Math.max(1, implicitHeight),
                             parent.width / Math.max(1, implicitWidth))
@@ -58,10 +58,10 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
-        width: parent.width - 12
-        height: departedRow.implicitHeight + 12
-        radius: 8
+        anchors.bottomMargin: Sizes.px(8)
+        width: parent.width - Sizes.px(12)
+        height: departedRow.implicitHeight + Sizes.px(12)
+        radius: Sizes.px(8)
         color: Qt.rgba(0.1, 0.06, 0.05, 0.95)
         opacity: departedGlow.opacity
         visible: opacity > 0
@@ -69,16 +69,16 @@ Item {
         Column {
             id: departedRow
             anchors.centerIn: parent
-            width: parent.width - 12
-            spacing: 4
+            width: parent.width - Sizes.px(12)
+            spacing: Sizes.px(4)
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 56
-                height: 56
+                width: Sizes.px(56)
+                height: Sizes.px(56)
                 source: departed.shown ? departed.noble.picture : ""
-                sourceSize.width: 56
-                sourceSize.height: 56
+                sourceSize.width: Sizes.px(56)
+                sourceSize.height: Sizes.px(56)
                 fillMode: Image.PreserveAspectCrop
             }
             Text {
@@ -88,7 +88,7 @@ Item {
                 //: A noble has just left the board for this player.
                 text: departed.shown ? qsTr("Went to %1").arg(departed.noble.visitor) : ""
                 color: "white"
-                font.pixelSize: 11
+                font.pixelSize: Sizes.font(11)
             }
         }
         MoveGlow {

@@ -11,11 +11,15 @@ Item {
     property GamePointer pointer
     property MoveLog log
 
+    // The height each entry may take; entries shorter than their own drop their marks.
+    readonly property real entryHeight: (entries.height - entries.spacing * (entryRepeater.count - 1))
+                                        / Math.max(1, entryRepeater.count)
+
     Column {
         id: entries
         anchors.fill: parent
-        anchors.margins: 8
-        spacing: 8
+        anchors.margins: Sizes.px(8)
+        spacing: Sizes.px(8)
 
         Repeater {
             id: entryRepeater
@@ -32,8 +36,8 @@ Item {
                 // By id: a delegate being torn down has no parent any more.
                 width: entries.width
                 // Three opponents in a short window share the height; the entries drop their marks.
-                height: Math.min(implicitHeight, (entries.height - entries.spacing
-                                                  * (entryRepeater.count - 1)) / entryRepeater.count)
+                height: Math.min(implicitHeight, column.entryHeight)
+                roomy: column.entryHeight >= implicitHeight
                 pointer: column.pointer
                 log: column.log
             }

@@ -13,40 +13,40 @@ Rectangle {
 
     readonly property int reservedCount: board ? board.localReserved.count : 0
 
-    implicitHeight: 132
+    implicitHeight: Sizes.px(132)
     color: Qt.rgba(0.05, 0.05, 0.08, 0.92)
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 18
-        anchors.rightMargin: 18
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
-        spacing: 18
+        anchors.leftMargin: Sizes.px(18)
+        anchors.rightMargin: Sizes.px(18)
+        anchors.topMargin: Sizes.px(8)
+        anchors.bottomMargin: Sizes.px(8)
+        spacing: Sizes.px(18)
 
         Column {
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: 64
-            spacing: 2
+            Layout.preferredWidth: Sizes.px(64)
+            spacing: Sizes.px(2)
             Text {
                 objectName: "localScore"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: panel.board ? panel.board.localScore : 0
                 color: GlimmoraColors.amber
-                font.pixelSize: 40
+                font.pixelSize: Sizes.font(40)
                 font.bold: true
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("分数")
                 color: Qt.rgba(1, 1, 1, 0.7)
-                font.pixelSize: 13
+                font.pixelSize: Sizes.font(13)
             }
             MaterialIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: panel.board !== null && panel.board.localNobleCount > 0
                 glyph: Glyphs.emojiEvents
-                size: 20
+                size: Sizes.px(20)
                 color: "#AB47BC"
             }
         }
@@ -60,25 +60,25 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             columns: 2
-            columnSpacing: 12
-            rowSpacing: 8
+            columnSpacing: Sizes.px(12)
+            rowSpacing: Sizes.px(8)
 
             Text {
                 objectName: "bonusLabel"
                 text: qsTr("红利")
                 color: Qt.rgba(1, 1, 1, 0.7)
-                font.pixelSize: 13
+                font.pixelSize: Sizes.font(13)
             }
             RowLayout {
                 objectName: "bonusRow"
-                spacing: 10
+                spacing: Sizes.px(10)
                 Repeater {
                     model: panel.board ? panel.board.localBonuses : null
                     delegate: BonusBox {
                         required gem
                         required count
                         objectName: "localBonus"
-                        size: 30
+                        size: Sizes.px(30)
                     }
                 }
             }
@@ -86,18 +86,18 @@ Rectangle {
                 objectName: "tokenLabel"
                 text: qsTr("筹码")
                 color: Qt.rgba(1, 1, 1, 0.7)
-                font.pixelSize: 13
+                font.pixelSize: Sizes.font(13)
             }
             RowLayout {
                 objectName: "tokenRow"
-                spacing: 14
+                spacing: Sizes.px(14)
                 Repeater {
                     model: panel.board ? panel.board.localGems : null
                     delegate: GemToken {
                         required gem
                         required count
                         objectName: "localToken"
-                        size: 32
+                        size: Sizes.px(32)
                         tappable: false
                     }
                 }
@@ -110,19 +110,19 @@ Rectangle {
         }
         ColumnLayout {
             Layout.fillHeight: true
-            Layout.preferredWidth: 3 * 86
-            spacing: 4
+            Layout.preferredWidth: 3 * Sizes.px(86)
+            spacing: Sizes.px(4)
 
             Text {
                 objectName: "reserveHeading"
                 text: qsTr("预留 (%1/3)").arg(panel.reservedCount)
                 color: Qt.rgba(1, 1, 1, 0.7)
-                font.pixelSize: 13
+                font.pixelSize: Sizes.font(13)
             }
             Row {
                 id: slots
                 Layout.fillHeight: true
-                spacing: 6
+                spacing: Sizes.px(6)
                 // Each card in a slot of width : height 0.7, scaled to the strip's height.
                 readonly property real slotHeight: height
                 readonly property real slotWidth: height * 0.7
@@ -143,7 +143,7 @@ Rectangle {
                         GlimmoraCardWidget {
                             objectName: "reservedCard"
                             anchors.centerIn: parent
-                            scale: Math.min(parent.width / 80, parent.height / 110)
+                            scale: Math.min(parent.width / Sizes.px(80), parent.height / Sizes.px(110))
                             points: slot.points
                             bonusGem: slot.bonusGem
                             cost: slot.cost

@@ -12,13 +12,13 @@ Item {
 
     signal clicked()
 
-    width: 48
-    height: 48
+    width: Sizes.px(48)
+    height: Sizes.px(48)
 
     SoftShadow {
         anchors.fill: parent
         radius: width / 2
-        spread: 10
+        spread: Sizes.px(10)
         color: button.activeColour
         strength: 0.8
         visible: button.active && button.glow
@@ -33,7 +33,7 @@ Item {
     MaterialIcon {
         anchors.centerIn: parent
         glyph: button.glyph
-        size: 26
+        size: Sizes.px(26)
         color: button.active ? "white" : Qt.rgba(1, 1, 1, 0.4)
     }
     MouseArea {

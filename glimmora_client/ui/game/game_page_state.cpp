@@ -204,7 +204,8 @@ void GamePageState::onStateReceived(const GameState& state) {
 }
 
 void GamePageState::recordInLog(const GameState& state) {
-  log_.record(state, source_.seats(state), source_.localIdentity());
+  const GameState seen = source_.seenByLocalPlayer(state);
+  log_.record(seen, source_.seats(seen), source_.localIdentity());
 }
 
 void GamePageState::subscribe(IGameRepository* repository) {

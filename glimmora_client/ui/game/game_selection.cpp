@@ -3,7 +3,6 @@
 
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/rule_messages.h"
-#include "glimmora_client/ui/game/selection_rules.h"
 #include "glimmora_shared/logic/validators/action_validator.h"
 #include "glimmora_shared/util/errors.h"
 
@@ -109,6 +108,20 @@ void GameSelection::onTakeGem(Gem gem) {
 }
 
 void GameSelection::onCardTap(const GlimmoraCard& card) {
+  const std::optional<GameState>& state = source_.state();
+  openCardDialog(card, state && isOnBoard(*state, card) ? CardPlace::board : CardPlace::hand);
+}
+
+void GameSelection::onPileTap(int tier) {
+  const std::optional<GameState>& state = source_.state();
+  // An empty pile has no card to offer.
+  if (!state || tier < 1 || tier > 3 || state->deckCount(tier) <= 0) {
+    return;
+  }
+  openCardDialog(GlimmoraCard::hidden(tier), CardPlace::pile);
+}
+
+void GameSelection::openCardDialog(const GlimmoraCard& card, CardPlace place) {
   if (isBusy()) {
     return;
   }
@@ -119,8 +132,7 @@ void GameSelection::onCardTap(const GlimmoraCard& card) {
   emit soundRequested("click");
   const std::optional<GameState>& state = source_.state();
   const PlayerState* mine = state ? source_.localPlayer(*state) : nullptr;
-  CardChoices choices =
-      mine != nullptr ? cardChoices(*mine, card, isOnBoard(*state, card)) : CardChoices{};
+  CardChoices choices = mine != nullptr ? cardChoices(*mine, card, place) : CardChoices{};
   dialogCard_ = card;
   dialogCanBuy_ = choices.buy;
   dialogCanReserve_ = choices.reserve;
@@ -153,6 +165,10 @@ void GameSelection::tapCard(const QString& cardId) {
   if (std::optional<GlimmoraCard> card = source_.findCard(*state, cardId.toStdString())) {
     onCardTap(*card);
   }
+}
+
+void GameSelection::tapPile(int tier) {
+  onPileTap(tier);
 }
 
 void GameSelection::stopSending() {

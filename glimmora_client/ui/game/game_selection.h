@@ -13,6 +13,7 @@
 #include "glimmora_client/ui/game/game_connection.h"
 #include "glimmora_client/ui/game/game_source.h"
 #include "glimmora_client/ui/game/local_move.h"
+#include "glimmora_client/ui/game/selection_rules.h"
 #include "glimmora_client/ui/game/turn_driver.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 
@@ -34,6 +35,8 @@ class GameSelection : public QObject {
   // The steps as QML calls them, with gems by name and cards by id.
   Q_INVOKABLE void takeGem(const QString& gem);
   Q_INVOKABLE void tapCard(const QString& cardId);
+  // A tap on the pile of tier 1, 2 or 3: the dialog of its unseen top card.
+  Q_INVOKABLE void tapPile(int tier);
   // "购买" (false) or "预留" (true) in the card dialog: chooses the card and sends it at once.
   Q_INVOKABLE void chooseDialogCard(bool reserve);
   // Sends the chosen move, once the rules accept it.
@@ -43,6 +46,7 @@ class GameSelection : public QObject {
 
   void onTakeGem(Gem gem);
   void onCardTap(const GlimmoraCard& card);
+  void onPileTap(int tier);
   void setDraftCard(const GlimmoraCard& card, bool isReserve);
   // Nothing is being sent any more (the connection dropped).
   void stopSending();
@@ -68,6 +72,8 @@ class GameSelection : public QObject {
 
  private:
   bool isBusy() const { return sending_ || turns_.isBotPlaying(); }
+  // Opens the card dialog for the card lying at `place`, after the turn checks of a tap.
+  void openCardDialog(const GlimmoraCard& card, CardPlace place);
   void setSending(bool sending);
   void changeSelection(LocalSelection selection);
   // The rules' refusal of the local player's action in `state`, if they refuse it.

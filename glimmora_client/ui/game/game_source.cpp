@@ -1,5 +1,7 @@
 #include "glimmora_client/ui/game/game_source.h"
 
+#include "glimmora_shared/logic/utils/hidden_cards.h"
+
 namespace glimmora {
 
 void GameSource::update() {
@@ -8,11 +10,16 @@ void GameSource::update() {
     return;
   }
   try {
-    state_ = repository_->currentState();
+    state_ = seenByLocalPlayer(repository_->currentState());
   } catch (const std::exception&) {
     // No state yet: the page shows its progress indicator.
     state_.reset();
   }
+}
+
+GameState GameSource::seenByLocalPlayer(const GameState& state) const {
+  std::optional<PlayerIdentity> me = localIdentity();
+  return stateSeenBy(state, me ? state.playerIndex(me->uuid()) : std::nullopt);
 }
 
 std::vector<PlayerIdentity> GameSource::seats(const std::optional<GameState>& state) const {

@@ -25,10 +25,15 @@ class GameSource {
   const std::vector<PlayerIdentity>& players() const { return players_; }
   void setPlayers(std::vector<PlayerIdentity> players) { players_ = std::move(players); }
 
-  // The state the screen shows; none before the repository's first.
+  // The state the screen shows, as the local player may see it; none before the repository's
+  // first.
   const std::optional<GameState>& state() const { return state_; }
-  // Takes the repository's latest state as the one shown.
+  // Takes the repository's latest state, as the local player may see it, as the one shown.
   void update();
+  // `state` as the local player may see it: every other seat's pile reservation is the hidden
+  // card of its tier. A local game's repository holds every card; the screen shows only these.
+  // Without a seat in the game the screen sees what a watcher does.
+  GameState seenByLocalPlayer(const GameState& state) const;
   // The seats given, or an online game's seats as `state` lists them.
   std::vector<PlayerIdentity> seats(const std::optional<GameState>& state) const;
   std::optional<PlayerIdentity> localIdentity() const;

@@ -32,6 +32,9 @@ int cardPictureIndex(const std::string& cardId) {
 }
 
 QString cardPicture(const GlimmoraCard& card) {
+  if (card.isHidden()) {
+    return {};
+  }
   return QStringLiteral("qrc:/assets/images/cards/level%1_%2.png")
       .arg(card.tier())
       .arg(cardPictureIndex(card.id()));
@@ -64,7 +67,8 @@ QVariantMap cardData(const GlimmoraCard& card, bool affordable) {
           {"bonusGem", gemText(card.bonusGem())},
           {"cost", gemEntries(card.cost())},
           {"picture", cardPicture(card)},
-          {"affordable", affordable}};
+          {"affordable", affordable},
+          {"hidden", card.isHidden()}};
 }
 
 QVariantMap nobleData(const Noble& noble) {

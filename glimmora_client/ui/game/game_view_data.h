@@ -23,10 +23,11 @@ QString gemText(Gem gem);
 // 1 + (a hash of the id that is the same in every run, mod 3): each card keeps one of the three
 // pictures of its tier.
 int cardPictureIndex(const std::string& cardId);
+// Empty for the hidden card, which shows the back of its tier.
 QString cardPicture(const GlimmoraCard& card);
 QString noblePicture(const Noble& noble);
 
-// {id, tier, points, bonusGem, cost: [{gem, count}], picture, affordable}
+// {id, tier, points, bonusGem, cost: [{gem, count}], picture, affordable, hidden}
 QVariantMap cardData(const GlimmoraCard& card, bool affordable);
 // {id, points, requirements: [{gem, count}], picture}
 QVariantMap nobleData(const Noble& noble);

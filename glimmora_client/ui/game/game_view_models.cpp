@@ -2,8 +2,10 @@
 // decides what the views see change.
 #include "glimmora_client/ui/game/game_view_models.h"
 
+#include <algorithm>
 #include <span>
 
+#include "glimmora_client/ui/game/board_slots.h"
 #include "glimmora_client/ui/game/seat_names.h"
 
 namespace glimmora {
@@ -15,6 +17,29 @@ std::vector<CardRow> cardRows(const SharedList<GlimmoraCard>& cards,
   std::vector<CardRow> rows;
   for (const GlimmoraCard& card : cards) {
     rows.push_back(CardRow::of(card, affordable(card)));
+  }
+  return rows;
+}
+
+// The tier's rows in the order of its slots, each with its slot; `placed` (the slots drawn
+// before) becomes the new slots.
+std::vector<CardRow> slottedRows(const SharedList<GlimmoraCard>& cards,
+                                 std::vector<std::string>& placed,
+                                 const GameViewModels::Affordable& affordable) {
+  std::vector<std::string> ids;
+  for (const GlimmoraCard& card : cards) {
+    ids.push_back(card.id());
+  }
+  placed = boardSlots(placed, ids);
+  std::vector<CardRow> rows;
+  for (std::size_t slot = 0; slot < placed.size(); ++slot) {
+    auto at = std::find(ids.begin(), ids.end(), placed[slot]);
+    if (at != ids.end()) {
+      const GlimmoraCard& card = cards[static_cast<std::size_t>(at - ids.begin())];
+      CardRow row = CardRow::of(card, affordable(card));
+      row.slot = static_cast<int>(slot);
+      rows.push_back(std::move(row));
+    }
   }
   return rows;
 }
@@ -41,6 +66,15 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   std::vector<OpponentRow> opponents;
   const PlayerState* mine = nullptr;
   const int serialBefore = turnSerial_;
+  const QList<int> slotCountsBefore = tierSlotCounts();
+  QList<int> piles{0, 0, 0};
+  // A board without a state has no slots; the next state starts them afresh.
+  std::vector<std::string> placed[3];
+  if (state != nullptr) {
+    for (int i = 0; i < 3; ++i) {
+      placed[i] = slots_[i];
+    }
+  }
 
   if (state != nullptr) {
     if (const PlayerIdentity* atTurn = state->seatAtTurn()) {
@@ -59,7 +93,8 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
       ++turnSerial_;
     }
     for (int tier = 1; tier <= 3; ++tier) {
-      tiers[tier - 1] = cardRows(state->tierCards(tier), affordable);
+      tiers[tier - 1] = slottedRows(state->tierCards(tier), placed[tier - 1], affordable);
+      piles[tier - 1] = state->deckCount(tier);
     }
     for (const Noble& noble : state->nobles()) {
       nobles.push_back(NobleRow::of(noble));
@@ -80,6 +115,7 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   currentPlayerName_ = name;
   isMyTurn_ = myTurn;
   for (int i = 0; i < 3; ++i) {
+    slots_[i] = std::move(placed[i]);
     tiers_[i].update(std::move(tiers[i]));
   }
   nobles_.update(std::move(nobles));
@@ -99,6 +135,11 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
   localGems_.update(mine != nullptr ? gemRows(mine->gems(), kAllGems) : std::vector<GemCountRow>());
   localBonuses_.update(mine != nullptr ? gemRows(mine->bonuses(), kColourGems)
                                        : std::vector<GemCountRow>());
+  const bool pilesMoved = piles != pileCounts_;
+  pileCounts_ = piles;
+  if (pilesMoved || tierSlotCounts() != slotCountsBefore) {
+    emit tiersChanged();
+  }
   if (changes.turn) {
     emit turnChanged();
   }
@@ -106,6 +147,11 @@ GameViewModels::Changes GameViewModels::update(const GameState* state,
     emit localPlayerChanged();
   }
   return changes;
+}
+
+QList<int> GameViewModels::tierSlotCounts() const {
+  return {static_cast<int>(slots_[0].size()), static_cast<int>(slots_[1].size()),
+          static_cast<int>(slots_[2].size())};
 }
 
 }  // namespace glimmora

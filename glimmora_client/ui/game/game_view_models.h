@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "glimmora_client/ui/game/models/game_rows.h"
@@ -24,6 +26,10 @@ class GameViewModels : public QObject {
   Q_PROPERTY(glimmora::KeyedListModelBase* tier1Cards READ tier1Cards CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* tier2Cards READ tier2Cards CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* tier3Cards READ tier3Cards CONSTANT)
+  // The slots each tier draws, tier 1 first: its cards and the places left empty (see boardSlots).
+  Q_PROPERTY(QList<int> tierSlotCounts READ tierSlotCounts NOTIFY tiersChanged)
+  // The cards left in each tier's pile, tier 1 first.
+  Q_PROPERTY(QList<int> pileCounts READ pileCounts NOTIFY tiersChanged)
   Q_PROPERTY(glimmora::KeyedListModelBase* nobles READ noblesModel CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* bank READ bankModel CONSTANT)
   Q_PROPERTY(glimmora::KeyedListModelBase* opponents READ opponentsModel CONSTANT)
@@ -54,7 +60,7 @@ class GameViewModels : public QObject {
                  const std::optional<PlayerIdentity>& me, bool canAct,
                  const Affordable& affordable);
 
-  KeyedListModel<CardRow>& tierCards(int tier) { return tiers_[tier == 1 ? 0 : tier == 2 ? 1 : 2]; }
+  KeyedListModel<CardRow>& tierCards(int tier) { return tiers_[tierIndex(tier)]; }
   KeyedListModel<NobleRow>& nobles() { return nobles_; }
   KeyedListModel<GemCountRow>& bank() { return bank_; }
   KeyedListModel<OpponentRow>& opponents() { return opponents_; }
@@ -71,6 +77,11 @@ class GameViewModels : public QObject {
   KeyedListModelBase* localGemsModel() { return &localGems_; }
   KeyedListModelBase* localBonusesModel() { return &localBonuses_; }
 
+  QList<int> tierSlotCounts() const;
+  const QList<int>& pileCounts() const { return pileCounts_; }
+  // The card ids of a tier's slots, an empty id for a slot left empty.
+  const std::vector<std::string>& tierSlots(int tier) const { return slots_[tierIndex(tier)]; }
+
   const QString& currentPlayerName() const { return currentPlayerName_; }
   bool isMyTurn() const { return isMyTurn_; }
   // Counts the turns seen: it moves whenever the seat at the turn changes or the game ends, so
@@ -83,9 +94,14 @@ class GameViewModels : public QObject {
  signals:
   void turnChanged();
   void localPlayerChanged();
+  void tiersChanged();
 
  private:
+  static int tierIndex(int tier) { return tier == 1 ? 0 : tier == 2 ? 1 : 2; }
+
   KeyedListModel<CardRow> tiers_[3];
+  std::vector<std::string> slots_[3];
+  QList<int> pileCounts_{0, 0, 0};
   KeyedListModel<NobleRow> nobles_;
   KeyedListModel<GemCountRow> bank_;
   KeyedListModel<OpponentRow> opponents_;

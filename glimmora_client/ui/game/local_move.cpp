@@ -13,7 +13,10 @@ std::optional<LocalMove> buildLocalMove(const LocalSelection& selection,
   }
   const std::string& cardId = selection.card->id();
   if (selection.reserving) {
-    return LocalMove{ReserveCard{playerId, cardId}, "reserve"};
+    return LocalMove{selection.card->isHidden()
+                         ? Action(ReserveFromPile{playerId, selection.card->tier()})
+                         : Action(ReserveCard{playerId, cardId}),
+                     "reserve"};
   }
   bool fromHand = mine != nullptr &&
                   mine->reservedCards()

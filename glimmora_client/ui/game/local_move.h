@@ -12,7 +12,8 @@
 
 namespace glimmora {
 
-// What the local player has chosen: tokens, or one card to buy or reserve.
+// What the local player has chosen: tokens, or one card to buy or reserve. A pile's top card is
+// chosen as the hidden card of the pile's tier.
 struct LocalSelection {
   GemCounts gems{};
   std::optional<GlimmoraCard> card{};
@@ -28,8 +29,9 @@ struct LocalMove {
 };
 
 // Chosen tokens make a take (the gems in the order they were chosen); a card makes a reservation
-// when reserving, a buy from the hand when it is in the player's hand, a board buy otherwise.
-// Tokens win over a card. Nothing chosen: no move. `mine` may be null (no hand).
+// when reserving (from its tier's pile for a hidden card), a buy from the hand when it is in the
+// player's hand, a board buy otherwise. Tokens win over a card. Nothing chosen: no move. `mine`
+// may be null (no hand).
 std::optional<LocalMove> buildLocalMove(const LocalSelection& selection,
                                         const std::string& playerId, const PlayerState* mine);
 

@@ -19,6 +19,7 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/StandingsTable.qml
   ui/game/TierBlock.qml
   ui/game/VictoryPage.qml
+  ui/game/widgets/CardBack.qml
   ui/game/widgets/CardThumb.qml
   ui/game/widgets/GameHUD.qml
   ui/game/widgets/GemChip.qml
@@ -29,6 +30,8 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/widgets/MoveGlow.qml
   ui/game/widgets/NobleCard.qml
   ui/game/widgets/NobleHoverWidget.qml
+  ui/game/widgets/Sizes.qml
   ui/game/widgets/SoftShadow.qml
   ui/game/widgets/SteadyDigits.qml)
-set_source_files_properties(ui/game/widgets/GemPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(ui/game/widgets/GemPalette.qml ui/game/widgets/Sizes.qml
+  PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

@@ -64,8 +64,9 @@ bool canReserve(const PlayerState& player) {
   return player.reservedCards().size() < kMaxReservedCards;
 }
 
-CardChoices cardChoices(const PlayerState& player, const GlimmoraCard& card, bool onBoard) {
-  return {.buy = canBuy(player, card), .reserve = onBoard && canReserve(player)};
+CardChoices cardChoices(const PlayerState& player, const GlimmoraCard& card, CardPlace place) {
+  return {.buy = place != CardPlace::pile && canBuy(player, card),
+          .reserve = place != CardPlace::hand && canReserve(player)};
 }
 
 }  // namespace glimmora

@@ -46,8 +46,13 @@ struct CardChoices {
   bool reserve = false;
 };
 
-// A card is bought when the player can pay for it, wherever it lies; only a card on the board can
-// be reserved, so a card of the player's own hand offers no reservation.
-CardChoices cardChoices(const PlayerState& player, const GlimmoraCard& card, bool onBoard);
+// Where the card of the dialog lies: face up on the board, in the player's own hand, or unseen
+// on top of a pile that still holds one (the card is then the hidden card of the pile's tier).
+enum class CardPlace { board, hand, pile };
+
+// A card is bought when the player can pay for it, from the board or the hand; a pile's card is
+// unseen and cannot be bought. A card on the board or on a pile can be reserved into a hand of
+// fewer than three; a card of the player's own hand offers no reservation.
+CardChoices cardChoices(const PlayerState& player, const GlimmoraCard& card, CardPlace place);
 
 }  // namespace glimmora

@@ -65,6 +65,23 @@ Item {
             }
         }
 
+        function test_aPileOffersItsUnseenTopCardAndTheLogTellsItsTier() {
+            const page = openLocalGame()
+            // Laid out first: the tiers stand on one another until the row places them.
+            waitForRendering(page)
+            mouseClick(findChild(page, "pile3"))
+            const dialog = findChild(page, "cardDialog")
+            tryVerify(() => dialog.opened)
+            verify(!findChild(dialog, "buyButton").visible)
+            const reserve = findChild(dialog, "reserveButton")
+            compare(reserve.text, "Reserve from the pile")
+            verify(reserve.enabled)
+            mouseClick(reserve)
+            tryVerify(() => shown(page, "logAction").some(
+                          action => action.text === "reserved a tier 3 card from the pile"), 10000)
+            tryCompare(findChild(page, "reserveHeading"), "text", "Reserved (1/3)")
+        }
+
         function test_aBotsMoveIsLoggedByNameAndLightsItsPanelAndTheHeaderCountsRounds() {
             const page = openLocalGame()
             const roundText = findChild(page, "roundText")

@@ -162,6 +162,28 @@ Item {
             tryVerify(() => !dialog.visible)
         }
 
+        function test_theLayoutScaleFollowsTheWindowAndKeepsTextReadable() {
+            const saved = Qt.size(Sizes.window.width, Sizes.window.height)
+            Sizes.window = Qt.size(2560, 1440)
+            fuzzyCompare(Sizes.scale, 1440 / 700, 1e-9)
+            fuzzyCompare(Sizes.px(80), 80 * 1440 / 700, 1e-9)
+            compare(Sizes.font(12), 25)
+            // The tighter side decides: the board stays whole in a narrow window.
+            Sizes.window = Qt.size(960, 600)
+            fuzzyCompare(Sizes.scale, 600 / 700, 1e-9)
+            compare(Sizes.font(10), 11)
+            compare(Sizes.font(24), 21)
+            Sizes.window = Qt.size(3840, 2160)
+            fuzzyCompare(Sizes.scale, 2160 / 700, 1e-9)
+
+            // A page opened then takes the scale from its own window, and the board draws by it.
+            const game = openPage(4)
+            const window = game.page.Window
+            tryCompare(Sizes, "window", Qt.size(window.width, window.height))
+            fuzzyCompare(shown(game.page, "boardCard")[0].width, Sizes.px(80), 1e-9)
+            Sizes.window = saved
+        }
+
         function test_aTierShowsAtMostFourCardsInTwoRows() {
             const game = openPage(4)
             game.fixture.showTierCards(1, 5)
@@ -172,8 +194,28 @@ Item {
             const three = shown(findChild(game.page, "tierBlock3"), "boardCard")
             compare(three[0].y, three[1].y)
             verify(three[2].y > three[0].y)
+            // A tier without face-up cards still shows its pile.
             game.fixture.showTierCards(2, 0)
-            tryVerify(() => !findChild(game.page, "tierBlock2").visible)
+            tryVerify(() => shown(findChild(game.page, "tierBlock2"), "boardCard").length === 0)
+            verify(findChild(game.page, "pile2").visible)
+        }
+
+        function test_aCardLeavingTheBoardLeavesTheOthersWhereTheyLie() {
+            const game = openPage(4)
+            game.fixture.showTierCards(2, 4)
+            const block = findChild(game.page, "tierBlock2")
+            const fixtureCards = () => shown(block, "boardCard").filter(card => card.cardId.startsWith("fx_"))
+            tryVerify(() => fixtureCards().length === 4 && shown(block, "boardCard").length === 4)
+            const places = {}
+            for (const card of shown(block, "boardCard")) {
+                places[card.cardId] = Qt.point(card.x, card.y)
+            }
+            // The last card leaves with no pile to replace it: its slot stays empty.
+            game.fixture.showTierCards(2, 3)
+            tryVerify(() => shown(block, "boardCard").length === 3)
+            for (const card of shown(block, "boardCard")) {
+                compare(Qt.point(card.x, card.y), places[card.cardId], card.cardId)
+            }
         }
 
         function test_theOpponentDetailShowsTheCapturedHoldings() {

@@ -21,9 +21,9 @@ CardRow CardRow::of(const GlimmoraCard& card, bool affordable) {
 }
 
 QHash<int, QByteArray> CardRow::roleNames() {
-  return {{kCardId, "cardId"},        {kTier, "tier"}, {kPoints, "points"},
-          {kBonusGem, "bonusGem"},    {kCost, "cost"}, {kPicture, "picture"},
-          {kAffordable, "affordable"}};
+  return {{kCardId, "cardId"},         {kTier, "tier"}, {kPoints, "points"},
+          {kBonusGem, "bonusGem"},     {kCost, "cost"}, {kPicture, "picture"},
+          {kAffordable, "affordable"}, {kSlot, "slot"}};
 }
 
 QVariant CardRow::value(int role) const {
@@ -42,6 +42,8 @@ QVariant CardRow::value(int role) const {
       return picture;
     case kAffordable:
       return affordable;
+    case kSlot:
+      return slot;
     default:
       return {};
   }

@@ -18,7 +18,16 @@ namespace glimmora {
 
 // A development card on the board or in a hand. `cost` is [{gem, count}] in the card's order.
 struct CardRow {
-  enum Role { kCardId = Qt::UserRole, kTier, kPoints, kBonusGem, kCost, kPicture, kAffordable };
+  enum Role {
+    kCardId = Qt::UserRole,
+    kTier,
+    kPoints,
+    kBonusGem,
+    kCost,
+    kPicture,
+    kAffordable,
+    kSlot
+  };
 
   QString cardId;
   int tier = 0;
@@ -27,6 +36,8 @@ struct CardRow {
   QVariantList cost;
   QString picture;
   bool affordable = false;
+  // Its place on the board (see boardSlots); -1 in a hand.
+  int slot = -1;
 
   static CardRow of(const GlimmoraCard& card, bool affordable);
   QString key() const { return cardId; }

@@ -1,5 +1,6 @@
 // A development card in small, for the game log: its picture in a frame of its tier's colour,
-// its points and its bonus colour. A blind reserve from a pile shows the tier's back instead.
+// its points and its bonus colour. A card reserved unseen by another player (the hidden card, no
+// picture) shows its tier's back instead.
 import QtQuick
 import Glimmora
 
@@ -13,16 +14,16 @@ Rectangle {
 
     readonly property int tier: card.tier || blindTier || 1
 
-    width: 28
-    height: 38
-    radius: 4
+    width: Sizes.px(28)
+    height: Sizes.px(38)
+    radius: Sizes.px(4)
     color: "#1A1A24"
     border.color: GemPalette.tierColour(tier)
     border.width: 2
 
     Image {
         anchors.fill: parent
-        anchors.margins: 2
+        anchors.margins: Sizes.px(2)
         source: thumb.card.picture || ""
         sourceSize: Qt.size(width, height) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
@@ -31,12 +32,12 @@ Rectangle {
     Text {
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.leftMargin: 4
-        anchors.topMargin: 2
+        anchors.leftMargin: Sizes.px(4)
+        anchors.topMargin: Sizes.px(2)
         visible: (thumb.card.points || 0) > 0
         text: thumb.card.points || 0
         color: "white"
-        font.pixelSize: 12
+        font.pixelSize: Sizes.font(12)
         font.bold: true
         style: Text.Outline
         styleColor: "black"
@@ -44,10 +45,10 @@ Rectangle {
     Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 4
-        visible: (thumb.card.bonusGem || "") !== ""
-        width: 9
-        height: 9
+        anchors.margins: Sizes.px(4)
+        visible: (thumb.card.bonusGem || "") !== "" && !thumb.card.hidden
+        width: Sizes.px(9)
+        height: Sizes.px(9)
         rotation: 45
         color: GemPalette.display(thumb.card.bonusGem || "")
         border.color: Qt.rgba(0, 0, 0, 0.6)
@@ -56,9 +57,11 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         visible: (thumb.card.picture || "") === ""
-        text: ["", "I", "II", "III"][thumb.tier]
+        text: thumb.tier === 3 ? QT_TRANSLATE_NOOP("Invariant", "III")
+            : thumb.tier === 2 ? QT_TRANSLATE_NOOP("Invariant", "II")
+            : QT_TRANSLATE_NOOP("Invariant", "I")
         color: GemPalette.tierColour(thumb.tier)
-        font.pixelSize: 13
+        font.pixelSize: Sizes.font(13)
         font.bold: true
     }
 }

@@ -18,7 +18,7 @@ Item {
 
     signal settingsTapped()
 
-    implicitHeight: 58
+    implicitHeight: Sizes.px(58)
 
     // Only a new turn or a new duration restarts the countdown.
     onTurnSerialChanged: countdown.start(turnDuration)
@@ -39,24 +39,24 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 12
+        anchors.leftMargin: Sizes.px(20)
+        anchors.rightMargin: Sizes.px(12)
 
         Column {
-            spacing: 2
+            spacing: Sizes.px(2)
             Text {
                 objectName: "roundText"
                 text: qsTr("ROUND %1").arg(hud.round)
                 color: GlimmoraColors.amber
-                font.pixelSize: 13
+                font.pixelSize: Sizes.font(13)
                 font.bold: true
-                font.letterSpacing: 2
+                font.letterSpacing: Sizes.px(2)
             }
             Row {
-                spacing: 4
+                spacing: Sizes.px(4)
                 MaterialIcon {
                     glyph: Glyphs.person
-                    size: 16
+                    size: Sizes.px(16)
                     color: hud.isMyTurn ? "#66BB6A" : Qt.rgba(1, 1, 1, 0.6)
                 }
                 Text {
@@ -64,27 +64,27 @@ Item {
                     text: hud.currentPlayerName
                     font.family: TextFaces.reading
                     color: hud.isMyTurn ? "#66BB6A" : Qt.rgba(1, 1, 1, 0.6)
-                    font.pixelSize: 15
+                    font.pixelSize: Sizes.font(15)
                     font.bold: hud.isMyTurn
                 }
             }
         }
         Item { Layout.fillWidth: true }
         Rectangle {
-            implicitWidth: timeRow.implicitWidth + 28
-            implicitHeight: 34
-            radius: 17
+            implicitWidth: timeRow.implicitWidth + Sizes.px(28)
+            implicitHeight: Sizes.px(34)
+            radius: Sizes.px(17)
             color: Qt.rgba(0, 0, 0, 0.55)
             border.color: countdown.urgent ? Qt.rgba(1, 0.3, 0.3, 0.8) : Qt.rgba(1, 1, 1, 0.2)
 
             Row {
                 id: timeRow
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: Sizes.px(6)
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: Glyphs.timer
-                    size: 18
+                    size: Sizes.px(18)
                     color: countdown.urgent ? "#FF5252" : "white"
                 }
                 SteadyDigits {
@@ -92,7 +92,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: countdown.text
                     color: countdown.urgent ? "#FF5252" : "white"
-                    pixelSize: 18
+                    pixelSize: Sizes.font(18)
                 }
             }
         }
@@ -101,6 +101,7 @@ Item {
             objectName: "gameSettingsButton"
             contentItem: MaterialIcon {
                 glyph: Glyphs.settings
+                size: Sizes.px(24)
                 color: "white"
             }
             onClicked: hud.settingsTapped()

@@ -8,15 +8,15 @@ Row {
     property string gem: "white"
     property int count: 1
 
-    spacing: 1
+    spacing: Sizes.px(1)
 
     Image {
         anchors.verticalCenter: parent.verticalCenter
-        width: 18
-        height: 18
+        width: Sizes.px(18)
+        height: Sizes.px(18)
         source: GemPalette.picture(chip.gem)
-        sourceSize.width: 18
-        sourceSize.height: 18
+        sourceSize.width: Sizes.px(18)
+        sourceSize.height: Sizes.px(18)
         smooth: true
     }
     Text {
@@ -24,7 +24,7 @@ Row {
         visible: chip.count > 1
         text: "×" + chip.count
         color: "white"
-        font.pixelSize: 11
+        font.pixelSize: Sizes.font(11)
         font.bold: true
     }
 }

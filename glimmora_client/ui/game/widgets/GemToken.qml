@@ -7,7 +7,7 @@ Item {
     id: token
 
     property string gem: "white"
-    property real size: 50
+    property real size: Sizes.px(50)
     property bool isSelected: false
     // No badge when negative.
     property int count: -1
@@ -25,7 +25,7 @@ Item {
         id: body
         width: token.size
         height: token.size
-        y: token.isSelected ? -10 : 0
+        y: token.isSelected ? -Sizes.px(10) : 0
         scale: token.isSelected ? 1.1 : 1
 
         Behavior on y {
@@ -82,7 +82,7 @@ Item {
         visible: token.count >= 0
         x: token.width - width * 0.75
         y: token.height - height * 0.75
-        width: Math.max(height, badgeText.implicitWidth + 8)
+        width: Math.max(height, badgeText.implicitWidth + Sizes.px(8))
         height: Math.max(16, token.size * 0.4)
         radius: height / 2
         color: "#212121"

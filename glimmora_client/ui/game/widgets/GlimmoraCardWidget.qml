@@ -1,5 +1,5 @@
 // A development card: its picture, frame, points, bonus mark, cost chips and, when reserved, a
-// lock badge. Hovered, it casts a shadow and, with effects on, grows 1.6 times over its
+// lock badge; a hidden card (reserved unseen from a pile, by another player) shows its tier's back. Hovered, it casts a shadow and, with effects on, grows 1.6 times over its
 // neighbours.
 pragma ComponentBehavior: Bound
 
@@ -14,6 +14,9 @@ Item {
     property string bonusGem
     property var cost: []
     property string picture
+    // The back of a card of `tier` in place of the face.
+    property bool hidden: false
+    property int tier: 1
     property bool isAffordable: false
     property bool isReserved: false
     // Whether a tap does something (the card then shows the clickable cursor).
@@ -29,10 +32,10 @@ Item {
     signal pointerEntered()
     signal pointerExited()
 
-    implicitWidth: 80
-    implicitHeight: 110
-    width: 80
-    height: 110
+    implicitWidth: Sizes.px(80)
+    implicitHeight: Sizes.px(110)
+    width: Sizes.px(80)
+    height: Sizes.px(110)
 
     Item {
         id: face
@@ -44,20 +47,21 @@ Item {
 
         SoftShadow {
             anchors.fill: parent
-            radius: 8
-            spread: 10
+            radius: Sizes.px(8)
+            spread: Sizes.px(10)
             strength: 0.75
             opacity: cardWidget.hovered ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         }
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: Sizes.px(8)
             color: "#1A1A24"
         }
         Image {
             anchors.fill: parent
-            anchors.margins: 1
+            anchors.margins: Sizes.px(1)
+            visible: !cardWidget.hidden
             source: cardWidget.picture
             // Decoded at the size it is drawn, grown or not: the software renderer would scale
             // the picture again on every frame. One binding, so that growing decodes once.
@@ -69,18 +73,25 @@ Item {
         }
         // Darkened a little so the figures stay readable on every picture.
         Rectangle {
+            visible: !cardWidget.hidden
             anchors.fill: parent
-            radius: 8
+            radius: Sizes.px(8)
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.45) }
                 GradientStop { position: 0.45; color: Qt.rgba(0, 0, 0, 0.1) }
                 GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.5) }
             }
         }
+        CardBack {
+            objectName: "cardBack"
+            anchors.fill: parent
+            visible: cardWidget.hidden
+            tier: cardWidget.tier
+        }
         Rectangle {
             objectName: "cardFrame"
             anchors.fill: parent
-            radius: 8
+            radius: Sizes.px(8)
             color: "transparent"
             border.width: cardWidget.isAffordable ? 2.5 : 1.5
             border.color: cardWidget.isAffordable ? "#4CAF50"
@@ -91,40 +102,42 @@ Item {
         Text {
             objectName: "cardPoints"
             visible: cardWidget.points > 0
-            x: 7
-            y: 2
+            x: Sizes.px(7)
+            y: Sizes.px(2)
             text: cardWidget.points
             color: "white"
-            font.pixelSize: 24
+            font.pixelSize: Sizes.font(24)
             font.bold: true
             style: Text.Outline
             styleColor: Qt.rgba(0, 0, 0, 0.6)
         }
         MaterialIcon {
+            visible: !cardWidget.hidden && !bonusMark.visible
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 5
-            visible: !bonusMark.visible
+            anchors.margins: Sizes.px(5)
             glyph: Glyphs.diamond
-            size: 18
+            size: Sizes.px(18)
             color: GemPalette.display(cardWidget.bonusGem)
             style: Text.Outline
             styleColor: Qt.rgba(0, 0, 0, 0.7)
         }
         GemMark {
             id: bonusMark
+            // A hidden card shows no bonus, with or without marks.
+            visible: !cardWidget.hidden && Providers.visualSettingsProvider.state.gemMarks
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 6
+            anchors.margins: Sizes.px(6)
             gem: cardWidget.bonusGem
-            size: 16
+            size: Sizes.px(16)
         }
         Column {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 5
-            anchors.bottomMargin: 5
-            spacing: 2
+            anchors.leftMargin: Sizes.px(5)
+            anchors.bottomMargin: Sizes.px(5)
+            spacing: Sizes.px(2)
 
             Repeater {
                 model: cardWidget.cost
@@ -132,8 +145,9 @@ Item {
                     id: costChip
                     objectName: "costChip"
                     required property var modelData
-                    width: chipRow.implicitWidth + 8
-                    height: 15
+                    width: chipRow.implicitWidth + Sizes.px(8)
+                    // Never lower than its figure, which keeps a readable size at any scale.
+                    height: Math.max(Sizes.px(16), costCount.implicitHeight + 1)
                     radius: height / 2
                     color: Qt.rgba(0, 0, 0, GemPalette.chipVeil)
                     border.color: GemPalette.display(modelData.gem)
@@ -148,27 +162,28 @@ Item {
                     Row {
                         id: chipRow
                         anchors.centerIn: parent
-                        spacing: 3
+                        spacing: Sizes.px(3)
                         GemMark {
                             id: costMark
                             anchors.verticalCenter: parent.verticalCenter
                             gem: costChip.modelData.gem
-                            size: 7
+                            size: Sizes.px(7)
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !costMark.visible
-                            width: 7
-                            height: 7
-                            radius: 3.5
+                            width: Sizes.px(7)
+                            height: Sizes.px(7)
+                            radius: Sizes.px(3.5)
                             color: GemPalette.display(costChip.modelData.gem)
                             border.color: Qt.rgba(0, 0, 0, 0.5)
                             border.width: costChip.modelData.gem === "black" ? 1 : 0
                         }
                         Text {
+                            id: costCount
                             text: costChip.modelData.count
                             color: "white"
-                            font.pixelSize: 10
+                            font.pixelSize: Sizes.font(11)
                             font.bold: true
                         }
                     }
@@ -180,16 +195,16 @@ Item {
             visible: cardWidget.isReserved
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 4
-            width: 20
-            height: 20
-            radius: 10
+            anchors.margins: Sizes.px(4)
+            width: Sizes.px(20)
+            height: Sizes.px(20)
+            radius: Sizes.px(10)
             color: GlimmoraColors.amber
 
             MaterialIcon {
                 anchors.centerIn: parent
                 glyph: Glyphs.lock
-                size: 13
+                size: Sizes.px(13)
                 color: "#3E2723"
             }
         }

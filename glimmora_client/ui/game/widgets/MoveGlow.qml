@@ -11,7 +11,7 @@ Rectangle {
     property bool lit: false
     // The last move's serial: a new move lights the glow again, even on the same thing.
     property int serial: 0
-    property real cornerRadius: 8
+    property real cornerRadius: Sizes.px(8)
     property color colour: "#FFD54F"
 
     readonly property bool effects: Providers.visualSettingsProvider.state.enableEffects
@@ -28,8 +28,8 @@ Rectangle {
     }
 
     anchors.fill: parent
-    anchors.margins: -4
-    radius: cornerRadius + 4
+    anchors.margins: -Sizes.px(4)
+    radius: cornerRadius + Sizes.px(4)
     color: Qt.rgba(colour.r, colour.g, colour.b, 0.18)
     border.color: colour
     border.width: 3

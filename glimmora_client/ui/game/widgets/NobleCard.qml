@@ -14,7 +14,7 @@ Item {
     property string picture
     property bool large: false
 
-    readonly property real unit: large ? 2.5 : 1
+    readonly property real unit: (large ? 2.5 : 1) * Sizes.scale
 
     width: 100 * unit
     height: 100 * unit
@@ -63,7 +63,7 @@ Item {
         y: 2 * nobleCard.unit
         text: nobleCard.points
         color: "white"
-        font.pixelSize: 22 * nobleCard.unit
+        font.pixelSize: Math.max(Sizes.smallestText, 22 * nobleCard.unit)
         font.bold: true
         style: Text.Outline
         styleColor: Qt.rgba(0, 0, 0, 0.7)
@@ -108,7 +108,7 @@ Item {
                 Text {
                     text: requirement.modelData.count
                     color: "white"
-                    font.pixelSize: 11 * nobleCard.unit
+                    font.pixelSize: Math.max(Sizes.smallestText, 11 * nobleCard.unit)
                     font.bold: true
                     style: Text.Outline
                     styleColor: Qt.rgba(0, 0, 0, 0.7)

@@ -14,8 +14,8 @@ Item {
     readonly property bool effects: Providers.visualSettingsProvider.state.enableEffects
     readonly property bool previewShown: tileArea.containsMouse && effects
 
-    width: 100
-    height: 100
+    width: Sizes.px(100)
+    height: Sizes.px(100)
 
     NobleCard {
         points: nobleHover.points
@@ -40,7 +40,7 @@ Item {
         visible: nobleHover.previewShown
         z: 1000
         // Anchored to the tile: 150 to the left of its top-left corner, level with it.
-        x: anchorPoint.x - 150
+        x: anchorPoint.x - Sizes.px(150)
         y: anchorPoint.y
         property point anchorPoint: Qt.point(0, 0)
         onVisibleChanged: {

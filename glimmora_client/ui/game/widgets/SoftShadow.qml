@@ -7,7 +7,7 @@ import QtQuick
 Item {
     id: shadow
 
-    property real radius: 8
+    property real radius: Sizes.px(8)
     property real spread: 8
     property color color: "black"
     property real strength: 0.5

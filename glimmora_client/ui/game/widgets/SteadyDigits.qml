@@ -10,7 +10,7 @@ Row {
 
     property string text
     property color color: "white"
-    property int pixelSize: 18
+    property real pixelSize: Sizes.px(18)
     property bool bold: true
 
     FontMetrics {
@@ -18,12 +18,14 @@ Row {
         font.pixelSize: digits.pixelSize
         font.bold: digits.bold
     }
+    // The size is read so that a new one measures again: the metrics' calls are not watched.
     readonly property real digitWidth: {
+        const size = metrics.font.pixelSize
         let widest = 0
         for (let digit = 0; digit < 10; ++digit) {
             widest = Math.max(widest, metrics.advanceWidth(String(digit)))
         }
-        return Math.ceil(widest)
+        return size > 0 ? Math.ceil(widest) : 0
     }
 
     Repeater {
@@ -31,8 +33,9 @@ Row {
         delegate: Text {
             required property int index
             readonly property string character: digits.text.charAt(index)
-            width: character >= "0" && character <= "9" ? digits.digitWidth
-                                                         : metrics.advanceWidth(character)
+            // A separator is measured again with the digits (digitWidth changes with the size).
+            width: character >= "0" && character <= "9" || digits.digitWidth <= 0
+                   ? digits.digitWidth : metrics.advanceWidth(character)
             horizontalAlignment: Text.AlignHCenter
             text: character
             color: digits.color
