@@ -13,6 +13,7 @@
 #include "glimmora_client/testing/game_screen.h"
 #include "glimmora_client/tests/game_services/save_fixture.h"
 #include "glimmora_client/ui/game/game_page_state.h"
+#include "glimmora_shared/logic/utils/hidden_cards.h"
 #include "scripted_player.h"
 
 namespace glimmora {
@@ -106,7 +107,8 @@ TEST(WholeRunWithASave, TheSavedGameIsContinuedLeftOfferedAgainAndAbandoned) {
   window.waitForPage("gamePage");
   auto& page = window.pageState<GamePageState>("gamePage");
   ASSERT_TRUE(page.state().has_value());
-  EXPECT_EQ(*page.state(), saved.state);
+  // As the person sees it: the bot's card from the pile is its tier's back.
+  EXPECT_EQ(*page.state(), stateSeenBy(saved.state, 0));
   EXPECT_EQ(page.turnDuration(), 45);
   EXPECT_EQ(window.container().identityProvider()->identity(), saved.state.players()[0]);
 
