@@ -137,7 +137,8 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          }
          connection->send(makeMessage("joined_room", roomIdData(id_)));
          if (game_) {
-           connection->send(startedFrame().frame);
+           connection->send(
+               startedFrames(turnLeft()).forSeat(seats_.indexOf(*seats_.of(connection.get()))));
          } else {
            announceRoster();
          }
@@ -257,8 +258,20 @@ void Room::armLobbyTimer() {
 }
 
 void Room::broadcast(const OutgoingMessage& message, Connection* asking) {
+  broadcastEach(asking, [&](std::size_t) -> const OutgoingMessage& { return message; });
+}
+
+void Room::broadcast(const SeatFrames& frames, Connection* asking) {
+  broadcastEach(asking,
+                [&](std::size_t seat) -> const OutgoingMessage& { return frames.forSeat(seat); });
+}
+
+template <class MessageFor>
+void Room::broadcastEach(Connection* asking, MessageFor messageFor) {
   bool answered = false;
+  std::size_t index = 0;
   for (const Seat& seat : seats_) {
+    const OutgoingMessage& message = messageFor(index++);
     if (seat.connection.get() == asking && asking != nullptr) {
       asking->answer(message);
       answered = true;

@@ -28,7 +28,7 @@
 #include "glimmora_server/room_journal.h"
 #include "glimmora_server/room_seats.h"
 #include "glimmora_server/server_context.h"
-#include "glimmora_server/state_text/game_frames.h"
+#include "glimmora_server/state_text/seat_frames.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_server/strand.h"
 
@@ -116,6 +116,10 @@ class Room : public std::enable_shared_from_this<Room> {
   // To every member; when a member's request brought the message about, it is that request's
   // answer, and `asking` reads on.
   void broadcast(const OutgoingMessage& message, Connection* asking = nullptr);
+  // A state to every member, each seat the frame of what it may see.
+  void broadcast(const SeatFrames& frames, Connection* asking = nullptr);
+  template <class MessageFor>
+  void broadcastEach(Connection* asking, MessageFor messageFor);
   // "room_update" to every member: who sits where, and who is host.
   void announceRoster();
   void close(const char* why);
@@ -140,10 +144,11 @@ class Room : public std::enable_shared_from_this<Room> {
   void stopClock();
   void restartClock();
   std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
-  // The state's frames; the frame of a new state is made once, before it is saved.
-  StateFrame startedFrame();
-  StateFrame updateFrame();
-  void afterStateChange(const StateFrame& update, Connection* asking = nullptr);
+  // The state's frames for each seat, with `turnEndsIn` on the clock; the frames of a new state
+  // are made once, before it is saved.
+  SeatFrames startedFrames(std::chrono::milliseconds turnEndsIn);
+  SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn);
+  void afterStateChange(const SeatFrames& update, Connection* asking = nullptr);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnDeadline();
   void onTurnTimeout(std::uint64_t generation);
@@ -158,7 +163,7 @@ class Room : public std::enable_shared_from_this<Room> {
   std::optional<RoomGame> game_;
   // Of a started game: its seats' text, which no longer changes, and the writer of its states.
   std::string playersText_;
-  StateWriter stateWriter_;
+  SeatFrameWriter frameWriter_;
   // The text of the state the players were last sent, when that is game_'s state: what a save
   // that changes nothing keeps instead of writing the state again.
   SharedStateText shown_;

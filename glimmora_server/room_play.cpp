@@ -37,17 +37,17 @@ void Room::start(std::shared_ptr<Connection> connection) {
          }
          game_.emplace(context_.deal(seats_.identities()));
          playersText_ = playersText(seats_.identities());
-         StateFrame started = startedFrame();
-         SharedStateText text = started.state;
+         SeatFrames started = startedFrames(fullTurn());
+         SharedStateText text = started.whole.state;
          commit(
              "starting the game", RoomStatus::playing, fullTurn(), std::move(text),
              [this, connection, started = std::move(started)] {
                logEvent("game started with " + std::to_string(seats_.size()) + " players");
-               shown_ = started.state;
+               shown_ = started.whole.state;
                lobbyTimer_.cancel();
                seatGraceTimer_.cancel();
                seats_.keepEveryone();
-               broadcast(started.frame, connection.get());
+               broadcast(started, connection.get());
                armTurnTimer(fullTurn());
              },
              before, connection, kStartNotSaved);
@@ -72,8 +72,8 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          if (refusal) {
            return connection->answer(makeError(*refusal));
          }
-         StateFrame update = updateFrame();
-         SharedStateText text = update.state;
+         SeatFrames update = updateFrames(fullTurn());
+         SharedStateText text = update.whole.state;
          commit(
              "applying an action", gameStatus(), fullTurn(), std::move(text),
              [this, connection, update = std::move(update)] {
@@ -210,17 +210,19 @@ void Room::release() {
   });
 }
 
-StateFrame Room::startedFrame() {
-  return gameStartedFrame(stateWriter_, game_->state(), turnSeconds_, playersText_);
+SeatFrames Room::startedFrames(std::chrono::milliseconds turnEndsIn) {
+  return frameWriter_.started(game_->state(), turnSeconds_, playersText_,
+                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn);
 }
 
-StateFrame Room::updateFrame() {
-  return gameUpdateFrame(stateWriter_, game_->state(), playersText_);
+SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn) {
+  return frameWriter_.update(game_->state(), playersText_,
+                             game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn);
 }
 
-void Room::afterStateChange(const StateFrame& update, Connection* asking) {
-  shown_ = update.state;
-  broadcast(update.frame, asking);
+void Room::afterStateChange(const SeatFrames& update, Connection* asking) {
+  shown_ = update.whole.state;
+  broadcast(update, asking);
   if (game_->finished()) {
     turnDeadline_.cancel();
     ++turnGeneration_;
@@ -248,8 +250,8 @@ void Room::onTurnTimeout(std::uint64_t generation) {
   game_->timeout();
   // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
   // logged), the game goes on, and the room's next save writes the whole game again.
-  StateFrame update = updateFrame();
-  SharedStateText text = update.state;
+  SeatFrames update = updateFrames(fullTurn());
+  SharedStateText text = update.whole.state;
   commit(
       "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),
       [this, update = std::move(update)] { afterStateChange(update); }, std::move(before));
