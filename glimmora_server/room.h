@@ -68,8 +68,10 @@ class Room : public std::enable_shared_from_this<Room> {
   // when the save failed, which is logged).
   void keepTokens(std::function<void()> done);
   // Server shutdown: stops the timers and saves the game with the time left on its turn, after
-  // any save in flight; then `done` runs.
-  void shutdown(std::function<void()> done);
+  // any save in flight. `saved` is told once whether the game is in the store: on the store's
+  // thread as soon as it has answered; true at once when there was nothing to save; false when
+  // the save failed, could not be handed over or was dropped unanswered.
+  void shutdown(RoomJournal::Stored saved);
   // Server shutdown, once the store has stopped: work still waiting for a save that will never
   // be answered is dropped and the timers stop, so that nothing holds the room any more.
   void release();
@@ -130,10 +132,12 @@ class Room : public std::enable_shared_from_this<Room> {
   // `stateText` the text of its state, goes to the journal, which tells or undoes it.
   void commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
               SharedStateText stateText, RoomJournal::Step tell, SharedCheckpoint before = nullptr,
-              std::shared_ptr<Connection> asking = nullptr, const char* notSaved = nullptr);
+              std::shared_ptr<Connection> asking = nullptr, const char* notSaved = nullptr,
+              RoomJournal::Stored stored = nullptr);
   // Saves with the time the turn has left, then runs `done`, whether the save was written,
-  // failed or could not be handed over.
-  void saveThen(const char* what, RoomStatus status, std::function<void()> done);
+  // failed or could not be handed over; `stored` hears of the outcome as the journal tells it.
+  void saveThen(const char* what, RoomStatus status, std::function<void()> done,
+                RoomJournal::Stored stored = nullptr);
   RoomRecord record(RoomStatus status, std::chrono::milliseconds turnLeft,
                     SharedStateText stateText) const;
   RoomStatus gameStatus() const;

@@ -85,7 +85,8 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
 
 void Room::commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
                   SharedStateText stateText, RoomJournal::Step tell, SharedCheckpoint before,
-                  std::shared_ptr<Connection> asking, const char* notSaved) {
+                  std::shared_ptr<Connection> asking, const char* notSaved,
+                  RoomJournal::Stored stored) {
   RoomJournal::Step undo;
   if (before) {
     undo = [this, before = std::move(before)] { restore(*before); };
@@ -93,16 +94,20 @@ void Room::commit(const char* what, RoomStatus status, std::chrono::milliseconds
   journal_.commit(
       shared_from_this(),
       RoomJournal::Change{what, record(status, turnLeft, std::move(stateText)), std::move(tell),
-                          std::move(undo), std::move(asking), notSaved});
+                          std::move(undo), std::move(asking), notSaved, std::move(stored)});
 }
 
-void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done) {
+void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done,
+                    RoomJournal::Stored stored) {
   bool handedOver = false;
   guarded(nullptr, what, [&] {
-    commit(what, status, turnLeft(), shown_, done);
+    commit(what, status, turnLeft(), shown_, done, nullptr, nullptr, nullptr, stored);
     handedOver = true;
   });
   if (!handedOver) {
+    if (stored) {
+      stored(false);
+    }
     done();
   }
 }
@@ -184,16 +189,17 @@ void Room::keepTokens(std::function<void()> done) {
   });
 }
 
-void Room::shutdown(std::function<void()> done) {
-  boost::asio::post(strand_, [self = shared_from_this(), done = std::move(done)]() mutable {
-    self->journal_.whenIdle([self, done = std::move(done)]() mutable {
+void Room::shutdown(RoomJournal::Stored saved) {
+  boost::asio::post(strand_, [self = shared_from_this(), saved = std::move(saved)]() mutable {
+    self->journal_.whenIdle([self, saved = std::move(saved)]() mutable {
       bool keep = !self->closed_ && self->game_ && !self->game_->finished();
       self->closed_ = true;
       if (keep) {
         // With the time the turn has left: the time the server is down does not count.
-        self->saveThen("saving the game at shutdown", RoomStatus::playing, std::move(done));
+        self->saveThen(
+            "saving the game at shutdown", RoomStatus::playing, [] {}, std::move(saved));
       } else {
-        done();
+        saved(true);
       }
       self->stopTimers();
       self->seats_.clear();

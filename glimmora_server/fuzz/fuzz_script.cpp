@@ -87,7 +87,6 @@ class CheckingStore final : public RoomStore {
     }
     done(std::nullopt);
   }
-  bool flush(std::chrono::milliseconds) override { return true; }
 
  private:
   // Of each room, its latest record when not checked yet.

@@ -22,7 +22,6 @@ class HeldStore final : public RoomStore {
     }
     waiting.push_back(std::move(done));
   }
-  bool flush(std::chrono::milliseconds) override { return waiting.empty(); }
   void answer(bool written) {
     for (Done& done : std::exchange(waiting, {})) {
       done(written ? std::nullopt : std::optional<std::string>("disk full"));
