@@ -151,7 +151,8 @@ class Room : public std::enable_shared_from_this<Room> {
   // The state's frames for each seat, with `turnEndsIn` on the clock; the frames of a new state
   // are made once, before it is saved.
   SeatFrames startedFrames(std::chrono::milliseconds turnEndsIn);
-  SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn);
+  // `more`: further members of the update, as gameUpdateFrame's.
+  SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn, std::string_view more = {});
   void afterStateChange(const SeatFrames& update, Connection* asking = nullptr);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnDeadline();

@@ -6,6 +6,7 @@
 
 #include "glimmora_server/player_directory.h"
 #include "glimmora_server/server_log.h"
+#include "glimmora_server/state_text/json_text.h"
 
 namespace glimmora {
 
@@ -221,9 +222,9 @@ SeatFrames Room::startedFrames(std::chrono::milliseconds turnEndsIn) {
                               game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn);
 }
 
-SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn) {
+SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn, std::string_view more) {
   return frameWriter_.update(game_->state(), playersText_,
-                             game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn);
+                             game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
 }
 
 void Room::afterStateChange(const SeatFrames& update, Connection* asking) {
@@ -253,10 +254,14 @@ void Room::onTurnTimeout(std::uint64_t generation) {
     return;
   }
   auto before = std::make_shared<const Checkpoint>(checkpoint());
+  const std::string timedOut =
+      game_->state().players()[static_cast<std::size_t>(game_->state().turnIndex())].uuid();
   game_->timeout();
   // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
   // logged), the game goes on, and the room's next save writes the whole game again.
-  SeatFrames update = updateFrames(fullTurn());
+  std::string more = R"(,"timedOut":)";
+  json_text::appendString(more, timedOut);
+  SeatFrames update = updateFrames(fullTurn(), more);
   SharedStateText text = update.whole.state;
   commit(
       "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),

@@ -35,12 +35,13 @@ void appendTurnEnd(std::string& out, std::chrono::milliseconds turnEndsIn) {
 }  // namespace
 
 StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players,
-                           std::chrono::milliseconds turnEndsIn) {
+                           std::chrono::milliseconds turnEndsIn, std::string_view more) {
   return frameWith(writer, state, R"({"type":"game_update","data":{"state":)",
                    [&](std::string& out) {
                      out += R"(,"players":)";
                      out += players;
                      appendTurnEnd(out, turnEndsIn);
+                     out += more;
                      out += "}}";
                    });
 }

@@ -19,9 +19,10 @@ struct StateFrame {
 
 // {"type":"game_update","data":{"state":...,"players":...,"turnEndsInMs":...}}; `players` is
 // playersText(seats), `turnEndsIn` the time the turn has left as the server counts it (0 once
-// the game is over).
+// the game is over). `more` is written after them as it is: further members, each with its
+// leading comma.
 StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players,
-                           std::chrono::milliseconds turnEndsIn);
+                           std::chrono::milliseconds turnEndsIn, std::string_view more = {});
 // {"type":"game_started","data":{"initialState":...,"settings":{"turnDuration":...},
 // "players":...,"turnEndsInMs":...}}
 StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int turnSeconds,

@@ -31,9 +31,9 @@ SeatFrames SeatFrameWriter::frames(const GameState& state, Write write) {
 }
 
 SeatFrames SeatFrameWriter::update(const GameState& state, std::string_view players,
-                                   std::chrono::milliseconds turnEndsIn) {
+                                   std::chrono::milliseconds turnEndsIn, std::string_view more) {
   return frames(state, [&](StateWriter& writer, const GameState& seen) {
-    return gameUpdateFrame(writer, seen, players, turnEndsIn);
+    return gameUpdateFrame(writer, seen, players, turnEndsIn, more);
   });
 }
 

@@ -23,20 +23,30 @@ class RestoredTable {
     server_.settle();
     for (const SeatRecord& seat : record.seats) {
       ids_.push_back(seat.player.uuid());
+      tokens_.push_back("token of " + seat.player.uuid());
       sessions_.push_back(nullptr);
     }
   }
 
-  // Seat `seat`'s player logs in with the fixture's token and takes the seat again; returns
-  // every message that brought.
+  // Seat `seat`'s player logs in with the token of their last login (at first the fixture's)
+  // and takes the seat again; returns every message that brought.
   std::vector<Json> returnTo(std::size_t seat) {
     sessions_[seat] = server_.connect();
     type(seat, "login",
          Json{{"playerId", ids_[seat]},
               {"name", "Name of " + ids_[seat]},
-              {"resumeToken", "token of " + ids_[seat]}});
+              {"resumeToken", tokens_[seat]}});
+    std::vector<Json> messages = received(seat);
+    for (const Json& message : messages) {
+      if (message["type"] == "login_ack") {
+        tokens_[seat] = message["data"]["resumeToken"].get<std::string>();
+      }
+    }
     type(seat, "join_room", Json{{"roomId", roomId_}});
-    return received(seat);
+    for (Json& message : received(seat)) {
+      messages.push_back(std::move(message));
+    }
+    return messages;
   }
 
   // Sends one message from the seat and lets the server handle everything it leads to.
@@ -70,6 +80,7 @@ class RestoredTable {
   std::string roomId_;
   std::shared_ptr<Room> room_;
   std::vector<std::string> ids_;
+  std::vector<std::string> tokens_;
   std::vector<std::shared_ptr<testing::ScriptedSession>> sessions_;
 };
 
