@@ -67,6 +67,7 @@ Room::Room(ServerContext& context, const RoomRecord& record)
   }
   game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state});
   playersText_ = playersText(seats_.identities());
+  gameLog_.resumed();
   logEvent("restored with " + std::to_string(seats_.size()) + " players, " +
            std::to_string(record.turnMillisLeft) + " ms left of the turn");
 }
@@ -137,8 +138,9 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          }
          connection->send(makeMessage("joined_room", roomIdData(id_)));
          if (game_) {
-           connection->send(
-               startedFrames(turnLeft()).forSeat(seats_.indexOf(*seats_.of(connection.get()))));
+           const Seat& seat = *seats_.of(connection.get());
+           connection->send(startedFrames(turnLeft()).forSeat(seats_.indexOf(seat)));
+           connection->send(gameLog_.message(seat.identity.uuid()));
          } else {
            announceRoster();
          }

@@ -26,6 +26,7 @@
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_game.h"
 #include "glimmora_server/room_journal.h"
+#include "glimmora_server/room_log.h"
 #include "glimmora_server/room_seats.h"
 #include "glimmora_server/server_context.h"
 #include "glimmora_server/state_text/seat_frames.h"
@@ -172,6 +173,8 @@ class Room : public std::enable_shared_from_this<Room> {
   // The text of the state the players were last sent, when that is game_'s state: what a save
   // that changes nothing keeps instead of writing the state again.
   SharedStateText shown_;
+  // What happened in the game so far, for a player who takes their seat again.
+  RoomLog gameLog_;
   // Moves with every action; a time-out that waits behind a save must not pass a newer turn.
   Deadline turnDeadline_;
   std::uint64_t turnGeneration_ = 0;

@@ -60,6 +60,7 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
        [this, action = std::move(action)](const std::shared_ptr<Connection>& connection,
                                           const SharedCheckpoint& before) mutable {
          Seat* seat = seats_.of(connection.get());
+         std::optional<GameState> previous;
          std::optional<std::string> refusal;
          if (closed_) {
            refusal = kStopping;
@@ -68,6 +69,7 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          } else if (!game_) {
            refusal = "Game has not started";
          } else {
+           previous = game_->state();
            refusal = game_->apply(seat->identity.uuid(), std::move(action));
          }
          if (refusal) {
@@ -77,8 +79,9 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          SharedStateText text = update.whole.state;
          commit(
              "applying an action", gameStatus(), fullTurn(), std::move(text),
-             [this, connection, update = std::move(update)] {
+             [this, connection, update = std::move(update), previous = std::move(*previous)] {
                afterStateChange(update, connection.get());
+               gameLog_.afterMove(previous, game_->state());
              },
              before, connection, kMoveNotSaved);
        });
@@ -254,8 +257,9 @@ void Room::onTurnTimeout(std::uint64_t generation) {
     return;
   }
   auto before = std::make_shared<const Checkpoint>(checkpoint());
+  GameState previous = game_->state();
   const std::string timedOut =
-      game_->state().players()[static_cast<std::size_t>(game_->state().turnIndex())].uuid();
+      previous.players()[static_cast<std::size_t>(previous.turnIndex())].uuid();
   game_->timeout();
   // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
   // logged), the game goes on, and the room's next save writes the whole game again.
@@ -265,7 +269,11 @@ void Room::onTurnTimeout(std::uint64_t generation) {
   SharedStateText text = update.whole.state;
   commit(
       "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),
-      [this, update = std::move(update)] { afterStateChange(update); }, std::move(before));
+      [this, update = std::move(update), previous = std::move(previous)] {
+        afterStateChange(update);
+        gameLog_.afterMove(previous, game_->state(), true);
+      },
+      std::move(before));
 }
 
 void Room::armAbandonTimer() {
