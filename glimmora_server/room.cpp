@@ -120,6 +120,9 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          if (closed_) {
            return refuse("Room " + id_ + " not found");
          }
+         const bool wasAway = std::any_of(seats_.begin(), seats_.end(), [&](const Seat& seat) {
+           return seat.identity.uuid() == player.playerId && !seat.connection;
+         });
          switch (seats_.take(player.playerId, player.name, connection, game_.has_value())) {
            case RoomSeats::Taken::returned:
              abandonTimer_.cancel();
@@ -141,6 +144,9 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
            const Seat& seat = *seats_.of(connection.get());
            connection->send(startedFrames(turnLeft()).forSeat(seats_.indexOf(seat)));
            connection->send(gameLog_.message(seat.identity.uuid()));
+           if (wasAway && !game_->finished()) {
+             tellPresence("back", player.playerId);
+           }
          } else {
            announceRoster();
          }
@@ -190,6 +196,9 @@ void Room::leave(Seat& seat) {
   }
   seats_.drop(seat, std::nullopt);
   logEvent(ServerLog::quote(playerId) + " dropped, seat kept");
+  if (!game_->finished()) {
+    tellPresence("left", playerId);
+  }
   if (!seats_.anyoneConnected()) {
     if (game_->finished()) {
       close("game over, everyone left");
@@ -292,6 +301,7 @@ void Room::announceRoster() {
   data["roomId"] = id_;
   data["hostId"] = seats_.host().identity.uuid();
   data["players"] = playersJson(seats_.identities());
+  data["seats"] = Json::parse(presenceText());
   broadcast(makeMessage("room_update", std::move(data)));
 }
 

@@ -152,8 +152,16 @@ class Room : public std::enable_shared_from_this<Room> {
   // The state's frames for each seat, with `turnEndsIn` on the clock; the frames of a new state
   // are made once, before it is saved.
   SeatFrames startedFrames(std::chrono::milliseconds turnEndsIn);
-  // `more`: further members of the update, as gameUpdateFrame's.
-  SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn, std::string_view more = {});
+  // `more`: further members of the update, as gameUpdateFrame's. Both carry the seats'
+  // presence.
+  SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn, std::string more = {});
+  // Each seat's connection: [{"playerId":...,"connected":true}, {...,"connected":false,
+  // "awayForMs":4200}], in seat order.
+  std::string presenceText() const;
+  // A player's connection went or came back in a started game: the log keeps it and the others
+  // are told ({"type":"game_event","data":{"kind":"left"|"back","playerId":...}}), then everyone
+  // gets the roster with the seats' presence.
+  void tellPresence(const char* kind, const std::string& playerId);
   void afterStateChange(const SeatFrames& update, Connection* asking = nullptr);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnDeadline();

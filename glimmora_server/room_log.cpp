@@ -17,6 +17,10 @@ void RoomLog::resumed() {
   add(Entry{MoveEvent{.kind = MoveEventKind::resumed}, false});
 }
 
+void RoomLog::presence(const char* kind, const std::string& playerId) {
+  add(Entry{MoveEvent{.kind = MoveEventKind::pass, .playerId = playerId}, false, kind});
+}
+
 void RoomLog::add(Entry entry) {
   if (entries_.size() == kMaxEvents) {
     entries_.pop_front();
@@ -28,6 +32,10 @@ void RoomLog::add(Entry entry) {
 OutgoingMessage RoomLog::message(const std::string& playerId) const {
   Json events = Json::array();
   for (const Entry& entry : entries_) {
+    if (entry.presence != nullptr) {
+      events.push_back(Json{{"kind", entry.presence}, {"playerId", entry.event.playerId}});
+      continue;
+    }
     Json event = entry.event.toJson();
     if (entry.event.kind == MoveEventKind::reserve && entry.event.fromTier &&
         entry.event.playerId != playerId) {

@@ -1,7 +1,7 @@
 // The game's log as a room keeps it: what happened at the table, in order, as the core's
 // describe events (derived from each state and the one before), so that a player who takes
-// their seat again can be told the game so far. Bounded: past kMaxEvents the oldest go, and are
-// counted.
+// their seat again can be told the game so far, and who left and came back meanwhile. Bounded: past
+// kMaxEvents the oldest go, and are counted.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,8 @@ class RoomLog {
   void afterMove(const GameState& before, const GameState& after, bool timedOut = false);
   // A game read back from the data file: what came before is not known.
   void resumed();
+  // A player's connection went ("left") or came back ("back"): {"kind":"left","playerId":...}.
+  void presence(const char* kind, const std::string& playerId);
 
   // {"type":"game_log","data":{"events":[...],"omitted":N}} as the player `playerId` may see
   // it: another player's reservation from a pile names no card ("cardId":"hidden").
@@ -35,6 +37,8 @@ class RoomLog {
   struct Entry {
     MoveEvent event;
     bool timedOut = false;
+    // A presence event's kind, written in place of the move event's.
+    const char* presence = nullptr;
   };
   void add(Entry entry);
 

@@ -221,13 +221,53 @@ void Room::release() {
 }
 
 SeatFrames Room::startedFrames(std::chrono::milliseconds turnEndsIn) {
+  std::string more = R"(,"seats":)" + presenceText();
   return frameWriter_.started(game_->state(), turnSeconds_, playersText_,
-                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn);
+                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
 }
 
-SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn, std::string_view more) {
+SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn, std::string more) {
+  more += R"(,"seats":)";
+  more += presenceText();
   return frameWriter_.update(game_->state(), playersText_,
                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
+}
+
+std::string Room::presenceText() const {
+  const auto now = RoomSeats::Clock::now();
+  std::string text = "[";
+  for (const Seat& seat : seats_) {
+    if (text.size() > 1) {
+      text += ',';
+    }
+    text += R"({"playerId":)";
+    json_text::appendString(text, seat.identity.uuid());
+    text += R"(,"connected":)";
+    json_text::appendBool(text, seat.connection != nullptr);
+    if (!seat.connection && seat.awaySince) {
+      text += R"(,"awayForMs":)";
+      json_text::appendInt(
+          text,
+          std::chrono::duration_cast<std::chrono::milliseconds>(now - *seat.awaySince).count());
+    }
+    text += '}';
+  }
+  text += ']';
+  return text;
+}
+
+void Room::tellPresence(const char* kind, const std::string& playerId) {
+  gameLog_.presence(kind, playerId);
+  Json data = Json::object();
+  data["kind"] = kind;
+  data["playerId"] = playerId;
+  OutgoingMessage event = makeMessage("game_event", std::move(data));
+  for (const Seat& seat : seats_) {
+    if (seat.connection && seat.identity.uuid() != playerId) {
+      seat.connection->send(event);
+    }
+  }
+  announceRoster();
 }
 
 void Room::afterStateChange(const SeatFrames& update, Connection* asking) {
@@ -265,7 +305,7 @@ void Room::onTurnTimeout(std::uint64_t generation) {
   // logged), the game goes on, and the room's next save writes the whole game again.
   std::string more = R"(,"timedOut":)";
   json_text::appendString(more, timedOut);
-  SeatFrames update = updateFrames(fullTurn(), more);
+  SeatFrames update = updateFrames(fullTurn(), std::move(more));
   SharedStateText text = update.whole.state;
   commit(
       "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),

@@ -47,7 +47,8 @@ StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::str
 }
 
 StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int turnSeconds,
-                            std::string_view players, std::chrono::milliseconds turnEndsIn) {
+                            std::string_view players, std::chrono::milliseconds turnEndsIn,
+                            std::string_view more) {
   return frameWith(writer, state, R"({"type":"game_started","data":{"initialState":)",
                    [&](std::string& out) {
                      out += R"(,"settings":{"turnDuration":)";
@@ -55,6 +56,7 @@ StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int tur
                      out += R"(},"players":)";
                      out += players;
                      appendTurnEnd(out, turnEndsIn);
+                     out += more;
                      out += "}}";
                    });
 }

@@ -26,6 +26,7 @@ StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::str
 // {"type":"game_started","data":{"initialState":...,"settings":{"turnDuration":...},
 // "players":...,"turnEndsInMs":...}}
 StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int turnSeconds,
-                            std::string_view players, std::chrono::milliseconds turnEndsIn);
+                            std::string_view players, std::chrono::milliseconds turnEndsIn,
+                            std::string_view more = {});
 
 }  // namespace glimmora

@@ -38,10 +38,10 @@ SeatFrames SeatFrameWriter::update(const GameState& state, std::string_view play
 }
 
 SeatFrames SeatFrameWriter::started(const GameState& state, int turnSeconds,
-                                    std::string_view players,
-                                    std::chrono::milliseconds turnEndsIn) {
+                                    std::string_view players, std::chrono::milliseconds turnEndsIn,
+                                    std::string_view more) {
   return frames(state, [&](StateWriter& writer, const GameState& seen) {
-    return gameStartedFrame(writer, seen, turnSeconds, players, turnEndsIn);
+    return gameStartedFrame(writer, seen, turnSeconds, players, turnEndsIn, more);
   });
 }
 

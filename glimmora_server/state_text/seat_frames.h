@@ -29,11 +29,11 @@ class SeatFrameWriter {
  public:
   static constexpr std::size_t kMaxSeats = 4;
 
-  // `more`: as gameUpdateFrame's.
+  // `more`: as gameUpdateFrame's and gameStartedFrame's.
   SeatFrames update(const GameState& state, std::string_view players,
                     std::chrono::milliseconds turnEndsIn, std::string_view more = {});
   SeatFrames started(const GameState& state, int turnSeconds, std::string_view players,
-                     std::chrono::milliseconds turnEndsIn);
+                     std::chrono::milliseconds turnEndsIn, std::string_view more = {});
 
  private:
   // `write(writer, state)` gives one frame of the message.

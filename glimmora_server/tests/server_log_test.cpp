@@ -34,14 +34,27 @@ TEST(ServerLogTest, APlayerBackInTheGameIsToldTheGameSoFar) {
                 {"fromTier", 1},
                 {"gold", true}};
   };
-  // The restored game's log begins where the server took it up again; the holder of a card
-  // reserved from a pile is told which it is, the other player not.
+  auto presence = [](const char* kind, const char* playerId) {
+    return Json{{"kind", kind}, {"playerId", playerId}};
+  };
+  // The restored game's log begins where the server took it up again, and tells who came and
+  // went; the holder of a card reserved from a pile is told which it is, the other player not.
   std::vector<Json> back1 = table.returnTo(1);
-  EXPECT_EQ(back1.back()["type"], "game_log") << "after the state";
-  EXPECT_EQ(gameLogIn(back1),
-            (Json{{"events", {resumed, reserve("hidden"), take}}, {"omitted", 0}}));
-  EXPECT_EQ(gameLogIn(table.returnTo(0)),
-            (Json{{"events", {resumed, reserve(drawn["id"]), take}}, {"omitted", 0}}));
+  const Json before = {resumed, presence("back", "p0"), presence("back", "p1")};
+  const Json after = {take, presence("left", "p1"), presence("left", "p0")};
+  auto events = [&](const Json& card, std::vector<Json> more) {
+    Json all = before;
+    all.push_back(reserve(card));
+    for (const Json& event : after) {
+      all.push_back(event);
+    }
+    for (Json& event : more) {
+      all.push_back(std::move(event));
+    }
+    return Json{{"events", all}, {"omitted", 0}};
+  };
+  EXPECT_EQ(gameLogIn(back1), events("hidden", {}));
+  EXPECT_EQ(gameLogIn(table.returnTo(0)), events(drawn["id"], {presence("back", "p1")}));
 }
 
 TEST(ServerLogTest, TheLogKeepsItsNewestEventsUpToItsBound) {
@@ -56,10 +69,10 @@ TEST(ServerLogTest, TheLogKeepsItsNewestEventsUpToItsBound) {
   table.drop(0);
   Json log = gameLogIn(table.returnTo(0));
   ASSERT_EQ(log["events"].size(), RoomLog::kMaxEvents);
-  // The "resumed" and the first two passes went.
-  EXPECT_EQ(log["omitted"], 3);
-  EXPECT_EQ(log["events"][0], (Json{{"kind", "pass"}, {"playerId", "p0"}}));
-  EXPECT_EQ(log["events"].back(), (Json{{"kind", "pass"}, {"playerId", "p1"}}));
+  // Before the passes "resumed" and both players back, after them p0 left: the oldest six went.
+  EXPECT_EQ(log["omitted"], 3 + passes + 1 - RoomLog::kMaxEvents);
+  EXPECT_EQ(log["events"][0], (Json{{"kind", "pass"}, {"playerId", "p1"}}));
+  EXPECT_EQ(log["events"].back(), (Json{{"kind", "left"}, {"playerId", "p0"}}));
 }
 
 }  // namespace

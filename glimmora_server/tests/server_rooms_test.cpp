@@ -161,23 +161,31 @@ TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
   auto identity = [](const std::string& id, const std::string& avatar) {
     return Json{{"uuid", id}, {"name", "Name of " + id}, {"avatarId", avatar}, {"isBot", false}};
   };
+  auto connected = [](const std::string& id) {
+    return Json{{"playerId", id}, {"connected", true}};
+  };
   auto host = loggedIn("p0");
   std::string roomId = createRoom(*host);
-  EXPECT_EQ(host->expect("room_update"),
-            (Json{{"roomId", roomId}, {"hostId", "p0"}, {"players", {identity("p0", "1")}}}));
+  EXPECT_EQ(host->expect("room_update"), (Json{{"roomId", roomId},
+                                               {"hostId", "p0"},
+                                               {"players", {identity("p0", "1")}},
+                                               {"seats", {connected("p0")}}}));
 
   auto guest = loggedIn("p1");
   join(*guest, roomId);
   Json both{{"roomId", roomId},
             {"hostId", "p0"},
-            {"players", {identity("p0", "1"), identity("p1", "2")}}};
+            {"players", {identity("p0", "1"), identity("p1", "2")}},
+            {"seats", {connected("p0"), connected("p1")}}};
   EXPECT_EQ(guest->expect("room_update"), both);
   EXPECT_EQ(host->expect("room_update"), both);
 
   // The host leaves: the guest is told it now holds the room.
   host->close();
-  EXPECT_EQ(guest->expect("room_update"),
-            (Json{{"roomId", roomId}, {"hostId", "p1"}, {"players", {identity("p1", "1")}}}));
+  EXPECT_EQ(guest->expect("room_update"), (Json{{"roomId", roomId},
+                                                {"hostId", "p1"},
+                                                {"players", {identity("p1", "1")}},
+                                                {"seats", {connected("p1")}}}));
 }
 
 // A player who drops before the start keeps the seat a while, and nobody else can log in with

@@ -115,7 +115,8 @@ Json TestClient::expect(std::string_view type) {
   Json message = receive();
   // Messages that come beside others and that only their own tests look at.
   auto aside = [&](const std::string& other) {
-    return type != other && (other == "room_update" || other == "game_log");
+    return type != other &&
+           (other == "room_update" || other == "game_log" || other == "game_event");
   };
   while (aside(message.value("type", ""))) {
     message = receive();
