@@ -77,7 +77,8 @@ Room::~Room() {
 }
 
 Room::Checkpoint Room::checkpoint() const {
-  return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_};
+  return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_,
+                    turnSeconds_};
 }
 
 void Room::restore(const Checkpoint& checkpoint) {
@@ -97,6 +98,7 @@ void Room::restore(const Checkpoint& checkpoint) {
     game_->restore(*checkpoint.game);
   }
   shown_ = checkpoint.shown;
+  turnSeconds_ = checkpoint.turnSeconds;
 }
 
 void Room::announceCreated(std::shared_ptr<Connection> creator) {
@@ -296,13 +298,35 @@ void Room::broadcastEach(Connection* asking, MessageFor messageFor) {
   }
 }
 
-void Room::announceRoster() {
+void Room::announceRoster(Connection* asking) {
   Json data = Json::object();
   data["roomId"] = id_;
   data["hostId"] = seats_.host().identity.uuid();
   data["players"] = playersJson(seats_.identities());
   data["seats"] = Json::parse(presenceText());
-  broadcast(makeMessage("room_update", std::move(data)));
+  data["settings"] = Json{{"turnDuration", turnSeconds_}};
+  broadcast(makeMessage("room_update", std::move(data)), asking);
+}
+
+void Room::configure(std::shared_ptr<Connection> connection, int turnSeconds) {
+  post(std::move(connection), "changing the room's settings",
+       [this, turnSeconds](const std::shared_ptr<Connection>& connection, const SharedCheckpoint&) {
+         Seat* seat = seats_.of(connection.get());
+         std::string refusal;
+         if (seat == nullptr) {
+           refusal = "Join a room first";
+         } else if (game_) {
+           refusal = "Game has already started";
+         } else if (!seats_.isHost(*seat)) {
+           refusal = "Only the host can change the room's settings";
+         }
+         if (!refusal.empty()) {
+           return connection->answer(makeError(refusal));
+         }
+         turnSeconds_ = turnSeconds;
+         logEvent(std::to_string(turnSeconds) + " s per turn");
+         announceRoster(connection.get());
+       });
 }
 
 void Room::close(const char* why) {

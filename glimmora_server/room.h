@@ -54,6 +54,8 @@ class Room : public std::enable_shared_from_this<Room> {
   // Seats a new player before the start, or gives a seated player (back) their seat; in a
   // running game the player is sent the current state.
   void join(std::shared_ptr<Connection> connection, LoginRequest player);
+  // The host sets the turn length before the start; every member is sent the new roster.
+  void configure(std::shared_ptr<Connection> connection, int turnSeconds);
   void start(std::shared_ptr<Connection> connection);
   void act(std::shared_ptr<Connection> connection, Json action);
   // The player leaves on purpose: before the start the seat is freed and the roster goes to the
@@ -83,6 +85,7 @@ class Room : public std::enable_shared_from_this<Room> {
     RoomSeats seats;
     std::optional<RoomGame::Checkpoint> game;
     SharedStateText shown;
+    int turnSeconds;
   };
   using SharedCheckpoint = std::shared_ptr<const Checkpoint>;
 
@@ -123,8 +126,9 @@ class Room : public std::enable_shared_from_this<Room> {
   void broadcast(const SeatFrames& frames, Connection* asking = nullptr);
   template <class MessageFor>
   void broadcastEach(Connection* asking, MessageFor messageFor);
-  // "room_update" to every member: who sits where, and who is host.
-  void announceRoster();
+  // "room_update" to every member: who sits where, who is host, whether each is connected, and
+  // the room's settings; the answer of `asking`'s request when one brought it about.
+  void announceRoster(Connection* asking = nullptr);
   void close(const char* why);
   void logEvent(const std::string& text);
 
@@ -171,7 +175,8 @@ class Room : public std::enable_shared_from_this<Room> {
 
   ServerContext& context_;
   const std::string id_;
-  const int turnSeconds_;
+  // Set by the host until the start.
+  int turnSeconds_;
   Strand strand_;
   RoomSeats seats_;
   std::optional<RoomGame> game_;
