@@ -308,18 +308,24 @@ void Room::announceRoster(Connection* asking) {
   broadcast(makeMessage("room_update", std::move(data)), asking);
 }
 
+std::string Room::hostRefusal(const Seat* seat, const char* notHost) const {
+  if (seat == nullptr) {
+    return "Join a room first";
+  }
+  if (game_) {
+    return "Game has already started";
+  }
+  if (!seats_.isHost(*seat)) {
+    return notHost;
+  }
+  return {};
+}
+
 void Room::configure(std::shared_ptr<Connection> connection, int turnSeconds) {
   post(std::move(connection), "changing the room's settings",
        [this, turnSeconds](const std::shared_ptr<Connection>& connection, const SharedCheckpoint&) {
-         Seat* seat = seats_.of(connection.get());
-         std::string refusal;
-         if (seat == nullptr) {
-           refusal = "Join a room first";
-         } else if (game_) {
-           refusal = "Game has already started";
-         } else if (!seats_.isHost(*seat)) {
-           refusal = "Only the host can change the room's settings";
-         }
+         std::string refusal = hostRefusal(seats_.of(connection.get()),
+                                           "Only the host can change the room's settings");
          if (!refusal.empty()) {
            return connection->answer(makeError(refusal));
          }

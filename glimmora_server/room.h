@@ -109,6 +109,9 @@ class Room : public std::enable_shared_from_this<Room> {
   // Runs `work` on the connection's seat once the room is idle, if it still has one.
   void onSeatOf(std::shared_ptr<Connection> connection, const char* what,
                 void (*work)(Room&, Seat&));
+  // Why a request only the host may make before the start is refused (`notHost` when the seat
+  // is not the host's); empty when it is not.
+  std::string hostRefusal(const Seat* seat, const char* notHost) const;
   // The seat's connection has gone: the seat is kept (before the start, for a grace period).
   void leave(Seat& seat);
   // Before the start: gives the seat up; the next player in line becomes the host.

@@ -22,15 +22,9 @@ constexpr const char* kStopping = "The server is shutting down; try again in a m
 void Room::start(std::shared_ptr<Connection> connection) {
   post(std::move(connection), "starting the game",
        [this](const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
-         Seat* seat = seats_.of(connection.get());
-         std::string refusal;
-         if (seat == nullptr) {
-           refusal = "Join a room first";
-         } else if (game_) {
-           refusal = "Game has already started";
-         } else if (!seats_.isHost(*seat)) {
-           refusal = "Only the host can start the game";
-         } else if (seats_.size() < RoomSeats::kMinSeatsToStart) {
+         std::string refusal =
+             hostRefusal(seats_.of(connection.get()), "Only the host can start the game");
+         if (refusal.empty() && seats_.size() < RoomSeats::kMinSeatsToStart) {
            refusal = "At least 2 players are needed to start";
          }
          if (!refusal.empty()) {
