@@ -65,7 +65,7 @@ void ClientSession::handle(ClientMessage message) {
     return handleLogin(message.payload);
   }
   if (type != "create_room" && type != "join_room" && type != "leave_room" &&
-      type != "start_game" && type != "game_action") {
+      type != "room_settings" && type != "start_game" && type != "game_action") {
     throw ProtocolError("Unknown message type " + ServerLog::quote(type, 32));
   }
   if (!player_) {
@@ -83,7 +83,9 @@ void ClientSession::handle(ClientMessage message) {
   if (type == "leave_room") {
     return handleLeaveRoom();
   }
-  if (type == "start_game") {
+  if (type == "room_settings") {
+    room_->configure(shared_from_this(), readRoomSettings(message.payload, context_.limits));
+  } else if (type == "start_game") {
     room_->start(shared_from_this());
   } else {
     room_->act(shared_from_this(), readAction(std::move(message.payload)));

@@ -28,25 +28,36 @@ constexpr milliseconds kDrainLimit{3'000};
 constexpr milliseconds kAbortLimit{1'000};
 constexpr milliseconds kRoomsLimit{500};
 
-// Counts the rooms that have saved their game at shutdown.
-class Countdown {
+// The rooms' answers at shutdown: whether each game is in the store.
+class ShutdownSaves {
  public:
-  explicit Countdown(std::size_t count) : count_(count) {}
-  void arrive() {
+  explicit ShutdownSaves(std::size_t rooms) : waiting_(rooms) {}
+  void told(bool saved) {
     std::lock_guard lock(mutex_);
-    if (--count_ == 0) {
+    --waiting_;
+    if (!saved) {
+      ++unsaved_;
+    }
+    if (waiting_ == 0) {
       done_.notify_all();
     }
   }
   bool waitFor(milliseconds limit) {
     std::unique_lock lock(mutex_);
-    return done_.wait_for(lock, limit, [this] { return count_ == 0; });
+    return done_.wait_for(lock, limit, [this] { return waiting_ == 0; });
+  }
+  // The games not known to be in the store: their save failed or was dropped, or the room never
+  // got to hand it over.
+  std::size_t unsaved() {
+    std::lock_guard lock(mutex_);
+    return unsaved_ + waiting_;
   }
 
  private:
   std::mutex mutex_;
   std::condition_variable done_;
-  std::size_t count_;
+  std::size_t waiting_;
+  std::size_t unsaved_ = 0;
 };
 
 std::unique_ptr<SqliteRoomStore> openStore(const ServerOptions& options, ServerLog& log) {
@@ -129,15 +140,15 @@ void GameServer::stop() {
   std::vector<std::shared_ptr<Room>> rooms = rooms_.stopAndTakeAll();
   listener_->stop();
   // The connections stay open meanwhile, so that the answers to the saves in flight reach them.
-  auto saved = std::make_shared<Countdown>(rooms.size());
+  const std::size_t roomCount = rooms.size();
+  auto saves = std::make_shared<ShutdownSaves>(roomCount);
   for (const std::shared_ptr<Room>& room : rooms) {
-    room->shutdown([saved] { saved->arrive(); });
+    room->shutdown([saves](bool saved) { saves->told(saved); });
   }
   std::vector<std::weak_ptr<Room>> stopping(rooms.begin(), rooms.end());
   rooms.clear();
-  if (!saved->waitFor(within(kDrainLimit)) || (store_ && !store_->flush(within(kDrainLimit)))) {
-    log_.write("not every game was saved before the shutdown's deadline");
-  }
+  // The store answers on its own thread, so a busy event loop does not hide a written game.
+  saves->waitFor(within(kDrainLimit));
   connections_.closeAll(false);
   if (!connections_.waitUntilAllClosed(within(options_.limits.shutdownGrace))) {
     connections_.closeAll(true);
@@ -148,6 +159,15 @@ void GameServer::stop() {
   // io_context they post to is still there.
   if (store_) {
     store_->close();
+    // Every save handed over is written, failed or dropped by now.
+    std::size_t unsaved = saves->unsaved();
+    if (unsaved > 0) {
+      log_.write(std::to_string(unsaved) + " of " + std::to_string(roomCount) +
+                 " games not saved at shutdown (a save failed, or was still waiting when the "
+                 "data file closed); the data file holds each as of its last move written");
+    } else if (roomCount > 0) {
+      log_.write(std::to_string(roomCount) + " games saved at shutdown");
+    }
   }
   for (const std::weak_ptr<Room>& weak : stopping) {
     if (std::shared_ptr<Room> room = weak.lock()) {

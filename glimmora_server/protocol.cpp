@@ -109,6 +109,15 @@ std::optional<std::string> readResumeToken(const Json& payload) {
   return token->get<std::string>();
 }
 
+int readRoomSettings(const Json& payload, const ServerLimits& limits) {
+  auto settings = payload.find("settings");
+  if (settings == payload.end() || !settings->is_object() || !settings->contains("turnDuration") ||
+      settings->at("turnDuration").is_null()) {
+    throw ProtocolError(R"(room_settings needs "settings": {"turnDuration": seconds})");
+  }
+  return readTurnDuration(payload, limits);
+}
+
 int readTurnDuration(const Json& payload, const ServerLimits& limits) {
   const std::string problem = "Turn duration must be a whole number of seconds from " +
                               std::to_string(limits.minTurnSeconds) + " to " +

@@ -50,6 +50,8 @@ LoginRequest readLogin(const Json& payload, const ServerLimits& limits);
 std::optional<std::string> readResumeToken(const Json& payload);
 // Seconds per turn of "create_room"; 45 when "settings" or its "turnDuration" is missing.
 int readTurnDuration(const Json& payload, const ServerLimits& limits);
+// Seconds per turn of "room_settings": its "settings" must give "turnDuration".
+int readRoomSettings(const Json& payload, const ServerLimits& limits);
 // The canonical id of "join_room".
 std::string readRoomIdToJoin(const Json& payload);
 // The action map of "game_action".

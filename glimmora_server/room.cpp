@@ -67,6 +67,7 @@ Room::Room(ServerContext& context, const RoomRecord& record)
   }
   game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state});
   playersText_ = playersText(seats_.identities());
+  gameLog_.resumed();
   logEvent("restored with " + std::to_string(seats_.size()) + " players, " +
            std::to_string(record.turnMillisLeft) + " ms left of the turn");
 }
@@ -76,7 +77,8 @@ Room::~Room() {
 }
 
 Room::Checkpoint Room::checkpoint() const {
-  return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_};
+  return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_,
+                    turnSeconds_};
 }
 
 void Room::restore(const Checkpoint& checkpoint) {
@@ -96,6 +98,7 @@ void Room::restore(const Checkpoint& checkpoint) {
     game_->restore(*checkpoint.game);
   }
   shown_ = checkpoint.shown;
+  turnSeconds_ = checkpoint.turnSeconds;
 }
 
 void Room::announceCreated(std::shared_ptr<Connection> creator) {
@@ -119,6 +122,9 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          if (closed_) {
            return refuse("Room " + id_ + " not found");
          }
+         const bool wasAway = std::any_of(seats_.begin(), seats_.end(), [&](const Seat& seat) {
+           return seat.identity.uuid() == player.playerId && !seat.connection;
+         });
          switch (seats_.take(player.playerId, player.name, connection, game_.has_value())) {
            case RoomSeats::Taken::returned:
              abandonTimer_.cancel();
@@ -137,7 +143,12 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          }
          connection->send(makeMessage("joined_room", roomIdData(id_)));
          if (game_) {
-           connection->send(startedFrame().frame);
+           const Seat& seat = *seats_.of(connection.get());
+           connection->send(startedFrames(turnLeft()).forSeat(seats_.indexOf(seat)));
+           connection->send(gameLog_.message(seat.identity.uuid()));
+           if (wasAway && !game_->finished()) {
+             tellPresence("back", player.playerId);
+           }
          } else {
            announceRoster();
          }
@@ -187,6 +198,9 @@ void Room::leave(Seat& seat) {
   }
   seats_.drop(seat, std::nullopt);
   logEvent(ServerLog::quote(playerId) + " dropped, seat kept");
+  if (!game_->finished()) {
+    tellPresence("left", playerId);
+  }
   if (!seats_.anyoneConnected()) {
     if (game_->finished()) {
       close("game over, everyone left");
@@ -257,8 +271,20 @@ void Room::armLobbyTimer() {
 }
 
 void Room::broadcast(const OutgoingMessage& message, Connection* asking) {
+  broadcastEach(asking, [&](std::size_t) -> const OutgoingMessage& { return message; });
+}
+
+void Room::broadcast(const SeatFrames& frames, Connection* asking) {
+  broadcastEach(asking,
+                [&](std::size_t seat) -> const OutgoingMessage& { return frames.forSeat(seat); });
+}
+
+template <class MessageFor>
+void Room::broadcastEach(Connection* asking, MessageFor messageFor) {
   bool answered = false;
+  std::size_t index = 0;
   for (const Seat& seat : seats_) {
+    const OutgoingMessage& message = messageFor(index++);
     if (seat.connection.get() == asking && asking != nullptr) {
       asking->answer(message);
       answered = true;
@@ -272,12 +298,41 @@ void Room::broadcast(const OutgoingMessage& message, Connection* asking) {
   }
 }
 
-void Room::announceRoster() {
+void Room::announceRoster(Connection* asking) {
   Json data = Json::object();
   data["roomId"] = id_;
   data["hostId"] = seats_.host().identity.uuid();
   data["players"] = playersJson(seats_.identities());
-  broadcast(makeMessage("room_update", std::move(data)));
+  data["seats"] = Json::parse(presenceText());
+  data["settings"] = Json{{"turnDuration", turnSeconds_}};
+  broadcast(makeMessage("room_update", std::move(data)), asking);
+}
+
+std::string Room::hostRefusal(const Seat* seat, const char* notHost) const {
+  if (seat == nullptr) {
+    return "Join a room first";
+  }
+  if (game_) {
+    return "Game has already started";
+  }
+  if (!seats_.isHost(*seat)) {
+    return notHost;
+  }
+  return {};
+}
+
+void Room::configure(std::shared_ptr<Connection> connection, int turnSeconds) {
+  post(std::move(connection), "changing the room's settings",
+       [this, turnSeconds](const std::shared_ptr<Connection>& connection, const SharedCheckpoint&) {
+         std::string refusal = hostRefusal(seats_.of(connection.get()),
+                                           "Only the host can change the room's settings");
+         if (!refusal.empty()) {
+           return connection->answer(makeError(refusal));
+         }
+         turnSeconds_ = turnSeconds;
+         logEvent(std::to_string(turnSeconds) + " s per turn");
+         announceRoster(connection.get());
+       });
 }
 
 void Room::close(const char* why) {

@@ -26,9 +26,10 @@
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/room_game.h"
 #include "glimmora_server/room_journal.h"
+#include "glimmora_server/room_log.h"
 #include "glimmora_server/room_seats.h"
 #include "glimmora_server/server_context.h"
-#include "glimmora_server/state_text/game_frames.h"
+#include "glimmora_server/state_text/seat_frames.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_server/strand.h"
 
@@ -53,6 +54,8 @@ class Room : public std::enable_shared_from_this<Room> {
   // Seats a new player before the start, or gives a seated player (back) their seat; in a
   // running game the player is sent the current state.
   void join(std::shared_ptr<Connection> connection, LoginRequest player);
+  // The host sets the turn length before the start; every member is sent the new roster.
+  void configure(std::shared_ptr<Connection> connection, int turnSeconds);
   void start(std::shared_ptr<Connection> connection);
   void act(std::shared_ptr<Connection> connection, Json action);
   // The player leaves on purpose: before the start the seat is freed and the roster goes to the
@@ -68,8 +71,10 @@ class Room : public std::enable_shared_from_this<Room> {
   // when the save failed, which is logged).
   void keepTokens(std::function<void()> done);
   // Server shutdown: stops the timers and saves the game with the time left on its turn, after
-  // any save in flight; then `done` runs.
-  void shutdown(std::function<void()> done);
+  // any save in flight. `saved` is told once whether the game is in the store: on the store's
+  // thread as soon as it has answered; true at once when there was nothing to save; false when
+  // the save failed, could not be handed over or was dropped unanswered.
+  void shutdown(RoomJournal::Stored saved);
   // Server shutdown, once the store has stopped: work still waiting for a save that will never
   // be answered is dropped and the timers stop, so that nothing holds the room any more.
   void release();
@@ -80,6 +85,7 @@ class Room : public std::enable_shared_from_this<Room> {
     RoomSeats seats;
     std::optional<RoomGame::Checkpoint> game;
     SharedStateText shown;
+    int turnSeconds;
   };
   using SharedCheckpoint = std::shared_ptr<const Checkpoint>;
 
@@ -103,6 +109,9 @@ class Room : public std::enable_shared_from_this<Room> {
   // Runs `work` on the connection's seat once the room is idle, if it still has one.
   void onSeatOf(std::shared_ptr<Connection> connection, const char* what,
                 void (*work)(Room&, Seat&));
+  // Why a request only the host may make before the start is refused (`notHost` when the seat
+  // is not the host's); empty when it is not.
+  std::string hostRefusal(const Seat* seat, const char* notHost) const;
   // The seat's connection has gone: the seat is kept (before the start, for a grace period).
   void leave(Seat& seat);
   // Before the start: gives the seat up; the next player in line becomes the host.
@@ -116,8 +125,13 @@ class Room : public std::enable_shared_from_this<Room> {
   // To every member; when a member's request brought the message about, it is that request's
   // answer, and `asking` reads on.
   void broadcast(const OutgoingMessage& message, Connection* asking = nullptr);
-  // "room_update" to every member: who sits where, and who is host.
-  void announceRoster();
+  // A state to every member, each seat the frame of what it may see.
+  void broadcast(const SeatFrames& frames, Connection* asking = nullptr);
+  template <class MessageFor>
+  void broadcastEach(Connection* asking, MessageFor messageFor);
+  // "room_update" to every member: who sits where, who is host, whether each is connected, and
+  // the room's settings; the answer of `asking`'s request when one brought it about.
+  void announceRoster(Connection* asking = nullptr);
   void close(const char* why);
   void logEvent(const std::string& text);
 
@@ -126,10 +140,12 @@ class Room : public std::enable_shared_from_this<Room> {
   // `stateText` the text of its state, goes to the journal, which tells or undoes it.
   void commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
               SharedStateText stateText, RoomJournal::Step tell, SharedCheckpoint before = nullptr,
-              std::shared_ptr<Connection> asking = nullptr, const char* notSaved = nullptr);
+              std::shared_ptr<Connection> asking = nullptr, const char* notSaved = nullptr,
+              RoomJournal::Stored stored = nullptr);
   // Saves with the time the turn has left, then runs `done`, whether the save was written,
-  // failed or could not be handed over.
-  void saveThen(const char* what, RoomStatus status, std::function<void()> done);
+  // failed or could not be handed over; `stored` hears of the outcome as the journal tells it.
+  void saveThen(const char* what, RoomStatus status, std::function<void()> done,
+                RoomJournal::Stored stored = nullptr);
   RoomRecord record(RoomStatus status, std::chrono::milliseconds turnLeft,
                     SharedStateText stateText) const;
   RoomStatus gameStatus() const;
@@ -140,10 +156,20 @@ class Room : public std::enable_shared_from_this<Room> {
   void stopClock();
   void restartClock();
   std::chrono::milliseconds fullTurn() const { return std::chrono::seconds(turnSeconds_); }
-  // The state's frames; the frame of a new state is made once, before it is saved.
-  StateFrame startedFrame();
-  StateFrame updateFrame();
-  void afterStateChange(const StateFrame& update, Connection* asking = nullptr);
+  // The state's frames for each seat, with `turnEndsIn` on the clock; the frames of a new state
+  // are made once, before it is saved.
+  SeatFrames startedFrames(std::chrono::milliseconds turnEndsIn);
+  // `more`: further members of the update, as gameUpdateFrame's. Both carry the seats'
+  // presence.
+  SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn, std::string more = {});
+  // Each seat's connection: [{"playerId":...,"connected":true}, {...,"connected":false,
+  // "awayForMs":4200}], in seat order.
+  std::string presenceText() const;
+  // A player's connection went or came back in a started game: the log keeps it and the others
+  // are told ({"type":"game_event","data":{"kind":"left"|"back","playerId":...}}), then everyone
+  // gets the roster with the seats' presence.
+  void tellPresence(const char* kind, const std::string& playerId);
+  void afterStateChange(const SeatFrames& update, Connection* asking = nullptr);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnDeadline();
   void onTurnTimeout(std::uint64_t generation);
@@ -152,16 +178,19 @@ class Room : public std::enable_shared_from_this<Room> {
 
   ServerContext& context_;
   const std::string id_;
-  const int turnSeconds_;
+  // Set by the host until the start.
+  int turnSeconds_;
   Strand strand_;
   RoomSeats seats_;
   std::optional<RoomGame> game_;
   // Of a started game: its seats' text, which no longer changes, and the writer of its states.
   std::string playersText_;
-  StateWriter stateWriter_;
+  SeatFrameWriter frameWriter_;
   // The text of the state the players were last sent, when that is game_'s state: what a save
   // that changes nothing keeps instead of writing the state again.
   SharedStateText shown_;
+  // What happened in the game so far, for a player who takes their seat again.
+  RoomLog gameLog_;
   // Moves with every action; a time-out that waits behind a save must not pass a newer turn.
   Deadline turnDeadline_;
   std::uint64_t turnGeneration_ = 0;

@@ -3,22 +3,56 @@
 
 #include <boost/asio/post.hpp>
 
+#include <utility>
+
 #include "glimmora_server/server_log.h"
 #include "glimmora_server/store/room_store.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
 
+namespace {
+
+// Tells a save's outcome once; a save dropped unanswered (its answer destroyed uncalled) was not
+// written.
+class StoreOutcome {
+ public:
+  explicit StoreOutcome(RoomJournal::Stored stored) : stored_(std::move(stored)) {}
+  ~StoreOutcome() { tell(false); }
+  StoreOutcome(const StoreOutcome&) = delete;
+  StoreOutcome& operator=(const StoreOutcome&) = delete;
+
+  void tell(bool written) noexcept {
+    RoomJournal::Stored stored = std::exchange(stored_, nullptr);
+    if (stored) {
+      try {
+        stored(written);
+      } catch (...) {
+        // The listener's fault is its own: the store's thread goes on.
+      }
+    }
+  }
+
+ private:
+  RoomJournal::Stored stored_;
+};
+
+}  // namespace
+
 RoomJournal::RoomJournal(Strand strand, RoomStore* store, Log log)
     : strand_(std::move(strand)), store_(store), log_(std::move(log)) {}
 
 void RoomJournal::commit(std::shared_ptr<void> owner, Change change) {
   if (store_ == nullptr) {
+    StoreOutcome(std::move(change.stored)).tell(true);
     return finish(change, true);
   }
   RoomRecord record = std::move(change.record);
-  store_->save(std::move(record), [this, owner = std::move(owner), change = std::move(change)](
+  auto outcome = std::make_shared<StoreOutcome>(std::move(change.stored));
+  store_->save(std::move(record), [this, owner = std::move(owner), change = std::move(change),
+                                   outcome = std::move(outcome)](
                                       std::optional<std::string> failure) mutable {
+    outcome->tell(!failure);
     boost::asio::post(strand_, [this, owner = std::move(owner), change = std::move(change),
                                 failure = std::move(failure)] { onWritten(change, failure); });
   });

@@ -26,6 +26,8 @@ class RoomStore;
 class RoomJournal {
  public:
   using Step = std::function<void()>;
+  // Whether a change's record was written.
+  using Stored = std::function<void(bool written)>;
   // Writes one line about the room to the server's log.
   using Log = std::function<void(const std::string& line)>;
 
@@ -43,6 +45,10 @@ class RoomJournal {
     // one the change cannot be refused (a time-out, a save at shutdown): it stands, and `tell`
     // runs all the same.
     const char* notSaved = nullptr;
+    // Told once, on the store's thread as soon as it answers and before the room hears of it:
+    // true when the record is written; false when it is not, or when the store drops the save
+    // unanswered (closed at shutdown). Without a store: true, at once.
+    Stored stored = nullptr;
   };
 
   RoomJournal(Strand strand, RoomStore* store, Log log);

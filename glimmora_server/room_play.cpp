@@ -6,6 +6,7 @@
 
 #include "glimmora_server/player_directory.h"
 #include "glimmora_server/server_log.h"
+#include "glimmora_server/state_text/json_text.h"
 
 namespace glimmora {
 
@@ -21,15 +22,9 @@ constexpr const char* kStopping = "The server is shutting down; try again in a m
 void Room::start(std::shared_ptr<Connection> connection) {
   post(std::move(connection), "starting the game",
        [this](const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
-         Seat* seat = seats_.of(connection.get());
-         std::string refusal;
-         if (seat == nullptr) {
-           refusal = "Join a room first";
-         } else if (game_) {
-           refusal = "Game has already started";
-         } else if (!seats_.isHost(*seat)) {
-           refusal = "Only the host can start the game";
-         } else if (seats_.size() < RoomSeats::kMinSeatsToStart) {
+         std::string refusal =
+             hostRefusal(seats_.of(connection.get()), "Only the host can start the game");
+         if (refusal.empty() && seats_.size() < RoomSeats::kMinSeatsToStart) {
            refusal = "At least 2 players are needed to start";
          }
          if (!refusal.empty()) {
@@ -37,17 +32,17 @@ void Room::start(std::shared_ptr<Connection> connection) {
          }
          game_.emplace(context_.deal(seats_.identities()));
          playersText_ = playersText(seats_.identities());
-         StateFrame started = startedFrame();
-         SharedStateText text = started.state;
+         SeatFrames started = startedFrames(fullTurn());
+         SharedStateText text = started.whole.state;
          commit(
              "starting the game", RoomStatus::playing, fullTurn(), std::move(text),
              [this, connection, started = std::move(started)] {
                logEvent("game started with " + std::to_string(seats_.size()) + " players");
-               shown_ = started.state;
+               shown_ = started.whole.state;
                lobbyTimer_.cancel();
                seatGraceTimer_.cancel();
                seats_.keepEveryone();
-               broadcast(started.frame, connection.get());
+               broadcast(started, connection.get());
                armTurnTimer(fullTurn());
              },
              before, connection, kStartNotSaved);
@@ -59,6 +54,7 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
        [this, action = std::move(action)](const std::shared_ptr<Connection>& connection,
                                           const SharedCheckpoint& before) mutable {
          Seat* seat = seats_.of(connection.get());
+         std::optional<GameState> previous;
          std::optional<std::string> refusal;
          if (closed_) {
            refusal = kStopping;
@@ -67,17 +63,19 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
          } else if (!game_) {
            refusal = "Game has not started";
          } else {
+           previous = game_->state();
            refusal = game_->apply(seat->identity.uuid(), std::move(action));
          }
          if (refusal) {
            return connection->answer(makeError(*refusal));
          }
-         StateFrame update = updateFrame();
-         SharedStateText text = update.state;
+         SeatFrames update = updateFrames(fullTurn());
+         SharedStateText text = update.whole.state;
          commit(
              "applying an action", gameStatus(), fullTurn(), std::move(text),
-             [this, connection, update = std::move(update)] {
+             [this, connection, update = std::move(update), previous = std::move(*previous)] {
                afterStateChange(update, connection.get());
+               gameLog_.afterMove(previous, game_->state());
              },
              before, connection, kMoveNotSaved);
        });
@@ -85,7 +83,8 @@ void Room::act(std::shared_ptr<Connection> connection, Json action) {
 
 void Room::commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
                   SharedStateText stateText, RoomJournal::Step tell, SharedCheckpoint before,
-                  std::shared_ptr<Connection> asking, const char* notSaved) {
+                  std::shared_ptr<Connection> asking, const char* notSaved,
+                  RoomJournal::Stored stored) {
   RoomJournal::Step undo;
   if (before) {
     undo = [this, before = std::move(before)] { restore(*before); };
@@ -93,16 +92,20 @@ void Room::commit(const char* what, RoomStatus status, std::chrono::milliseconds
   journal_.commit(
       shared_from_this(),
       RoomJournal::Change{what, record(status, turnLeft, std::move(stateText)), std::move(tell),
-                          std::move(undo), std::move(asking), notSaved});
+                          std::move(undo), std::move(asking), notSaved, std::move(stored)});
 }
 
-void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done) {
+void Room::saveThen(const char* what, RoomStatus status, std::function<void()> done,
+                    RoomJournal::Stored stored) {
   bool handedOver = false;
   guarded(nullptr, what, [&] {
-    commit(what, status, turnLeft(), shown_, done);
+    commit(what, status, turnLeft(), shown_, done, nullptr, nullptr, nullptr, stored);
     handedOver = true;
   });
   if (!handedOver) {
+    if (stored) {
+      stored(false);
+    }
     done();
   }
 }
@@ -184,16 +187,17 @@ void Room::keepTokens(std::function<void()> done) {
   });
 }
 
-void Room::shutdown(std::function<void()> done) {
-  boost::asio::post(strand_, [self = shared_from_this(), done = std::move(done)]() mutable {
-    self->journal_.whenIdle([self, done = std::move(done)]() mutable {
+void Room::shutdown(RoomJournal::Stored saved) {
+  boost::asio::post(strand_, [self = shared_from_this(), saved = std::move(saved)]() mutable {
+    self->journal_.whenIdle([self, saved = std::move(saved)]() mutable {
       bool keep = !self->closed_ && self->game_ && !self->game_->finished();
       self->closed_ = true;
       if (keep) {
         // With the time the turn has left: the time the server is down does not count.
-        self->saveThen("saving the game at shutdown", RoomStatus::playing, std::move(done));
+        self->saveThen(
+            "saving the game at shutdown", RoomStatus::playing, [] {}, std::move(saved));
       } else {
-        done();
+        saved(true);
       }
       self->stopTimers();
       self->seats_.clear();
@@ -210,17 +214,59 @@ void Room::release() {
   });
 }
 
-StateFrame Room::startedFrame() {
-  return gameStartedFrame(stateWriter_, game_->state(), turnSeconds_, playersText_);
+SeatFrames Room::startedFrames(std::chrono::milliseconds turnEndsIn) {
+  std::string more = R"(,"seats":)" + presenceText();
+  return frameWriter_.started(game_->state(), turnSeconds_, playersText_,
+                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
 }
 
-StateFrame Room::updateFrame() {
-  return gameUpdateFrame(stateWriter_, game_->state(), playersText_);
+SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn, std::string more) {
+  more += R"(,"seats":)";
+  more += presenceText();
+  return frameWriter_.update(game_->state(), playersText_,
+                             game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
 }
 
-void Room::afterStateChange(const StateFrame& update, Connection* asking) {
-  shown_ = update.state;
-  broadcast(update.frame, asking);
+std::string Room::presenceText() const {
+  const auto now = RoomSeats::Clock::now();
+  std::string text = "[";
+  for (const Seat& seat : seats_) {
+    if (text.size() > 1) {
+      text += ',';
+    }
+    text += R"({"playerId":)";
+    json_text::appendString(text, seat.identity.uuid());
+    text += R"(,"connected":)";
+    json_text::appendBool(text, seat.connection != nullptr);
+    if (!seat.connection && seat.awaySince) {
+      text += R"(,"awayForMs":)";
+      json_text::appendInt(
+          text,
+          std::chrono::duration_cast<std::chrono::milliseconds>(now - *seat.awaySince).count());
+    }
+    text += '}';
+  }
+  text += ']';
+  return text;
+}
+
+void Room::tellPresence(const char* kind, const std::string& playerId) {
+  gameLog_.presence(kind, playerId);
+  Json data = Json::object();
+  data["kind"] = kind;
+  data["playerId"] = playerId;
+  OutgoingMessage event = makeMessage("game_event", std::move(data));
+  for (const Seat& seat : seats_) {
+    if (seat.connection && seat.identity.uuid() != playerId) {
+      seat.connection->send(event);
+    }
+  }
+  announceRoster();
+}
+
+void Room::afterStateChange(const SeatFrames& update, Connection* asking) {
+  shown_ = update.whole.state;
+  broadcast(update, asking);
   if (game_->finished()) {
     turnDeadline_.cancel();
     ++turnGeneration_;
@@ -245,14 +291,23 @@ void Room::onTurnTimeout(std::uint64_t generation) {
     return;
   }
   auto before = std::make_shared<const Checkpoint>(checkpoint());
+  GameState previous = game_->state();
+  const std::string timedOut =
+      previous.players()[static_cast<std::size_t>(previous.turnIndex())].uuid();
   game_->timeout();
   // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
   // logged), the game goes on, and the room's next save writes the whole game again.
-  StateFrame update = updateFrame();
-  SharedStateText text = update.state;
+  std::string more = R"(,"timedOut":)";
+  json_text::appendString(more, timedOut);
+  SeatFrames update = updateFrames(fullTurn(), std::move(more));
+  SharedStateText text = update.whole.state;
   commit(
       "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),
-      [this, update = std::move(update)] { afterStateChange(update); }, std::move(before));
+      [this, update = std::move(update), previous = std::move(previous)] {
+        afterStateChange(update);
+        gameLog_.afterMove(previous, game_->state(), true);
+      },
+      std::move(before));
 }
 
 void Room::armAbandonTimer() {

@@ -20,6 +20,7 @@ RoomSeats::Taken RoomSeats::take(const std::string& playerId, const std::string&
   if (own != seats_.end()) {
     own->connection = std::move(connection);
     own->keptUntil.reset();
+    own->awaySince.reset();
     return Taken::returned;
   }
   if (started) {
@@ -28,12 +29,12 @@ RoomSeats::Taken RoomSeats::take(const std::string& playerId, const std::string&
   if (seats_.size() >= kMaxSeats) {
     return Taken::full;
   }
-  seats_.push_back(Seat{numbered(playerId, name, seats_.size()), std::move(connection), {}});
+  seats_.push_back(Seat{numbered(playerId, name, seats_.size()), std::move(connection), {}, {}});
   return Taken::added;
 }
 
-void RoomSeats::restore(PlayerIdentity identity) {
-  seats_.push_back(Seat{std::move(identity), nullptr, {}});
+void RoomSeats::restore(PlayerIdentity identity, Clock::time_point now) {
+  seats_.push_back(Seat{std::move(identity), nullptr, {}, now});
 }
 
 RoomSeats::Seat* RoomSeats::of(const Connection* connection) {
@@ -45,9 +46,11 @@ RoomSeats::Seat* RoomSeats::of(const Connection* connection) {
   return nullptr;
 }
 
-void RoomSeats::drop(Seat& seat, std::optional<Clock::time_point> keptUntil) {
+void RoomSeats::drop(Seat& seat, std::optional<Clock::time_point> keptUntil,
+                     Clock::time_point now) {
   seat.connection.reset();
   seat.keptUntil = keptUntil;
+  seat.awaySince = now;
 }
 
 std::string RoomSeats::remove(std::size_t index) {

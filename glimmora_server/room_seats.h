@@ -30,6 +30,8 @@ class RoomSeats {
     std::shared_ptr<Connection> connection;
     // Before the start, for a seat whose player dropped: when it goes.
     std::optional<Clock::time_point> keptUntil;
+    // While the player is away: since when.
+    std::optional<Clock::time_point> awaySince;
   };
 
   // What asking for a seat came to.
@@ -47,8 +49,9 @@ class RoomSeats {
   // A seat for the player over `connection`: their own again, or a new one before the start.
   Taken take(const std::string& playerId, const std::string& name,
              std::shared_ptr<Connection> connection, bool started);
-  // A seat for a player of a game read back from the data file, away until they return.
-  void restore(PlayerIdentity identity);
+  // A seat for a player of a game read back from the data file, away from `now` until they
+  // return.
+  void restore(PlayerIdentity identity, Clock::time_point now = Clock::now());
 
   Seat* of(const Connection* connection);
   std::size_t indexOf(const Seat& seat) const {
@@ -59,7 +62,8 @@ class RoomSeats {
 
   // The seat's player has gone; `keptUntil` is when the seat goes (before the start), none when
   // it is kept until the game is given up.
-  void drop(Seat& seat, std::optional<Clock::time_point> keptUntil);
+  void drop(Seat& seat, std::optional<Clock::time_point> keptUntil,
+            Clock::time_point now = Clock::now());
   // Gives the seat up: the seats after it move up, with their new places' avatars. Returns its
   // player id.
   std::string remove(std::size_t index);

@@ -87,7 +87,6 @@ class CheckingStore final : public RoomStore {
     }
     done(std::nullopt);
   }
-  bool flush(std::chrono::milliseconds) override { return true; }
 
  private:
   // Of each room, its latest record when not checked yet.
@@ -151,7 +150,7 @@ class ScriptRun {
       }
     }
     for (std::size_t i = 0; i < answers.size(); ++i) {
-      // A state goes to every seat alike: its shape is checked once.
+      // A state goes to the seats that see it alike: each distinct text is checked once.
       bool seen =
           std::any_of(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(i),
                       [&](const auto& earlier) { return earlier.second == answers[i].second; });

@@ -34,7 +34,6 @@ class KeptRecords final : public RoomStore {
     records.push_back(encodeRoomRecord(record));
     done(std::nullopt);
   }
-  bool flush(std::chrono::milliseconds) override { return true; }
 
   std::vector<std::string> records;
 };

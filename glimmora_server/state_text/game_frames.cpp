@@ -1,6 +1,9 @@
 // One string per frame, reserved once at about the size of the last state written.
 #include "glimmora_server/state_text/game_frames.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "glimmora_server/state_text/json_text.h"
 
 namespace glimmora {
@@ -24,25 +27,36 @@ StateFrame frameWith(StateWriter& writer, const GameState& state, std::string_vi
   return StateFrame{frame, SharedStateText{frame, text}};
 }
 
+void appendTurnEnd(std::string& out, std::chrono::milliseconds turnEndsIn) {
+  out += R"(,"turnEndsInMs":)";
+  json_text::appendInt(out, std::max<std::int64_t>(turnEndsIn.count(), 0));
+}
+
 }  // namespace
 
-StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players) {
+StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players,
+                           std::chrono::milliseconds turnEndsIn, std::string_view more) {
   return frameWith(writer, state, R"({"type":"game_update","data":{"state":)",
                    [&](std::string& out) {
                      out += R"(,"players":)";
                      out += players;
+                     appendTurnEnd(out, turnEndsIn);
+                     out += more;
                      out += "}}";
                    });
 }
 
 StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int turnSeconds,
-                            std::string_view players) {
+                            std::string_view players, std::chrono::milliseconds turnEndsIn,
+                            std::string_view more) {
   return frameWith(writer, state, R"({"type":"game_started","data":{"initialState":)",
                    [&](std::string& out) {
                      out += R"(,"settings":{"turnDuration":)";
                      json_text::appendInt(out, turnSeconds);
                      out += R"(},"players":)";
                      out += players;
+                     appendTurnEnd(out, turnEndsIn);
+                     out += more;
                      out += "}}";
                    });
 }

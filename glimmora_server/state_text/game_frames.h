@@ -3,6 +3,7 @@
 // text inside the frame shared with the game's record.
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "glimmora_server/protocol.h"
@@ -16,11 +17,16 @@ struct StateFrame {
   SharedStateText state;
 };
 
-// {"type":"game_update","data":{"state":...,"players":...}}; `players` is playersText(seats).
-StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players);
+// {"type":"game_update","data":{"state":...,"players":...,"turnEndsInMs":...}}; `players` is
+// playersText(seats), `turnEndsIn` the time the turn has left as the server counts it (0 once
+// the game is over). `more` is written after them as it is: further members, each with its
+// leading comma.
+StateFrame gameUpdateFrame(StateWriter& writer, const GameState& state, std::string_view players,
+                           std::chrono::milliseconds turnEndsIn, std::string_view more = {});
 // {"type":"game_started","data":{"initialState":...,"settings":{"turnDuration":...},
-// "players":...}}
+// "players":...,"turnEndsInMs":...}}
 StateFrame gameStartedFrame(StateWriter& writer, const GameState& state, int turnSeconds,
-                            std::string_view players);
+                            std::string_view players, std::chrono::milliseconds turnEndsIn,
+                            std::string_view more = {});
 
 }  // namespace glimmora

@@ -35,6 +35,11 @@ void appendCard(std::string& out, const GlimmoraCard& card) {
   appendString(out, card.id());
   out += ",\"tier\":";
   appendInt(out, card.tier());
+  if (card.isHidden()) {
+    // The back of a card: its tier and nothing a player could tell it by.
+    out += '}';
+    return;
+  }
   out += ",\"points\":";
   appendInt(out, card.points());
   out += ",\"bonusGem\":\"";

@@ -3,7 +3,6 @@
 // waits for the disk.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +22,6 @@ class RoomStore {
   // Writes the record (a room's latest replaces its earlier one). Saves are done in the order
   // they were handed in. Never blocks on the disk.
   virtual void save(RoomRecord record, Done done) = 0;
-  // Waits until every save handed in so far is done, at most `limit`; true when all are.
-  virtual bool flush(std::chrono::milliseconds limit) = 0;
 };
 
 }  // namespace glimmora

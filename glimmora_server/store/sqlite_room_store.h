@@ -37,7 +37,8 @@ class SqliteRoomStore final : public RoomStore {
   Playing takePlaying() { return std::move(playing_); }
 
   void save(RoomRecord record, Done done) override;
-  bool flush(std::chrono::milliseconds limit) override;
+  // Waits until every save handed in so far is done, at most `limit`; true when all are.
+  bool flush(std::chrono::milliseconds limit);
   // Server shutdown, once the drain's deadline has passed: the saves still waiting are dropped
   // unanswered, the one being written is finished but its answer dropped too, and later saves
   // are dropped at once. Returns when the writer has stopped, so that nothing of the store

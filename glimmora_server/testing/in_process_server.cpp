@@ -75,7 +75,7 @@ InProcessServer::InProcessServer(ServerLimits limits, ServerLog::Sink sink, Room
 
 InProcessServer::~InProcessServer() {
   for (const std::shared_ptr<Room>& room : rooms_.stopAndTakeAll()) {
-    room->shutdown([] {});
+    room->shutdown([](bool) {});
   }
   for (const std::weak_ptr<ScriptedSession>& session : sessions_) {
     if (auto alive = session.lock()) {

@@ -170,7 +170,7 @@ TEST_F(InProcessTest, OnceStoppingNoLoginRoomOrJoinIsAccepted) {
   server_.settle();
   std::string roomId = lastOfType(host->takeReceived(), "room_created")["roomId"];
   for (const auto& room : server_.rooms().stopAndTakeAll()) {
-    room->shutdown([] {});
+    room->shutdown([](bool) {});
   }
   auto newcomer = server_.connect();
   EXPECT_EQ(errorAfter(*newcomer, frame("login", {{"playerId", "p2"}, {"name", "P"}})),

@@ -16,7 +16,6 @@ constexpr const char* kNotSaved = "not saved; try again";
 class AnsweringStore final : public RoomStore {
  public:
   void save(RoomRecord, Done done) override { waiting.push_back(std::move(done)); }
-  bool flush(std::chrono::milliseconds) override { return waiting.empty(); }
   void answerNext(std::optional<std::string> failure) {
     Done done = std::move(waiting.front());
     waiting.erase(waiting.begin());
@@ -140,6 +139,45 @@ TEST_F(RoomJournalTest, TellsWhatWasWrittenAndUndoesWhatWasNot) {
     if (c.logLine != nullptr) {
       EXPECT_TRUE(logged(c.logLine));
     }
+  }
+}
+
+// Whether a record is written is known as soon as the store answers, on the store's thread: at
+// shutdown a busy event loop may take up the answer only after the drain's deadline.
+TEST_F(RoomJournalTest, TellsWhetherTheRecordIsWrittenBeforeTheRoomTakesUpTheAnswer) {
+  struct Case {
+    const char* name;
+    bool withStore;
+    // How the store answers: with this failure, or not at all (dropped at shutdown).
+    std::optional<std::optional<std::string>> answer;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"written", true, std::optional<std::string>(), true},
+      {"failed", true, std::optional<std::string>("disk full"), false},
+      {"dropped unanswered", true, std::nullopt, false},
+      {"no store", false, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnsweringStore store;
+    RoomJournal journal = this->journal(c.withStore ? &store : nullptr);
+    std::vector<bool> told;
+    RoomJournal::Change saving = change(nullptr, false);
+    saving.stored = [&](bool written) { told.push_back(written); };
+    journal.commit(nullptr, std::move(saving));
+    if (c.withStore) {
+      EXPECT_TRUE(told.empty());
+      if (c.answer) {
+        store.answerNext(*c.answer);
+      } else {
+        store.waiting.clear();
+      }
+    }
+    // The room's strand has not run.
+    EXPECT_EQ(told, std::vector<bool>{c.written});
+    server_.settle();
+    EXPECT_EQ(told, std::vector<bool>{c.written});
   }
 }
 

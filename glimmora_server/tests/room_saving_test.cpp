@@ -22,7 +22,6 @@ class HeldStore final : public RoomStore {
     }
     waiting.push_back(std::move(done));
   }
-  bool flush(std::chrono::milliseconds) override { return waiting.empty(); }
   void answer(bool written) {
     for (Done& done : std::exchange(waiting, {})) {
       done(written ? std::nullopt : std::optional<std::string>("disk full"));
@@ -220,8 +219,10 @@ TEST_F(RoomSavingTest, ARestoredGameTakesBackOnlyItsPlayersWithTheirTokens) {
   player->type(frame("join_room", {{"roomId", record.roomId}}));
   server_.settle();
   std::vector<Json> answers = parsed(player->takeReceived());
-  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers[1]["type"], "game_started");
+  EXPECT_EQ(answers[2]["type"], "game_log");
+  EXPECT_EQ(answers[3]["type"], "room_update");
   EXPECT_EQ(GameState::fromJson(answers[1]["data"]["initialState"]), record.state);
   EXPECT_EQ(answers[1]["data"]["settings"]["turnDuration"], 60);
 }

@@ -78,6 +78,7 @@ TEST_F(ServerGameTest, RefusedActionsChangeNothingForAnyone) {
   }
 }
 
+// A turn that ran out is told as such, with whose it was; the next turn is a full one.
 TEST_F(ServerGameTest, TheTurnTimerPassesTheTurn) {
   std::vector<std::unique_ptr<TestClient>> clients;
   startGame(clients, 2, 1);
@@ -85,6 +86,12 @@ TEST_F(ServerGameTest, TheTurnTimerPassesTheTurn) {
     Json update = client->expect("game_update");
     EXPECT_EQ(update["state"]["turnIndex"], 1);
     EXPECT_EQ(update["players"].size(), 2u);
+    EXPECT_EQ(update["timedOut"], "p0");
+    EXPECT_EQ(update["turnEndsInMs"], 1000);
+  }
+  clients[1]->send("game_action", actionMessage({{"type", "pass"}, {"playerId", "p1"}}));
+  for (auto& client : clients) {
+    EXPECT_FALSE(client->expect("game_update").contains("timedOut"));
   }
 }
 

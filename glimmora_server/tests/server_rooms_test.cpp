@@ -154,6 +154,54 @@ TEST_F(ServerRoomsTest, APlayerWhoLeavesTheLobbyOnPurposeFreesTheSeatAtOnce) {
   EXPECT_EQ(started["players"][0]["uuid"], "p1");
 }
 
+// The host sets the turn length until the start, and every member is told; nobody else may.
+TEST_F(ServerRoomsTest, TheHostSetsTheTurnLengthBeforeTheStart) {
+  auto host = loggedIn("p0");
+  std::string roomId = createRoom(*host, 45);
+  auto guest = loggedIn("p1");
+  join(*guest, roomId);
+  auto settings = [](Json turnDuration) {
+    return Json{{"settings", Json{{"turnDuration", std::move(turnDuration)}}}};
+  };
+  struct Case {
+    const char* name;
+    TestClient* who;
+    Json payload;
+    // The error, or none when every member is sent the new length.
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"the host", host.get(), settings(90), ""},
+      {"a guest", guest.get(), settings(30), "Only the host can change the room's settings"},
+      {"too long", host.get(), settings(3601),
+       "Turn duration must be a whole number of seconds from 1 to 3600"},
+      {"not a number", host.get(), settings("90"),
+       "Turn duration must be a whole number of seconds from 1 to 3600"},
+      {"no length", host.get(), Json{{"settings", Json::object()}},
+       R"(room_settings needs "settings": {"turnDuration": seconds})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.who->send("room_settings", c.payload);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(c.who->expectError(), c.refusal);
+      continue;
+    }
+    for (TestClient* member : {host.get(), guest.get()}) {
+      Json update = member->receive();
+      while (update["type"] == "room_update" && update["data"]["settings"]["turnDuration"] != 90) {
+        update = member->receive();
+      }
+      EXPECT_EQ(update["data"]["settings"]["turnDuration"], 90);
+    }
+  }
+  host->send("start_game");
+  EXPECT_EQ(host->expect("game_started")["settings"]["turnDuration"], 90);
+  guest->expect("game_started");
+  host->send("room_settings", settings(60));
+  EXPECT_EQ(host->expectError(), "Game has already started");
+}
+
 TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
   ServerLimits limits;
   limits.lobbySeatGrace = 100ms;
@@ -161,23 +209,34 @@ TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
   auto identity = [](const std::string& id, const std::string& avatar) {
     return Json{{"uuid", id}, {"name", "Name of " + id}, {"avatarId", avatar}, {"isBot", false}};
   };
+  auto connected = [](const std::string& id) {
+    return Json{{"playerId", id}, {"connected", true}};
+  };
   auto host = loggedIn("p0");
   std::string roomId = createRoom(*host);
-  EXPECT_EQ(host->expect("room_update"),
-            (Json{{"roomId", roomId}, {"hostId", "p0"}, {"players", {identity("p0", "1")}}}));
+  EXPECT_EQ(host->expect("room_update"), (Json{{"roomId", roomId},
+                                               {"hostId", "p0"},
+                                               {"players", {identity("p0", "1")}},
+                                               {"seats", {connected("p0")}},
+                                               {"settings", {{"turnDuration", 60}}}}));
 
   auto guest = loggedIn("p1");
   join(*guest, roomId);
   Json both{{"roomId", roomId},
             {"hostId", "p0"},
-            {"players", {identity("p0", "1"), identity("p1", "2")}}};
+            {"players", {identity("p0", "1"), identity("p1", "2")}},
+            {"seats", {connected("p0"), connected("p1")}},
+            {"settings", {{"turnDuration", 60}}}};
   EXPECT_EQ(guest->expect("room_update"), both);
   EXPECT_EQ(host->expect("room_update"), both);
 
   // The host leaves: the guest is told it now holds the room.
   host->close();
-  EXPECT_EQ(guest->expect("room_update"),
-            (Json{{"roomId", roomId}, {"hostId", "p1"}, {"players", {identity("p1", "1")}}}));
+  EXPECT_EQ(guest->expect("room_update"), (Json{{"roomId", roomId},
+                                                {"hostId", "p1"},
+                                                {"players", {identity("p1", "1")}},
+                                                {"seats", {connected("p1")}},
+                                                {"settings", {{"turnDuration", 60}}}}));
 }
 
 // A player who drops before the start keeps the seat a while, and nobody else can log in with

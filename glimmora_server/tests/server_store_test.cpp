@@ -35,7 +35,7 @@ TEST_F(ServerStoreTest, StopsCleanlyWhileTheDataFileIsLockedPastTheDrain) {
   back->send("login", Json{{"playerId", "p1"}, {"name", "p1"}, {"resumeToken", tokens_["p1"]}});
   ASSERT_TRUE(eventually([&] { return logContains("with a resume token"); }));
   server_->stop();
-  EXPECT_TRUE(logContains("not every game was saved before the shutdown's deadline"));
+  EXPECT_TRUE(logContains("1 of 1 games not saved at shutdown"));
   EXPECT_EQ(server_->liveRooms(), 0u);
   server_.reset();
   locker.reset();
@@ -43,6 +43,26 @@ TEST_F(ServerStoreTest, StopsCleanlyWhileTheDataFileIsLockedPastTheDrain) {
   // The game is still in the file as it was last written, and comes back.
   startServer(ServerLimits{}, 2, dataPath_);
   EXPECT_EQ(server_->roomCount(), 1u);
+}
+
+// Games with nobody connected are saved at shutdown, and the log says so and nothing else.
+TEST_F(ServerStoreTest, TheShutdownTellsWhichGamesWereSaved) {
+  startServer(ServerLimits{}, 2, dataPath_);
+  for (const char* room : {"a", "b"}) {
+    auto host = loggedIn(std::string(room) + "0");
+    auto guest = loggedIn(std::string(room) + "1");
+    join(*guest, createRoom(*host));
+    host->send("start_game");
+    host->expect("game_started");
+    guest->expect("game_started");
+    host->close();
+    guest->close();
+  }
+  ASSERT_TRUE(
+      eventually([&] { return logCount("nobody connected: the turn's clock stops") == 2; }));
+  server_->stop();
+  EXPECT_TRUE(logContains("2 games saved at shutdown"));
+  EXPECT_FALSE(logContains("not saved"));
 }
 
 // A started game that everybody left costs nothing until it is given up: its clock stops, so no

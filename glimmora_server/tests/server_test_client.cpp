@@ -113,7 +113,12 @@ Json TestClient::receive(std::chrono::milliseconds limit) {
 
 Json TestClient::expect(std::string_view type) {
   Json message = receive();
-  while (type != "room_update" && message.value("type", "") == "room_update") {
+  // Messages that come beside others and that only their own tests look at.
+  auto aside = [&](const std::string& other) {
+    return type != other &&
+           (other == "room_update" || other == "game_log" || other == "game_event");
+  };
+  while (aside(message.value("type", ""))) {
     message = receive();
   }
   if (message.value("type", "") != type) {

@@ -43,8 +43,9 @@ class TestClient {
   // The next message; throws when the connection closes or nothing comes in time.
   Json receive(std::chrono::milliseconds limit = 10s);
   // The next message of `type`, which must come next apart from room rosters ("room_update"
-  // comes whenever a room's members change, and only the tests of it look at it); returns its
-  // "data".
+  // comes whenever a room's members change or come and go), game logs ("game_log" follows the
+  // state sent to a player back in a game) and presence ("game_event"), which only the tests of
+  // them look at; returns its "data".
   Json expect(std::string_view type);
   // The next message, which must be an error; returns its text.
   std::string expectError();

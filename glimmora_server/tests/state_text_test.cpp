@@ -5,9 +5,11 @@
 
 #include "glimmora_server/protocol.h"
 #include "glimmora_server/state_text/game_frames.h"
+#include "glimmora_server/state_text/seat_frames.h"
 #include "glimmora_server/store/room_record.h"
 #include "glimmora_shared/ai/utils/bot_game.h"
 #include "glimmora_shared/logic/data/standard_deck_data.h"
+#include "glimmora_shared/logic/utils/hidden_cards.h"
 
 namespace glimmora::test {
 namespace {
@@ -41,20 +43,36 @@ std::string recordDumped(const RoomRecord& record) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+constexpr std::chrono::milliseconds kTurnLeft{44'321};
+
 Json updateData(const GameState& state, const std::vector<PlayerIdentity>& players) {
   Json data = Json::object();
   data["state"] = state.toJson();
   data["players"] = playersJson(players);
+  data["turnEndsInMs"] = kTurnLeft.count();
   return data;
 }
 
 // The state's text and its update frame, the writer's work on every action.
 void expectUpdateAsDumped(StateWriter& writer, const GameState& state) {
   const std::vector<PlayerIdentity> players = identities(state);
-  StateFrame update = gameUpdateFrame(writer, state, playersText(players));
+  StateFrame update = gameUpdateFrame(writer, state, playersText(players), kTurnLeft);
   Json data = updateData(state, players);
   ASSERT_EQ(update.state.text, data["state"].dump(-1, ' ', false, Json::error_handler_t::replace));
   ASSERT_EQ(*update.frame, *makeMessage("game_update", std::move(data)));
+}
+
+// Each seat's frame is the update of the state that seat may see, with hidden cards in their
+// short form.
+void expectSeatFramesAsDumped(SeatFrameWriter& writer, const GameState& state) {
+  const std::vector<PlayerIdentity> players = identities(state);
+  SeatFrames frames = writer.update(state, playersText(players), kTurnLeft);
+  ASSERT_EQ(*frames.whole.frame, *makeMessage("game_update", updateData(state, players)));
+  for (std::size_t seat = 0; seat < players.size(); ++seat) {
+    ASSERT_EQ(*frames.forSeat(seat),
+              *makeMessage("game_update", updateData(stateSeenBy(state, seat), players)))
+        << "seat " << seat;
+  }
 }
 
 // The start frame, and the record both with the update frame's text and without.
@@ -65,7 +83,8 @@ void expectStartAndRecordAsDumped(StateWriter& writer, const GameState& state,
   data["initialState"] = state.toJson();
   data["settings"] = Json{{"turnDuration", 45}};
   data["players"] = playersJson(players);
-  ASSERT_EQ(*gameStartedFrame(writer, state, 45, playersText(players)).frame,
+  data["turnEndsInMs"] = kTurnLeft.count();
+  ASSERT_EQ(*gameStartedFrame(writer, state, 45, playersText(players), kTurnLeft).frame,
             *makeMessage("game_started", std::move(data)));
 
   RoomRecord record;
@@ -81,7 +100,7 @@ void expectStartAndRecordAsDumped(StateWriter& writer, const GameState& state,
   record.piles = piles;
   const std::string expected = recordDumped(record);
   ASSERT_EQ(encodeRoomRecord(record), expected);
-  record.stateText = gameUpdateFrame(writer, state, playersText(players)).state;
+  record.stateText = gameUpdateFrame(writer, state, playersText(players), kTurnLeft).state;
   ASSERT_EQ(encodeRoomRecord(record), expected);
 }
 
@@ -97,15 +116,19 @@ TEST(StateTextTest, EveryStateOfManyBotGamesIsWrittenAsTheLibraryDumpsIt) {
       {BotDifficulty::easy, BotDifficulty::easy, BotDifficulty::easy},
       {BotDifficulty::easy, BotDifficulty::easy, BotDifficulty::easy, BotDifficulty::easy}};
   std::size_t states = 0;
+  std::size_t hidden = 0;
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     BotGame game(tables[seed % tables.size()], seed);
     // One writer for the whole game, as a room has: what it keeps from state to state must
     // never leak into a later state's text.
     StateWriter writer;
+    SeatFrameWriter seatWriter;
     expectUpdateAsDumped(writer, game.initialState());
     game.play(400, [&](const BotTurn& turn) {
       expectUpdateAsDumped(writer, turn.state);
+      expectSeatFramesAsDumped(seatWriter, turn.state);
+      hidden += hidesCardsFrom(turn.state, std::nullopt) ? 1 : 0;
       // The rest is written by the same code around the state: a sample of positions does.
       if (++states % 4 == 0 || turn.state.status() == GameStatus::finished) {
         expectStartAndRecordAsDumped(writer, turn.state,
@@ -115,6 +138,8 @@ TEST(StateTextTest, EveryStateOfManyBotGamesIsWrittenAsTheLibraryDumpsIt) {
     ASSERT_FALSE(HasFatalFailure());
   }
   EXPECT_GT(states, 4u * 20);
+  // The bots reserve from the piles, so the views were written too.
+  EXPECT_GT(hidden, 0u);
 }
 
 // A card like `card` with its cost in the reverse order: the same card to GemCounts' equality,

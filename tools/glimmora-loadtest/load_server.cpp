@@ -23,6 +23,8 @@ std::unique_ptr<testing::ChildServer> startLoadServer(const RunOptions& options,
                                    "1000000",
                                    "--rooms-per-ip-per-minute",
                                    "1000000",
+                                   "--open-rooms-per-ip",
+                                   "1000000",
                                    "--data",
                                    options.text("data", ":memory:")};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
