@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>每回合时限</source>
-        <translation>Time per turn</translation>
+        <translation>Time per Turn</translation>
     </message>
     <message>
         <source>不限时</source>
