@@ -2,7 +2,6 @@
 #include "glimmora_client/core/providers/saved_game_cell.h"
 
 #include <QDebug>
-#include <QVariantMap>
 
 namespace glimmora {
 
@@ -27,19 +26,6 @@ SavedGameCell::SavedGameCell(const QString& path, QObject* parent) : QObject(par
                                  ? QStringLiteral("(could not be set aside)")
                                  : QStringLiteral("(set aside as %1)").arg(loaded.setAsidePath));
   }
-}
-
-QVariantList SavedGameCell::seats() const {
-  QVariantList seats;
-  if (save_) {
-    for (const PlayerIdentity& seat : save_->state.players()) {
-      seats.append(QVariantMap{{"uuid", QString::fromStdString(seat.uuid())},
-                               {"name", QString::fromStdString(seat.name())},
-                               {"avatarId", QString::fromStdString(seat.avatarId())},
-                               {"isBot", seat.isBot()}});
-    }
-  }
-  return seats;
 }
 
 void SavedGameCell::abandon() {

@@ -6,7 +6,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 
@@ -21,9 +20,8 @@ class SavedGameCell : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("held by the state container")
   Q_PROPERTY(bool hasSave READ hasSave NOTIFY saveChanged)
-  // The saved game's round and seats ({uuid, name, avatarId, isBot}, in turn order).
+  // The saved game's round.
   Q_PROPERTY(int round READ round NOTIFY saveChanged)
-  Q_PROPERTY(QVariantList seats READ seats NOTIFY saveChanged)
   // Set when the save found at start could not be read: it was set aside and a new game begins.
   Q_PROPERTY(bool saveWasDamaged READ saveWasDamaged NOTIFY saveChanged)
 
@@ -33,7 +31,6 @@ class SavedGameCell : public QObject {
 
   bool hasSave() const { return save_.has_value(); }
   int round() const { return save_ ? save_->round : 0; }
-  QVariantList seats() const;
   bool saveWasDamaged() const { return damaged_; }
   const std::optional<LocalGameSave>& save() const { return save_; }
 
