@@ -1,7 +1,8 @@
 // The lobby page is opened as the welcome page opens it, and the server is played by a scripted
 // connection handed in through the page's connection factory: the page shows exactly what it shows
 // for those server events. The game scene is a game some rounds in, opened by "game_started",
-// dealt and played from fixed seeds.
+// dealt and played from fixed seeds. The pile scene's game is opened by the very frame the server
+// writes for the local seat, in which the opponent's pile reservation is a hidden card.
 #include "lobby_scenes.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@
 #include "glimmora_client/testing/lobby_screen.h"
 #include "glimmora_client/ui/game/game_page_state.h"
 #include "glimmora_client/ui/lobby/lobby_page_state.h"
+#include "glimmora_server/state_text/seat_frames.h"
+#include "glimmora_server/state_text/state_text.h"
 #include "glimmora_shared/ai/bot_factory.h"
 
 namespace glimmora {
@@ -27,18 +30,35 @@ const PlayerIdentity kLocal("local-player", "Ada", "1");
 const PlayerIdentity kOther("other-player", "Bo", "2");
 
 // A game some rounds in, as the server would hold it; nothing moves while the picture is taken.
-GameState gameRoundsIn() {
+// With `pileRound`, both seats then reserve the top card of pile 3 unseen, four rounds sooner
+// so that each still has room for a reservation.
+GameState gameRoundsIn(bool pileRound = false) {
   LocalGameRepository game(kServerTurnSeconds);
   game.dealFromSeed(kDealSeed);
   game.initialize({kLocal, kOther});
-  for (int move = 0; move < kRounds * 2; ++move) {
+  for (int move = 0; move < (pileRound ? kRounds - 4 : kRounds) * 2; ++move) {
     GameState state = game.currentState();
     const std::string& seat = state.seatAtTurn()->uuid();
     Action action =
         BotFactory::createBot(BotDifficulty::standard, seat, move)->computeNextMove(state);
     game.applyAction(action);
   }
+  for (int move = 0; pileRound && move < 2; ++move) {
+    const PlayerState& seat = *game.currentState().currentPlayer();
+    if (seat.reservedCards().size() >= 3) {
+      throw std::runtime_error("a seat of the pile scene has no room for a reservation");
+    }
+    game.applyAction(ReserveFromPile{seat.playerId(), 3});
+  }
   return game.currentState();
+}
+
+// What the server sends the local seat (the first) when that game starts.
+std::string startedFrameForLocalSeat(const GameState& state) {
+  SeatFrameWriter writer;
+  SeatFrames frames = writer.started(state, kServerTurnSeconds, playersText({kLocal, kOther}),
+                                     std::chrono::seconds(kServerTurnSeconds));
+  return *frames.forSeat(0);
 }
 
 // The server's side of the connection, played by the scene and delivered at once; what the page
@@ -48,8 +68,9 @@ class ScriptedConnection final : public ServerConnection {
   explicit ScriptedConnection(const QString& url) : ServerConnection(url, nullptr) {}
 
   void serverSends(const std::string& type, Json data) {
-    receive(QString::fromStdString(Json{{"type", type}, {"data", std::move(data)}}.dump()));
+    serverSendsText(Json{{"type", type}, {"data", std::move(data)}}.dump());
   }
+  void serverSendsText(const std::string& frame) { receive(QString::fromStdString(frame)); }
   void fail(const QString& error) { failed(error); }
   void loseConnection(int closeCode) { ended("The server closed the connection", closeCode); }
 
@@ -67,10 +88,19 @@ class ScriptedConnection final : public ServerConnection {
 }  // namespace
 
 const QStringList& lobbyScenes() {
-  static const QStringList scenes = {"disconnected", "connected",  "host",
-                                     "guest",        "members",    "rejoin",
-                                     "error",        "game",       "connection-lost",
-                                     "reconnecting", "restarting", "reconnect-failed"};
+  static const QStringList scenes = {"disconnected",
+                                     "connected",
+                                     "host",
+                                     "guest",
+                                     "members",
+                                     "rejoin",
+                                     "error",
+                                     "game",
+                                     "connection-lost",
+                                     "reconnecting",
+                                     "restarting",
+                                     "reconnect-failed",
+                                     "game-pile-reservations"};
   return scenes;
 }
 
@@ -94,7 +124,8 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
     window.find("connectedStatus");
   }
   const bool inGame = scene == "game" || scene == "connection-lost" || scene == "reconnecting" ||
-                      scene == "restarting" || scene == "reconnect-failed";
+                      scene == "restarting" || scene == "reconnect-failed" ||
+                      scene == "game-pile-reservations";
   if (scene == "host" || scene == "members" || scene == "rejoin" || inGame) {
     window.click(window.find("createRoomButton"));
     connection->serverSends("room_created", {{"roomId", kRoomId}});
@@ -126,8 +157,13 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
   }
   if (inGame) {
     window.click(window.find("startGameButton"));
-    connection->serverSends("game_started", {{"initialState", gameRoundsIn().toJson()},
-                                             {"settings", {{"turnDuration", kServerTurnSeconds}}}});
+    if (scene == "game-pile-reservations") {
+      connection->serverSendsText(startedFrameForLocalSeat(gameRoundsIn(true)));
+    } else {
+      connection->serverSends("game_started",
+                              {{"initialState", gameRoundsIn().toJson()},
+                               {"settings", {{"turnDuration", kServerTurnSeconds}}}});
+    }
     window.find("boardCard");
     GamePageState& page = gamePageState(window);
     // Attempts that wait for the scene's answer, or, for the failed scene, never connect.
@@ -146,7 +182,10 @@ QImage captureLobbyScene(const QString& scene, const QString& theme, QSize size)
                                             .longestDelay = std::chrono::milliseconds(40),
                                             .giveUpAfter = std::chrono::milliseconds(300)});
     }
-    if (scene != "game") {
+    if (scene == "game-pile-reservations") {
+      window.settle(300);
+      window.hover(window.findAll("opponentEntry").value(0));
+    } else if (scene != "game") {
       // A restarting server closes with 1012.
       connection->loseConnection(scene == "restarting" ? 1012 : 1006);
     }
