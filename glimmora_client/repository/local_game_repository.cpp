@@ -1,5 +1,7 @@
-// The offline game. The piles are drawn before the engine runs, so a rejected action puts its card
-// back: the state's pile counts and the piles held here never disagree.
+// The offline game. Every move is judged by the rules before anything is drawn, as the server
+// judges an online one: the engine itself plays what it is given. The piles are drawn before the
+// engine runs, so an action the engine still rejects puts its card back: the state's pile counts
+// and the piles held here never disagree.
 #include "glimmora_client/repository/local_game_repository.h"
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include "glimmora_shared/logic/history/round_count.h"
 #include "glimmora_shared/logic/strategies/win_strategy.h"
 #include "glimmora_shared/logic/utils/game_setup_helper.h"
+#include "glimmora_shared/logic/validators/action_validator.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -109,6 +112,9 @@ void LocalGameRepository::applyAction(const Action& action) {
     return;
   }
   GameState before = engine_->state();
+  if (std::optional<std::string> refusal = ActionValidator::validate(before, action)) {
+    throw GameException(*refusal);
+  }
   std::optional<PileDraw> drawn = piles_.drawFor(before, action);
   try {
     engine_->applyAction(action, drawn ? std::optional(drawn->card) : std::nullopt);

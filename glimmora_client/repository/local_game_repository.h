@@ -35,10 +35,11 @@ class LocalGameRepository final : public IGameRepository {
   // Deals a fresh game (replacing any earlier one), publishes its first state and starts the
   // turn timer.
   void initialize(const std::vector<PlayerIdentity>& players) override;
-  // Draws the card the move needs from the piles and applies the move with it. When the engine
-  // rejects the move, the drawn card goes back on top of its pile, the error reaches the caller,
-  // nothing is published and the running countdown goes on. Does nothing before initialize and
-  // after dispose.
+  // Judges the move by the rules, draws the card it needs from the piles and applies the move
+  // with it. A move the rules refuse (out of turn, a fourth reservation, …) throws GameException
+  // with the reason and draws nothing; when the engine rejects the move, the drawn card goes back
+  // on top of its pile. Either way the error reaches the caller, nothing is published and the
+  // running countdown goes on. Does nothing before initialize and after dispose.
   void applyAction(const Action& action) override;
   // Stops the timer and drops every state not yet delivered.
   void dispose() override;

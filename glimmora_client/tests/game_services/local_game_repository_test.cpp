@@ -190,6 +190,11 @@ const RefusedDraw kRefusedDraws[] = {
        return ReserveFromPile{"ghost", 2};
      },
      2},
+    {"the seat not at turn reserves from the pile",
+     [](const GameState& state) -> Action {
+       return ReserveFromPile{state.playerStates()[1].playerId(), 2};
+     },
+     2},
 };
 
 TEST_F(LocalGameRepositoryTest, ARefusedActionPutsItsDrawnCardBackOnTop) {
@@ -204,6 +209,25 @@ TEST_F(LocalGameRepositoryTest, ARefusedActionPutsItsDrawnCardBackOnTop) {
     EXPECT_EQ(repository.currentState(), before);
     expectPilesMatchCounts(repository);
   }
+}
+
+TEST_F(LocalGameRepositoryTest, AFourthReservationIsRefusedWithTheRulesReason) {
+  repository.initialize(seats(2));
+  for (int round = 0; round < 3; ++round) {
+    repository.applyAction(ReserveFromPile{playerId(0), 1});
+    repository.applyAction(Pass{playerId(1)});
+  }
+  GameState before = repository.currentState();
+  std::vector<GlimmoraCard> pileBefore = repository.piles().pile(1);
+
+  try {
+    repository.applyAction(ReserveFromPile{playerId(0), 1});
+    FAIL() << "expected the rules to refuse";
+  } catch (const GameException& error) {
+    EXPECT_STREQ(error.what(), "Maximum 3 reserved cards allowed");
+  }
+  EXPECT_EQ(repository.currentState(), before);
+  EXPECT_EQ(repository.piles().pile(1), pileBefore);
 }
 
 TEST_F(LocalGameRepositoryTest, TakesPassesAndReservedPurchasesLeaveThePilesAlone) {
