@@ -211,8 +211,10 @@ class Room : public std::enable_shared_from_this<Room> {
   void reviewClaim(const std::shared_ptr<Connection>& asking = nullptr,
                    const SharedCheckpoint& before = nullptr);
   // {"type":"claim_vote",...} to every member, with `result`: "open", "end", "continue",
-  // "undecided", "lapsed" or "back".
-  void announceClaim(const char* result, Connection* asking = nullptr);
+  // "undecided", "lapsed" or "back"; `voters`, when given, those who could answer it (the
+  // players connected and in the game now, by default).
+  void announceClaim(const char* result, Connection* asking = nullptr,
+                     std::optional<std::vector<std::string>> voters = std::nullopt);
   void armClaimTimer();
   // The claim decided: the seat goes out and the game ends, or its turns pass at once.
   void carryOutClaim(bool end, const std::shared_ptr<Connection>& asking,

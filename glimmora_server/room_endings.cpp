@@ -176,6 +176,8 @@ void Room::carryOutClaim(bool end, const std::shared_ptr<Connection>& asking,
                          const SharedCheckpoint& before) {
   const std::size_t seat = claim_->seat();
   const std::string playerId = claim_->playerId();
+  // Those who decided, as they were before the game ended.
+  std::vector<std::string> voters = claimVoters();
   std::optional<SeatFrames> update;
   SharedStateText text = shown_;
   if (end) {
@@ -195,11 +197,11 @@ void Room::carryOutClaim(bool end, const std::shared_ptr<Connection>& asking,
   }
   commit(
       "carrying out a claim", gameStatus(), turnLeft(), std::move(text),
-      [this, end, playerId, asking, update = std::move(update)] {
+      [this, end, playerId, asking, voters = std::move(voters), update = std::move(update)] {
         const char* decision = end ? "end" : "continue";
         logEvent("the seat of " + ServerLog::quote(playerId) + " was claimed: " + decision);
         gameLog_.seatEvent("claimed", playerId, decision);
-        announceClaim(decision, asking.get());
+        announceClaim(decision, asking.get(), voters);
         claim_.reset();
         claimTimer_.cancel();
         if (update) {
@@ -212,9 +214,11 @@ void Room::carryOutClaim(bool end, const std::shared_ptr<Connection>& asking,
       before, asking, asking ? kNotSaved : nullptr);
 }
 
-void Room::announceClaim(const char* result, Connection* asking) {
+void Room::announceClaim(const char* result, Connection* asking,
+                         std::optional<std::vector<std::string>> given) {
   using namespace json_text;
-  std::vector<std::string> voters = playing() ? claimVoters() : std::vector<std::string>{};
+  std::vector<std::string> voters =
+      given ? std::move(*given) : playing() ? claimVoters() : std::vector<std::string>{};
   std::string text = R"({"type":"claim_vote","data":{"seat":)";
   appendInt(text, static_cast<std::int64_t>(claim_->seat()));
   text += R"(,"playerId":)";
