@@ -217,8 +217,9 @@ void Room::carryOutClaim(bool end, const std::shared_ptr<Connection>& asking,
 void Room::announceClaim(const char* result, Connection* asking,
                          std::optional<std::vector<std::string>> given) {
   using namespace json_text;
-  std::vector<std::string> voters =
-      given ? std::move(*given) : playing() ? claimVoters() : std::vector<std::string>{};
+  std::vector<std::string> voters = given       ? std::move(*given)
+                                    : playing() ? claimVoters()
+                                                : std::vector<std::string>{};
   std::string text = R"({"type":"claim_vote","data":{"seat":)";
   appendInt(text, static_cast<std::int64_t>(claim_->seat()));
   text += R"(,"playerId":)";

@@ -62,11 +62,21 @@ TEST(ServerAfterGameTest, TheRoomStaysOpenAndTheHostDealsANewGame) {
   };
   const std::vector<Case> cases = {
       {1, "play_again", {}, "Only the host can deal a new game"},
-      {0, "start_game", {}, "This room's game is over; the host may deal a new one with play_again"},
-      {0, "game_action", {{"action", {{"type", "pass"}, {"playerId", "p0"}}}}, "Game is not playing"},
-      {1, "room_settings", {{"settings", {{"awayLimitSeconds", 60}}}},
+      {0,
+       "start_game",
+       {},
+       "This room's game is over; the host may deal a new one with play_again"},
+      {0,
+       "game_action",
+       {{"action", {{"type", "pass"}, {"playerId", "p0"}}}},
+       "Game is not playing"},
+      {1,
+       "room_settings",
+       {{"settings", {{"awayLimitSeconds", 60}}}},
        "Only the host can change the room's settings"},
-      {0, "room_settings", {{"settings", {{"awayLimitSeconds", 29}}}},
+      {0,
+       "room_settings",
+       {{"settings", {{"awayLimitSeconds", 29}}}},
        "The away limit must be a whole number of seconds from 30 to 1800"},
       {0, "room_settings", {{"settings", {{"awayLimitSeconds", 60}}}}, ""},
       {0, "play_again", {}, ""},
@@ -100,13 +110,21 @@ TEST(ServerAfterGameTest, APlayerWhoLeavesAfterTheEndFreesTheSeat) {
 }
 
 // The earlier fault: a room left by everyone went on writing for ever. A finished room writes
-// nothing more, and goes once its last seat is given up.
+// nothing more, and goes once its last seat is given up, that of a player who was already away
+// at the end included.
 TEST(ServerAfterGameTest, AFinishedRoomLeftByEveryoneGoesAndWritesNothingMore) {
   ServerLimits limits;
   limits.lobbySeatGrace = std::chrono::milliseconds(5);
   CountedSaves store;
-  RestoredTable table(midGameRecord(), limits, &store);
-  playToTheEnd(table);
+  RoomRecord record = midGameRecord("ABCD2345", 3);
+  record.awayLimitSeconds = 0;
+  RestoredTable table(record, limits, &store);
+  // p2 never comes back: the others end the game.
+  table.returnTo(0);
+  table.returnTo(1);
+  table.type(0, "claim", Json{{"seat", 2}, {"decision", "end"}});
+  table.type(1, "claim", Json{{"seat", 2}, {"decision", "end"}});
+  ASSERT_EQ(lastOf(table.received(0), "room_update")["finished"], true);
   const std::size_t saves = store.saves;
   ASSERT_EQ(table.server().rooms().size(), 1u);
   table.drop(0);

@@ -121,7 +121,8 @@ TEST(ServerEndingsTest, ResigningAndClaimingNeedAGameUnderWay) {
   RestoredTable table(midGameRecord());
   auto session = [&](const std::string& playerId) {
     auto client = table.server().connect();
-    client->type(Json{{"type", "login"}, {"payload", {{"playerId", playerId}, {"name", "Q"}}}}.dump());
+    client->type(
+        Json{{"type", "login"}, {"payload", {{"playerId", playerId}, {"name", "Q"}}}}.dump());
     table.server().settle();
     client->takeReceived();
     return client;

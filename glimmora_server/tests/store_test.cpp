@@ -103,9 +103,14 @@ TEST(RoomRecordTest, RefusesRecordsThatAreNotWholeConsistentAndInRange) {
          finish(r);
          r["seats"][1]["standing"] = {{"out", "resigned"}, {"outOrder", 2}};
        }},
-      {"skipped as text", [](Json& r) { r["seats"][1]["standing"] = {{"skipped", "yes"}}; }},
+      {"skipped as text",
+       [](Json& r) {
+         r["seats"][1]["standing"] = {{"skipped", "yes"}};
+       }},
       {"a game under way with one seat left in it",
-       [](Json& r) { r["seats"][1]["standing"] = {{"out", "resigned"}, {"outOrder", 1}}; }},
+       [](Json& r) {
+         r["seats"][1]["standing"] = {{"out", "resigned"}, {"outOrder", 1}};
+       }},
   };
   ASSERT_NO_THROW(decodeRoomRecord(good.dump(), kLimits));
   for (const auto& [name, change] : changes) {
