@@ -138,6 +138,7 @@ RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft,
   record.roomId = id_;
   record.status = status;
   record.turnSeconds = turnSeconds_;
+  record.awayLimitSeconds = awayLimitSeconds_;
   record.turnMillisLeft = std::clamp<std::int64_t>(turnLeft.count(), 0, fullTurn().count());
   for (const Seat& seat : seats_) {
     std::size_t index = record.seats.size();

@@ -230,6 +230,7 @@ TEST(ServerEndingsTest, TheMajorityOfThePlayersStillThereEndsTheGame) {
   // Neither has points or cards yet: they share the first place.
   EXPECT_EQ(standingsLine(end["standings"]), "p0:1:won p1:1:won p2:3:away");
   EXPECT_EQ(store.records.back().seats[2].standing.out, SeatOut::away);
+  EXPECT_EQ(store.records.back().awayLimitSeconds, 0);
   table.type(1, "claim", claimOf(2, "end"));
   EXPECT_EQ(errorIn(table.received(1)), "The game is over");
 }
