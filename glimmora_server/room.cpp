@@ -159,10 +159,8 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
            connection->send(startedFrames(turnLeft()).forSeat(seats_.indexOf(seat)));
            connection->send(gameLog_.message(seat.identity.uuid()));
            if (wasAway) {
+             // Also tells an open claim to everyone, the player back included.
              tellPresence("back", player.playerId);
-           }
-           if (claim_) {
-             announceClaim("open");
            }
          } else {
            announceRoster();

@@ -139,8 +139,8 @@ TEST(ServerAfterGameTest, AFinishedRoomNobodyDealsInAgainClosesAndTellsItsMember
   ServerLimits limits;
   limits.lobbyTimeout = std::chrono::milliseconds(5);
   RestoredTable table(midGameRecord(), limits);
+  // The room may close while the end is still being told: what p0 was sent is read as a whole.
   playToTheEnd(table);
-  table.received(0);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   table.server().settle();
   EXPECT_EQ(errorIn(table.received(0)),

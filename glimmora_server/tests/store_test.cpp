@@ -28,9 +28,10 @@ TEST(RoomRecordTest, RoundTripsSeatsStatePilesAndTimeLeft) {
   RoomRecord back = decodeRoomRecord(encodeRoomRecord(record), kLimits);
   EXPECT_EQ(back, record);
   // A record written before seats could go out, or the away limit was a setting.
-  Json old = Json::parse(encodeRoomRecord(midGameRecord()));
+  const RoomRecord plain = midGameRecord();
+  Json old = Json::parse(encodeRoomRecord(plain));
   old.erase("awayLimitSeconds");
-  EXPECT_EQ(decodeRoomRecord(old.dump(), kLimits), midGameRecord());
+  EXPECT_EQ(decodeRoomRecord(old.dump(), kLimits), plain);
   // The top of each pile stays the top: the next draw after a restart is the one it would
   // have been.
   for (std::size_t tier = 0; tier < 3; ++tier) {
