@@ -65,7 +65,8 @@ void ClientSession::handle(ClientMessage message) {
     return handleLogin(message.payload);
   }
   if (type != "create_room" && type != "join_room" && type != "leave_room" &&
-      type != "room_settings" && type != "start_game" && type != "game_action") {
+      type != "room_settings" && type != "start_game" && type != "game_action" &&
+      type != "resign" && type != "claim" && type != "play_again") {
     throw ProtocolError("Unknown message type " + ServerLog::quote(type, 32));
   }
   if (!player_) {
@@ -87,6 +88,12 @@ void ClientSession::handle(ClientMessage message) {
     room_->configure(shared_from_this(), readRoomSettings(message.payload, context_.limits));
   } else if (type == "start_game") {
     room_->start(shared_from_this());
+  } else if (type == "play_again") {
+    room_->playAgain(shared_from_this());
+  } else if (type == "resign") {
+    room_->resign(shared_from_this());
+  } else if (type == "claim") {
+    room_->claim(shared_from_this(), readClaim(message.payload));
   } else {
     room_->act(shared_from_this(), readAction(std::move(message.payload)));
   }

@@ -2,6 +2,7 @@
 #include "glimmora_server/protocol.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "glimmora_server/bounded_json.h"
 #include "glimmora_server/room_id.h"
@@ -30,6 +31,21 @@ bool hasControlCharacters(std::string_view text) {
     }
   }
   return false;
+}
+
+// A JSON integer that fits 64 bits signed; none for anything else (a float, a huge number).
+std::optional<std::int64_t> wholeNumber(const Json& value) {
+  if (value.is_number_unsigned()) {
+    auto number = value.get<std::uint64_t>();
+    if (number > std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
+      return std::nullopt;
+    }
+    return static_cast<std::int64_t>(number);
+  }
+  if (value.is_number_integer()) {
+    return value.get<std::int64_t>();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -109,13 +125,47 @@ std::optional<std::string> readResumeToken(const Json& payload) {
   return token->get<std::string>();
 }
 
-int readRoomSettings(const Json& payload, const ServerLimits& limits) {
+SettingsChange readRoomSettings(const Json& payload, const ServerLimits& limits) {
   auto settings = payload.find("settings");
-  if (settings == payload.end() || !settings->is_object() || !settings->contains("turnDuration") ||
-      settings->at("turnDuration").is_null()) {
-    throw ProtocolError(R"(room_settings needs "settings": {"turnDuration": seconds})");
+  auto given = [&](const char* key) {
+    return settings->contains(key) && !settings->at(key).is_null();
+  };
+  if (settings == payload.end() || !settings->is_object() ||
+      (!given("turnDuration") && !given("awayLimitSeconds"))) {
+    throw ProtocolError(
+        R"(room_settings needs "settings": {"turnDuration": seconds, "awayLimitSeconds": seconds})");
   }
-  return readTurnDuration(payload, limits);
+  SettingsChange change;
+  if (given("turnDuration")) {
+    change.turnSeconds = readTurnDuration(payload, limits);
+  }
+  if (given("awayLimitSeconds")) {
+    const Json& seconds = settings->at("awayLimitSeconds");
+    std::optional<std::int64_t> value = wholeNumber(seconds);
+    if (!value || *value < limits.minAwaySeconds || *value > limits.maxAwaySeconds) {
+      throw ProtocolError("The away limit must be a whole number of seconds from " +
+                          std::to_string(limits.minAwaySeconds) + " to " +
+                          std::to_string(limits.maxAwaySeconds));
+    }
+    change.awayLimitSeconds = static_cast<int>(*value);
+  }
+  return change;
+}
+
+ClaimRequest readClaim(const Json& payload) {
+  auto seat = payload.find("seat");
+  std::int64_t index = -1;
+  if (seat != payload.end()) {
+    index = wholeNumber(*seat).value_or(-1);
+  }
+  auto decision = payload.find("decision");
+  bool known = decision != payload.end() && decision->is_string() &&
+               (*decision == "end" || *decision == "continue");
+  if (index < 0 || index >= 4 || !known) {
+    throw ProtocolError(
+        R"(claim needs a "seat" from 0 to 3 and a "decision": "end" or "continue")");
+  }
+  return ClaimRequest{static_cast<std::size_t>(index), *decision == "end"};
 }
 
 int readTurnDuration(const Json& payload, const ServerLimits& limits) {

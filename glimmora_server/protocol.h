@@ -50,8 +50,20 @@ LoginRequest readLogin(const Json& payload, const ServerLimits& limits);
 std::optional<std::string> readResumeToken(const Json& payload);
 // Seconds per turn of "create_room"; 45 when "settings" or its "turnDuration" is missing.
 int readTurnDuration(const Json& payload, const ServerLimits& limits);
-// Seconds per turn of "room_settings": its "settings" must give "turnDuration".
-int readRoomSettings(const Json& payload, const ServerLimits& limits);
+// What "room_settings" changes: its "settings" give "turnDuration", "awayLimitSeconds" or both.
+struct SettingsChange {
+  std::optional<int> turnSeconds;
+  std::optional<int> awayLimitSeconds;
+};
+SettingsChange readRoomSettings(const Json& payload, const ServerLimits& limits);
+
+// "claim": the seat whose player is away, and what the player asking would do about it.
+struct ClaimRequest {
+  std::size_t seat = 0;
+  // The seat goes out and the game ends ("end"), or its turns pass at once ("continue").
+  bool end = false;
+};
+ClaimRequest readClaim(const Json& payload);
 // The canonical id of "join_room".
 std::string readRoomIdToJoin(const Json& payload);
 // The action map of "game_action".

@@ -39,11 +39,13 @@ Room::Room(ServerContext& context, std::string id, int turnSeconds,
     : context_(context),
       id_(std::move(id)),
       turnSeconds_(turnSeconds),
+      awayLimitSeconds_(context.limits.defaultAwaySeconds),
       strand_(newStrand(context.io, context.threads)),
       turnDeadline_(strand_, [this] { onTurnDeadline(); }),
       abandonTimer_(strand_),
       lobbyTimer_(strand_),
       seatGraceTimer_(strand_),
+      claimTimer_(strand_),
       journal_(strand_, context.store, [this](const std::string& line) { logEvent(line); }) {
   seats_.take(host.playerId, host.name, std::move(creator), false);
   context_.players.seat(host.playerId, id_);
@@ -55,17 +57,22 @@ Room::Room(ServerContext& context, const RoomRecord& record)
     : context_(context),
       id_(record.roomId),
       turnSeconds_(record.turnSeconds),
+      awayLimitSeconds_(record.awayLimitSeconds),
       strand_(newStrand(context.io, context.threads)),
       turnDeadline_(strand_, [this] { onTurnDeadline(); }),
       abandonTimer_(strand_),
       lobbyTimer_(strand_),
       seatGraceTimer_(strand_),
+      claimTimer_(strand_),
       journal_(strand_, context.store, [this](const std::string& line) { logEvent(line); }) {
+  std::vector<SeatStanding> standings;
   for (const SeatRecord& seat : record.seats) {
     seats_.restore(seat.player);
     context_.players.restoreSeat(seat.player.uuid(), id_, seat.tokenHash);
+    standings.push_back(seat.standing);
   }
-  game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state});
+  game_.emplace(GameSetupResult{record.piles[0], record.piles[1], record.piles[2], record.state},
+                SeatStandings(std::move(standings)));
   playersText_ = playersText(seats_.identities());
   gameLog_.resumed();
   logEvent("restored with " + std::to_string(seats_.size()) + " players, " +
@@ -78,7 +85,7 @@ Room::~Room() {
 
 Room::Checkpoint Room::checkpoint() const {
   return Checkpoint{seats_, game_ ? std::optional(game_->checkpoint()) : std::nullopt, shown_,
-                    turnSeconds_};
+                    turnSeconds_, awayLimitSeconds_};
 }
 
 void Room::restore(const Checkpoint& checkpoint) {
@@ -99,6 +106,7 @@ void Room::restore(const Checkpoint& checkpoint) {
   }
   shown_ = checkpoint.shown;
   turnSeconds_ = checkpoint.turnSeconds;
+  awayLimitSeconds_ = checkpoint.awayLimitSeconds;
 }
 
 void Room::announceCreated(std::shared_ptr<Connection> creator) {
@@ -125,9 +133,13 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
          const bool wasAway = std::any_of(seats_.begin(), seats_.end(), [&](const Seat& seat) {
            return seat.identity.uuid() == player.playerId && !seat.connection;
          });
-         switch (seats_.take(player.playerId, player.name, connection, game_.has_value())) {
+         switch (seats_.take(player.playerId, player.name, connection, playing())) {
            case RoomSeats::Taken::returned:
              abandonTimer_.cancel();
+             if (playing()) {
+               // A skipped seat plays again once its player is back.
+               game_->skip(seats_.indexOf(*seats_.of(connection.get())), false);
+             }
              restartClock();
              logEvent(ServerLog::quote(player.playerId) + " took their seat again");
              break;
@@ -142,11 +154,12 @@ void Room::join(std::shared_ptr<Connection> connection, LoginRequest player) {
              break;
          }
          connection->send(makeMessage("joined_room", roomIdData(id_)));
-         if (game_) {
+         if (playing()) {
            const Seat& seat = *seats_.of(connection.get());
            connection->send(startedFrames(turnLeft()).forSeat(seats_.indexOf(seat)));
            connection->send(gameLog_.message(seat.identity.uuid()));
-           if (wasAway && !game_->finished()) {
+           if (wasAway) {
+             // Also tells an open claim to everyone, the player back included.
              tellPresence("back", player.playerId);
            }
          } else {
@@ -163,7 +176,7 @@ void Room::detach(std::shared_ptr<Connection> connection) {
 
 void Room::leaveRoom(std::shared_ptr<Connection> connection) {
   onSeatOf(std::move(connection), "letting a player leave", [](Room& room, Seat& seat) {
-    if (room.game_) {
+    if (room.playing()) {
       room.leave(seat);
     } else {
       room.removeSeat(room.seats_.indexOf(seat));
@@ -187,7 +200,7 @@ void Room::onSeatOf(std::shared_ptr<Connection> connection, const char* what,
 
 void Room::leave(Seat& seat) {
   std::string playerId = seat.identity.uuid();
-  if (!game_) {
+  if (!playing()) {
     // The seat waits for its player a while, so that nobody else can take the id and the seat
     // meanwhile; the roster is unchanged.
     seats_.drop(seat, std::chrono::steady_clock::now() + context_.limits.lobbySeatGrace);
@@ -198,16 +211,10 @@ void Room::leave(Seat& seat) {
   }
   seats_.drop(seat, std::nullopt);
   logEvent(ServerLog::quote(playerId) + " dropped, seat kept");
-  if (!game_->finished()) {
-    tellPresence("left", playerId);
-  }
+  tellPresence("left", playerId);
   if (!seats_.anyoneConnected()) {
-    if (game_->finished()) {
-      close("game over, everyone left");
-    } else {
-      stopClock();
-      armAbandonTimer();
-    }
+    stopClock();
+    armAbandonTimer();
   }
 }
 
@@ -237,7 +244,7 @@ void Room::armSeatGrace() {
 }
 
 void Room::onSeatGraceOver() {
-  if (closed_ || game_) {
+  if (closed_ || playing()) {
     return;
   }
   for (std::size_t index : seats_.overdue(std::chrono::steady_clock::now())) {
@@ -254,11 +261,13 @@ void Room::armLobbyTimer() {
   lobbyTimer_.async_wait([self = shared_from_this()](boost::system::error_code error) {
     if (!error) {
       self->whenIdle("closing a room that never started", [](Room& room) {
-        if (room.closed_ || room.game_) {
+        if (room.closed_ || room.playing()) {
           return;
         }
-        room.broadcast(makeError("Room " + room.id_ + " was closed: its game did not start " +
-                                 "within " + durationText(room.context_.limits.lobbyTimeout)));
+        std::string limit = durationText(room.context_.limits.lobbyTimeout);
+        room.broadcast(makeError("Room " + room.id_ + " was closed: " +
+                                 (room.game_ ? "no new game was dealt within " + limit
+                                             : "its game did not start within " + limit)));
         for (const Seat& seat : room.seats_) {
           if (seat.connection) {
             seat.connection->roomClosed(room.id_);
@@ -304,7 +313,11 @@ void Room::announceRoster(Connection* asking) {
   data["hostId"] = seats_.host().identity.uuid();
   data["players"] = playersJson(seats_.identities());
   data["seats"] = Json::parse(presenceText());
-  data["settings"] = Json{{"turnDuration", turnSeconds_}};
+  data["settings"] = Json{{"turnDuration", turnSeconds_}, {"awayLimitSeconds", awayLimitSeconds_}};
+  if (game_ && game_->finished()) {
+    data["finished"] = true;
+    data["standings"] = Json::parse(standingsText(game_->standings()));
+  }
   broadcast(makeMessage("room_update", std::move(data)), asking);
 }
 
@@ -312,7 +325,7 @@ std::string Room::hostRefusal(const Seat* seat, const char* notHost) const {
   if (seat == nullptr) {
     return "Join a room first";
   }
-  if (game_) {
+  if (playing()) {
     return "Game has already started";
   }
   if (!seats_.isHost(*seat)) {
@@ -321,16 +334,18 @@ std::string Room::hostRefusal(const Seat* seat, const char* notHost) const {
   return {};
 }
 
-void Room::configure(std::shared_ptr<Connection> connection, int turnSeconds) {
+void Room::configure(std::shared_ptr<Connection> connection, SettingsChange change) {
   post(std::move(connection), "changing the room's settings",
-       [this, turnSeconds](const std::shared_ptr<Connection>& connection, const SharedCheckpoint&) {
+       [this, change](const std::shared_ptr<Connection>& connection, const SharedCheckpoint&) {
          std::string refusal = hostRefusal(seats_.of(connection.get()),
                                            "Only the host can change the room's settings");
          if (!refusal.empty()) {
            return connection->answer(makeError(refusal));
          }
-         turnSeconds_ = turnSeconds;
-         logEvent(std::to_string(turnSeconds) + " s per turn");
+         turnSeconds_ = change.turnSeconds.value_or(turnSeconds_);
+         awayLimitSeconds_ = change.awayLimitSeconds.value_or(awayLimitSeconds_);
+         logEvent(std::to_string(turnSeconds_) + " s per turn, seats claimable after " +
+                  std::to_string(awayLimitSeconds_) + " s away");
          announceRoster(connection.get());
        });
 }

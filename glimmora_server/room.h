@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_server/claim_vote.h"
 #include "glimmora_server/connection.h"
 #include "glimmora_server/deadline.h"
 #include "glimmora_server/protocol.h"
@@ -54,15 +55,25 @@ class Room : public std::enable_shared_from_this<Room> {
   // Seats a new player before the start, or gives a seated player (back) their seat; in a
   // running game the player is sent the current state.
   void join(std::shared_ptr<Connection> connection, LoginRequest player);
-  // The host sets the turn length before the start; every member is sent the new roster.
-  void configure(std::shared_ptr<Connection> connection, int turnSeconds);
+  // The host sets the turn length and the away limit while no game is under way; every member
+  // is sent the new roster.
+  void configure(std::shared_ptr<Connection> connection, SettingsChange change);
   void start(std::shared_ptr<Connection> connection);
+  // After a game: the host deals a new one to the players still in the room.
+  void playAgain(std::shared_ptr<Connection> connection);
   void act(std::shared_ptr<Connection> connection, Json action);
-  // The player leaves on purpose: before the start the seat is freed and the roster goes to the
-  // others at once; once the game has started it counts as a drop, as detach().
+  // The player gives up the game under way (room_endings.cpp).
+  void resign(std::shared_ptr<Connection> connection);
+  // The player answers a claim on a seat whose player has been away too long, opening the
+  // claim when none is (room_endings.cpp).
+  void claim(std::shared_ptr<Connection> connection, ClaimRequest request);
+  // The player leaves on purpose: while no game is under way (before the start, after the end)
+  // the seat is freed and the roster goes to the others at once; during a game it counts as a
+  // drop, as detach().
   void leaveRoom(std::shared_ptr<Connection> connection);
-  // The connection has closed. Its seat is kept: before the start for a grace period, in a
-  // game until the game is abandoned. Meanwhile the id needs its resume token to log in.
+  // The connection has closed. Its seat is kept: while no game is under way for a grace
+  // period, in a game until the game is abandoned. Meanwhile the id needs its resume token to log
+  // in.
   void detach(std::shared_ptr<Connection> connection);
   // A restored game waits for its players: its turn goes on, with the time it had left, once
   // one of them is back.
@@ -86,6 +97,7 @@ class Room : public std::enable_shared_from_this<Room> {
     std::optional<RoomGame::Checkpoint> game;
     SharedStateText shown;
     int turnSeconds;
+    int awayLimitSeconds;
   };
   using SharedCheckpoint = std::shared_ptr<const Checkpoint>;
 
@@ -120,8 +132,11 @@ class Room : public std::enable_shared_from_this<Room> {
   // next one.
   void armSeatGrace();
   void onSeatGraceOver();
-  // Before the start, when the lobby's time is up: every member is told, and the room closes.
+  // While no game is under way, when the lobby's time is up: every member is told, and the room
+  // closes.
   void armLobbyTimer();
+  // A game is dealt and not over.
+  bool playing() const { return game_ && !game_->finished(); }
   // To every member; when a member's request brought the message about, it is that request's
   // answer, and `asking` reads on.
   void broadcast(const OutgoingMessage& message, Connection* asking = nullptr);
@@ -130,12 +145,17 @@ class Room : public std::enable_shared_from_this<Room> {
   template <class MessageFor>
   void broadcastEach(Connection* asking, MessageFor messageFor);
   // "room_update" to every member: who sits where, who is host, whether each is connected, and
-  // the room's settings; the answer of `asking`'s request when one brought it about.
+  // the room's settings, and after a game its standings; the answer of `asking`'s request when
+  // one brought it about.
   void announceRoster(Connection* asking = nullptr);
   void close(const char* why);
   void logEvent(const std::string& text);
 
   // The game and its timers (room_play.cpp).
+  // start_game (`again` false) or play_again: the host's request for a game, refused or dealt.
+  void requestDeal(std::shared_ptr<Connection> connection, bool again);
+  // Deals a game to the seats and starts it; the answer of `connection`'s request.
+  void deal(const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before);
   // The one path of every save: the game as it is now, with `turnLeft` on its turn and
   // `stateText` the text of its state, goes to the journal, which tells or undoes it.
   void commit(const char* what, RoomStatus status, std::chrono::milliseconds turnLeft,
@@ -163,8 +183,11 @@ class Room : public std::enable_shared_from_this<Room> {
   // presence.
   SeatFrames updateFrames(std::chrono::milliseconds turnEndsIn, std::string more = {});
   // Each seat's connection: [{"playerId":...,"connected":true}, {...,"connected":false,
-  // "awayForMs":4200}], in seat order.
+  // "awayForMs":4200}], in seat order; during a game, a seat out of it has "out" ("resigned",
+  // "away") and a skipped one "skipped":true.
   std::string presenceText() const;
+  // `more` for a state's frames: the seats' presence, and the standings once the game is over.
+  std::string stateMore() const;
   // A player's connection went or came back in a started game: the log keeps it and the others
   // are told ({"type":"game_event","data":{"kind":"left"|"back","playerId":...}}), then everyone
   // gets the roster with the seats' presence.
@@ -172,14 +195,38 @@ class Room : public std::enable_shared_from_this<Room> {
   void afterStateChange(const SeatFrames& update, Connection* asking = nullptr);
   void armTurnTimer(std::chrono::milliseconds length);
   void onTurnDeadline();
-  void onTurnTimeout(std::uint64_t generation);
+  // `skipped`: the turn is a seat's that passes at once, not one that ran out.
+  void onTurnTimeout(std::uint64_t generation, bool skipped);
+  // The turn is a seat's that passes at once: it is passed without waiting.
+  void passIfDue();
   void armAbandonTimer();
   void stopTimers();
 
+  // Resigning, claims and the game's end (room_endings.cpp).
+  std::string claimRefusal(const Seat& asking, const ClaimRequest& request) const;
+  // The players who may answer a claim: those connected and still in the game.
+  std::vector<std::string> claimVoters() const;
+  // Counts the open claim again (after an answer, or when someone left or came back) and
+  // carries out what it came to; `asking` is answered when its request brought this about.
+  void reviewClaim(const std::shared_ptr<Connection>& asking = nullptr,
+                   const SharedCheckpoint& before = nullptr);
+  // {"type":"claim_vote",...} to every member, with `result`: "open", "end", "continue",
+  // "undecided", "lapsed" or "back"; `voters`, when given, those who could answer it (the
+  // players connected and in the game now, by default).
+  void announceClaim(const char* result, Connection* asking = nullptr,
+                     std::optional<std::vector<std::string>> voters = std::nullopt);
+  void armClaimTimer();
+  // The claim decided: the seat goes out and the game ends, or its turns pass at once.
+  void carryOutClaim(bool end, const std::shared_ptr<Connection>& asking,
+                     const SharedCheckpoint& before);
+  // The game has just ended: the room stays open, as before a start, for a new game.
+  void afterGameOver();
+
   ServerContext& context_;
   const std::string id_;
-  // Set by the host until the start.
+  // Set by the host while no game is under way.
   int turnSeconds_;
+  int awayLimitSeconds_;
   Strand strand_;
   RoomSeats seats_;
   std::optional<RoomGame> game_;
@@ -199,6 +246,10 @@ class Room : public std::enable_shared_from_this<Room> {
   StrandTimer abandonTimer_;
   StrandTimer lobbyTimer_;
   StrandTimer seatGraceTimer_;
+  // The claim being decided, if any; one at a time.
+  std::optional<ClaimVote> claim_;
+  std::uint64_t claimGeneration_ = 0;
+  StrandTimer claimTimer_;
   bool closed_ = false;
   RoomJournal journal_;
 };

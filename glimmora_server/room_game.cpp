@@ -27,9 +27,10 @@ std::string refusalText(const std::exception& error) {
 
 }  // namespace
 
-RoomGame::RoomGame(GameSetupResult setup)
+RoomGame::RoomGame(GameSetupResult setup, SeatStandings seats)
     : engine_(std::move(setup.state), winStrategy()),
-      piles_(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3)) {}
+      piles_(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3)),
+      seats_(seats.size() == 0 ? SeatStandings(state().players().size()) : std::move(seats)) {}
 
 bool RoomGame::finished() const {
   return state().status() == GameStatus::finished;
@@ -52,6 +53,10 @@ std::optional<std::string> RoomGame::apply(const std::string& playerId, Json act
       actor->get_ref<const std::string&>() != playerId) {
     return "You can only act as yourself: the action's playerId must be " +
            ServerLog::quote(playerId);
+  }
+  if (std::optional<std::size_t> seat = state().playerIndex(playerId);
+      seat && *seat < seats_.size() && seats_.isOut(*seat)) {
+    return "You have resigned from this game";
   }
   std::optional<PileDraw> drawn;
   try {
@@ -78,12 +83,43 @@ void RoomGame::timeout() {
   engine_.resolveTimeout();
 }
 
+void RoomGame::resign(std::size_t seat) {
+  seats_.goOut(seat, SeatOut::resigned);
+  if (seats_.inGame() <= 1) {
+    end();
+  }
+}
+
+void RoomGame::endWithout(const std::vector<std::size_t>& away) {
+  for (std::size_t seat : away) {
+    seats_.goOut(seat, SeatOut::away);
+  }
+  end();
+}
+
+void RoomGame::end() {
+  engine_ = GlimmoraGameEngine(state().copyWith({.status = GameStatus::finished}), winStrategy());
+}
+
+bool RoomGame::turnPassesAtOnce() const {
+  if (finished() || state().turnIndex() < 0 ||
+      static_cast<std::size_t>(state().turnIndex()) >= seats_.size()) {
+    return false;
+  }
+  bool someonePlays = false;
+  for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+    someonePlays = someonePlays || !seats_.passesAtOnce(seat);
+  }
+  return someonePlays && seats_.passesAtOnce(static_cast<std::size_t>(state().turnIndex()));
+}
+
 void RoomGame::restore(const Checkpoint& checkpoint) {
   while (draws_.size() > checkpoint.draws) {
     piles_.putBack(draws_.back());
     draws_.pop_back();
   }
   engine_ = GlimmoraGameEngine(checkpoint.state, winStrategy());
+  seats_ = checkpoint.seats;
 }
 
 }  // namespace glimmora

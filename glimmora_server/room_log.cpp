@@ -6,19 +6,19 @@
 
 namespace glimmora {
 
-void RoomLog::afterMove(const GameState& before, const GameState& after, bool timedOut) {
+void RoomLog::afterMove(const GameState& before, const GameState& after, const char* passMark) {
   for (MoveEvent& event : describeMove(before, after)) {
-    bool ranOut = timedOut && event.kind == MoveEventKind::pass;
-    add(Entry{std::move(event), ranOut});
+    const char* mark = event.kind == MoveEventKind::pass ? passMark : nullptr;
+    add(Entry{std::move(event), mark});
   }
 }
 
 void RoomLog::resumed() {
-  add(Entry{MoveEvent{.kind = MoveEventKind::resumed}, false});
+  add(Entry{MoveEvent{.kind = MoveEventKind::resumed}});
 }
 
-void RoomLog::presence(const char* kind, const std::string& playerId) {
-  add(Entry{MoveEvent{.kind = MoveEventKind::pass, .playerId = playerId}, false, kind});
+void RoomLog::seatEvent(const char* kind, const std::string& playerId, const char* decision) {
+  add(Entry{MoveEvent{.kind = MoveEventKind::pass, .playerId = playerId}, nullptr, kind, decision});
 }
 
 void RoomLog::add(Entry entry) {
@@ -32,8 +32,12 @@ void RoomLog::add(Entry entry) {
 OutgoingMessage RoomLog::message(const std::string& playerId) const {
   Json events = Json::array();
   for (const Entry& entry : entries_) {
-    if (entry.presence != nullptr) {
-      events.push_back(Json{{"kind", entry.presence}, {"playerId", entry.event.playerId}});
+    if (entry.seatKind != nullptr) {
+      Json event{{"kind", entry.seatKind}, {"playerId", entry.event.playerId}};
+      if (entry.decision != nullptr) {
+        event["decision"] = entry.decision;
+      }
+      events.push_back(std::move(event));
       continue;
     }
     Json event = entry.event.toJson();
@@ -41,8 +45,8 @@ OutgoingMessage RoomLog::message(const std::string& playerId) const {
         entry.event.playerId != playerId) {
       event["cardId"] = std::string(kHiddenCardId);
     }
-    if (entry.timedOut) {
-      event["timedOut"] = true;
+    if (entry.passMark != nullptr) {
+      event[entry.passMark] = true;
     }
     events.push_back(std::move(event));
   }

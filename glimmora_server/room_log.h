@@ -21,13 +21,16 @@ class RoomLog {
   // most 64 bytes), so a room's log stays under about 200 KB.
   static constexpr std::size_t kMaxEvents = 600;
 
-  // The events that turned `before` into `after`; `timedOut` when the turn ran out (its pass is
-  // marked so).
-  void afterMove(const GameState& before, const GameState& after, bool timedOut = false);
+  // The events that turned `before` into `after`; `passMark` names why a pass was not the
+  // player's own ("timedOut": the turn ran out; "skipped": the seat's turns pass at once), and
+  // the pass is marked so ("timedOut":true).
+  void afterMove(const GameState& before, const GameState& after, const char* passMark = nullptr);
   // A game read back from the data file: what came before is not known.
   void resumed();
-  // A player's connection went ("left") or came back ("back"): {"kind":"left","playerId":...}.
-  void presence(const char* kind, const std::string& playerId);
+  // Something that happened to a seat apart from the moves: its player's connection went
+  // ("left") or came back ("back"), they resigned ("resigned"), or the others claimed the seat
+  // ("claimed", with `decision` "end" or "continue"): {"kind":"left","playerId":...}.
+  void seatEvent(const char* kind, const std::string& playerId, const char* decision = nullptr);
 
   // {"type":"game_log","data":{"events":[...],"omitted":N}} as the player `playerId` may see
   // it: another player's reservation from a pile names no card ("cardId":"hidden").
@@ -36,9 +39,10 @@ class RoomLog {
  private:
   struct Entry {
     MoveEvent event;
-    bool timedOut = false;
-    // A presence event's kind, written in place of the move event's.
-    const char* presence = nullptr;
+    const char* passMark = nullptr;
+    // A seat event's kind, written in place of the move event's, and its decision.
+    const char* seatKind = nullptr;
+    const char* decision = nullptr;
   };
   void add(Entry entry);
 

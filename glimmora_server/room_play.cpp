@@ -20,33 +20,55 @@ constexpr const char* kStopping = "The server is shutting down; try again in a m
 }  // namespace
 
 void Room::start(std::shared_ptr<Connection> connection) {
-  post(std::move(connection), "starting the game",
-       [this](const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
-         std::string refusal =
-             hostRefusal(seats_.of(connection.get()), "Only the host can start the game");
-         if (refusal.empty() && seats_.size() < RoomSeats::kMinSeatsToStart) {
-           refusal = "At least 2 players are needed to start";
-         }
-         if (!refusal.empty()) {
-           return connection->answer(makeError(refusal));
-         }
-         game_.emplace(context_.deal(seats_.identities()));
-         playersText_ = playersText(seats_.identities());
-         SeatFrames started = startedFrames(fullTurn());
-         SharedStateText text = started.whole.state;
-         commit(
-             "starting the game", RoomStatus::playing, fullTurn(), std::move(text),
-             [this, connection, started = std::move(started)] {
-               logEvent("game started with " + std::to_string(seats_.size()) + " players");
-               shown_ = started.whole.state;
-               lobbyTimer_.cancel();
-               seatGraceTimer_.cancel();
-               seats_.keepEveryone();
-               broadcast(started, connection.get());
-               armTurnTimer(fullTurn());
-             },
-             before, connection, kStartNotSaved);
-       });
+  requestDeal(std::move(connection), false);
+}
+
+void Room::playAgain(std::shared_ptr<Connection> connection) {
+  requestDeal(std::move(connection), true);
+}
+
+void Room::requestDeal(std::shared_ptr<Connection> connection, bool again) {
+  post(
+      std::move(connection), again ? "dealing a new game" : "starting the game",
+      [this, again](const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
+        std::string refusal =
+            hostRefusal(seats_.of(connection.get()), again ? "Only the host can deal a new game"
+                                                           : "Only the host can start the game");
+        if (refusal.empty() && game_.has_value() != again) {
+          refusal = again
+                        ? "No game has been played in this room yet; the host starts the first one"
+                        : "This room's game is over; the host may deal a new one with play_again";
+        }
+        if (refusal.empty() && seats_.size() < RoomSeats::kMinSeatsToStart) {
+          refusal = again ? "At least 2 players are needed to play again"
+                          : "At least 2 players are needed to start";
+        }
+        if (!refusal.empty()) {
+          return connection->answer(makeError(refusal));
+        }
+        deal(connection, before);
+      });
+}
+
+void Room::deal(const std::shared_ptr<Connection>& connection, const SharedCheckpoint& before) {
+  game_.emplace(context_.deal(seats_.identities()));
+  playersText_ = playersText(seats_.identities());
+  SeatFrames started = startedFrames(fullTurn());
+  SharedStateText text = started.whole.state;
+  commit(
+      "starting the game", RoomStatus::playing, fullTurn(), std::move(text),
+      [this, connection, started = std::move(started)] {
+        logEvent("game started with " + std::to_string(seats_.size()) + " players");
+        shown_ = started.whole.state;
+        // The log of a game before this one is not this game's.
+        gameLog_ = RoomLog();
+        lobbyTimer_.cancel();
+        seatGraceTimer_.cancel();
+        seats_.keepEveryone();
+        broadcast(started, connection.get());
+        armTurnTimer(fullTurn());
+      },
+      before, connection, kStartNotSaved);
 }
 
 void Room::act(std::shared_ptr<Connection> connection, Json action) {
@@ -116,10 +138,13 @@ RoomRecord Room::record(RoomStatus status, std::chrono::milliseconds turnLeft,
   record.roomId = id_;
   record.status = status;
   record.turnSeconds = turnSeconds_;
+  record.awayLimitSeconds = awayLimitSeconds_;
   record.turnMillisLeft = std::clamp<std::int64_t>(turnLeft.count(), 0, fullTurn().count());
   for (const Seat& seat : seats_) {
+    std::size_t index = record.seats.size();
     record.seats.push_back(
-        SeatRecord{seat.identity, context_.players.tokenHash(seat.identity.uuid())});
+        SeatRecord{seat.identity, context_.players.tokenHash(seat.identity.uuid()),
+                   index < game_->seats().size() ? game_->seats()[index] : SeatStanding{}});
   }
   record.state = game_->state();
   record.piles = game_->piles();
@@ -215,16 +240,24 @@ void Room::release() {
 }
 
 SeatFrames Room::startedFrames(std::chrono::milliseconds turnEndsIn) {
-  std::string more = R"(,"seats":)" + presenceText();
   return frameWriter_.started(game_->state(), turnSeconds_, playersText_,
-                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
+                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn,
+                              stateMore());
 }
 
 SeatFrames Room::updateFrames(std::chrono::milliseconds turnEndsIn, std::string more) {
-  more += R"(,"seats":)";
-  more += presenceText();
+  more += stateMore();
   return frameWriter_.update(game_->state(), playersText_,
                              game_->finished() ? std::chrono::milliseconds(0) : turnEndsIn, more);
+}
+
+std::string Room::stateMore() const {
+  std::string more = R"(,"seats":)" + presenceText();
+  if (game_->finished()) {
+    more += R"(,"standings":)";
+    more += standingsText(game_->standings());
+  }
+  return more;
 }
 
 std::string Room::presenceText() const {
@@ -244,6 +277,18 @@ std::string Room::presenceText() const {
           text,
           std::chrono::duration_cast<std::chrono::milliseconds>(now - *seat.awaySince).count());
     }
+    // After the end the seats may change; the standings tell who went out of the game.
+    std::size_t index = seats_.indexOf(seat);
+    if (playing() && index < game_->seats().size()) {
+      const SeatStanding& standing = game_->seats()[index];
+      if (standing.out != SeatOut::none) {
+        text += R"(,"out":)";
+        json_text::appendString(text, seatOutName(standing.out));
+      }
+      if (standing.skipped) {
+        text += R"(,"skipped":true)";
+      }
+    }
     text += '}';
   }
   text += ']';
@@ -251,7 +296,7 @@ std::string Room::presenceText() const {
 }
 
 void Room::tellPresence(const char* kind, const std::string& playerId) {
-  gameLog_.presence(kind, playerId);
+  gameLog_.seatEvent(kind, playerId);
   Json data = Json::object();
   data["kind"] = kind;
   data["playerId"] = playerId;
@@ -262,15 +307,14 @@ void Room::tellPresence(const char* kind, const std::string& playerId) {
     }
   }
   announceRoster();
+  reviewClaim();
 }
 
 void Room::afterStateChange(const SeatFrames& update, Connection* asking) {
   shown_ = update.whole.state;
   broadcast(update, asking);
   if (game_->finished()) {
-    turnDeadline_.cancel();
-    ++turnGeneration_;
-    logEvent("game finished");
+    afterGameOver();
   } else {
     armTurnTimer(fullTurn());
   }
@@ -279,33 +323,47 @@ void Room::afterStateChange(const SeatFrames& update, Connection* asking) {
 void Room::armTurnTimer(std::chrono::milliseconds length) {
   ++turnGeneration_;
   turnDeadline_.expiresAfter(length, shared_from_this());
+  passIfDue();
+}
+
+void Room::passIfDue() {
+  if (!game_ || !game_->turnPassesAtOnce() || stoppedTurnLeft_) {
+    return;
+  }
+  turnDeadline_.cancel();
+  // After the step that made it due, as a step of its own: each pass is saved and told as one.
+  boost::asio::post(strand_, [self = shared_from_this(), generation = ++turnGeneration_] {
+    self->whenIdle("passing a skipped turn",
+                   [generation](Room& room) { room.onTurnTimeout(generation, true); });
+  });
 }
 
 void Room::onTurnDeadline() {
   whenIdle("passing a timed-out turn",
-           [generation = turnGeneration_](Room& room) { room.onTurnTimeout(generation); });
+           [generation = turnGeneration_](Room& room) { room.onTurnTimeout(generation, false); });
 }
 
-void Room::onTurnTimeout(std::uint64_t generation) {
+void Room::onTurnTimeout(std::uint64_t generation, bool skipped) {
   if (closed_ || generation != turnGeneration_ || !game_ || game_->finished()) {
     return;
   }
   auto before = std::make_shared<const Checkpoint>(checkpoint());
   GameState previous = game_->state();
-  const std::string timedOut =
+  const std::string passed =
       previous.players()[static_cast<std::size_t>(previous.turnIndex())].uuid();
   game_->timeout();
-  // Unlike a player's move, a time-out cannot be refused: should its save fail (which is
-  // logged), the game goes on, and the room's next save writes the whole game again.
-  std::string more = R"(,"timedOut":)";
-  json_text::appendString(more, timedOut);
+  // Unlike a player's move, a pass the server plays cannot be refused: should its save fail
+  // (which is logged), the game goes on, and the room's next save writes the whole game again.
+  std::string more = skipped ? R"(,"skipped":)" : R"(,"timedOut":)";
+  json_text::appendString(more, passed);
   SeatFrames update = updateFrames(fullTurn(), std::move(more));
   SharedStateText text = update.whole.state;
   commit(
-      "passing a timed-out turn", gameStatus(), fullTurn(), std::move(text),
-      [this, update = std::move(update), previous = std::move(previous)] {
+      skipped ? "passing a skipped turn" : "passing a timed-out turn", gameStatus(), fullTurn(),
+      std::move(text),
+      [this, update = std::move(update), previous = std::move(previous), skipped] {
         afterStateChange(update);
-        gameLog_.afterMove(previous, game_->state(), true);
+        gameLog_.afterMove(previous, game_->state(), skipped ? "skipped" : "timedOut");
       },
       std::move(before));
 }
@@ -333,6 +391,7 @@ void Room::stopTimers() {
   abandonTimer_.cancel();
   lobbyTimer_.cancel();
   seatGraceTimer_.cancel();
+  claimTimer_.cancel();
 }
 
 }  // namespace glimmora

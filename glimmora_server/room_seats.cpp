@@ -88,6 +88,14 @@ void RoomSeats::keepEveryone() {
   }
 }
 
+void RoomSeats::keepAwayUntil(Clock::time_point until) {
+  for (Seat& seat : seats_) {
+    if (!seat.connection) {
+      seat.keptUntil = until;
+    }
+  }
+}
+
 bool RoomSeats::anyoneConnected() const {
   return std::any_of(seats_.begin(), seats_.end(),
                      [](const Seat& seat) { return seat.connection != nullptr; });

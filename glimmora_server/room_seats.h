@@ -74,6 +74,9 @@ class RoomSeats {
   std::optional<Clock::time_point> nextRelease() const;
   // The game starts: a seat kept for a dropped player is theirs in the game too.
   void keepEveryone();
+  // The game is over: the seat of each player who is away is kept until `until`, as before a
+  // start.
+  void keepAwayUntil(Clock::time_point until);
 
   bool anyoneConnected() const;
   bool contains(const std::string& playerId) const;

@@ -67,6 +67,13 @@ struct ServerLimits {
   std::size_t maxNameBytes = 64;
   int minTurnSeconds = 1;
   int maxTurnSeconds = 3600;
+  // How long a seat's player must have been away before the others may claim the seat, as a
+  // room starts with it and the bounds of what its host may set.
+  int defaultAwaySeconds = 120;
+  int minAwaySeconds = 30;
+  int maxAwaySeconds = 1800;
+  // A claim the players still there have not decided by then lapses.
+  std::chrono::milliseconds claimVoteTimeout{60'000};
 };
 
 struct ServerOptions {

@@ -35,6 +35,16 @@ class KeptRecords final : public RoomStore {
     done(std::nullopt);
   }
 
+  // The first record of a game over.
+  std::string finished() const {
+    for (const std::string& record : records) {
+      if (record.find(R"("status":"finished")") != std::string::npos) {
+        return record;
+      }
+    }
+    return {};
+  }
+
   std::vector<std::string> records;
 };
 
@@ -129,6 +139,35 @@ std::string wholeGame(int players, bool dropAndReturn, KeptRecords* store = null
   return recorder.script();
 }
 
+// A game of three that ends apart from its rules: claims refused and malformed, a player who
+// resigns and one who drops, the game over, and a new one dealt in the same room.
+std::string endings(KeptRecords* store) {
+  Recorder recorder(store);
+  for (int seat = 0; seat < 3; ++seat) {
+    std::string id = "seat" + std::to_string(seat);
+    recorder.send(seat, frame("login", {{"playerId", id}, {"name", "Player \xe2\x82\xac" + id}}));
+  }
+  recorder.send(0, frame("create_room", {{"roomId", nullptr}}));
+  recorder.send(0, frame("room_settings", {{"settings", {{"awayLimitSeconds", 30}}}}));
+  recorder.send(1, frame("join_room", {{"roomId", "$ROOM"}}));
+  recorder.send(2, frame("join_room", {{"roomId", "$ROOM"}}));
+  recorder.send(0, frame("resign", Json::object()));
+  recorder.send(0, frame("start_game", Json::object()));
+  recorder.send(0, frame("claim", {{"seat", 1}, {"decision", "end"}}));
+  recorder.drop(2);
+  recorder.send(0, frame("claim", {{"seat", 2}, {"decision", "continue"}}));
+  recorder.send(0, R"({"type":"claim","payload":{"seat":"2\u20ac\ud800","decision":"end"}})");
+  recorder.send(0, frame("claim", {{"seat", 18446744073709551615u}, {"decision", "end"}}));
+  recorder.send(1, frame("resign", Json::object()));
+  recorder.send(1, frame("game_action", {{"action", {{"type", "pass"}, {"playerId", "seat1"}}}}));
+  recorder.send(0, frame("game_action", {{"action", {{"type", "pass"}, {"playerId", "seat0"}}}}));
+  recorder.send(0, frame("resign", Json::object()));
+  recorder.send(1, frame("play_again", Json::object()));
+  recorder.send(0, frame("play_again", Json::object()));
+  recorder.send(0, frame("play_again", Json::object()));
+  return recorder.script();
+}
+
 std::string baseGame() {
   std::string script;
   for (const std::string& step : glimmora::fuzz::baseGameScript()) {
@@ -182,6 +221,7 @@ int main(int argc, char** argv) {
   std::filesystem::path dir(argv[1]);
   std::filesystem::create_directories(dir);
   KeptRecords kept;
+  KeptRecords ended;
   const std::pair<const char*, std::string> seeds[] = {
       {"whole_game_2_players.txt", wholeGame(2, false, &kept)},
       {"record_mid_game.json", kept.records.at(kept.records.size() / 2)},
@@ -190,6 +230,9 @@ int main(int argc, char** argv) {
       // game, these a few milliseconds.
       {"short_game_2_players.txt", wholeGame(2, false, nullptr, 6)},
       {"short_game_3_players_drop_and_return.txt", wholeGame(3, true, nullptr, 14)},
+      {"endings_3_players.txt", endings(&ended)},
+      // The save that ended that game, with its seats resigned.
+      {"record_resigned.json", ended.finished()},
       {"base_game.txt", baseGame()},
       {"hostile.txt", hostile()},
       {"http_requests.txt", httpRequests()},

@@ -1,6 +1,7 @@
 // The room record's JSON form, written whole and read strictly.
 #include "glimmora_server/store/room_record.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -60,6 +61,43 @@ Json parseBounded(std::string_view text) {
   return json;
 }
 
+// A seat's "standing" member, absent while the seat plays on as any other.
+SeatStanding readStanding(const Json& seat) {
+  const Json* member = optionalMember(seat, "standing");
+  if (member == nullptr) {
+    return {};
+  }
+  SeatStanding standing;
+  if (const Json* out = optionalMember(*member, "out")) {
+    std::optional<SeatOut> read = seatOutFromName(asString(*out, "out"));
+    if (!read) {
+      invalid("a seat out of the game for an unknown reason");
+    }
+    standing.out = *read;
+    standing.outOrder = readInt(*member, "outOrder");
+  }
+  if (const Json* skipped = optionalMember(*member, "skipped")) {
+    standing.skipped = asBool(*skipped, "skipped");
+  }
+  return standing;
+}
+
+// The seats out of the game went out one after another: 1, 2, ... in some order.
+void checkOutOrders(const std::vector<SeatRecord>& seats) {
+  std::vector<int> orders;
+  for (const SeatRecord& seat : seats) {
+    if (seat.standing.out != SeatOut::none) {
+      orders.push_back(seat.standing.outOrder);
+    }
+  }
+  std::sort(orders.begin(), orders.end());
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    if (orders[i] != static_cast<int>(i) + 1) {
+      invalid("seats out of the game in no order");
+    }
+  }
+}
+
 std::vector<SeatRecord> readSeats(const Json& list, const ServerLimits& limits) {
   const Json& seats = asArray(list, "seats");
   if (seats.size() < kMinSeats || seats.size() > kMaxSeats) {
@@ -78,8 +116,9 @@ std::vector<SeatRecord> readSeats(const Json& list, const ServerLimits& limits) 
     if (!isTokenHash(hash)) {
       invalid("a token hash that is not 64 hex digits");
     }
-    result.push_back(SeatRecord{std::move(player), hash});
+    result.push_back(SeatRecord{std::move(player), hash, readStanding(seat)});
   }
+  checkOutOrders(result);
   return result;
 }
 
@@ -102,9 +141,31 @@ void checkAgainstState(const RoomRecord& record) {
   if (finished != (record.status == RoomStatus::finished)) {
     invalid("status disagrees with the state's");
   }
+  // A game with one seat left in it is over.
+  auto inGame = std::count_if(record.seats.begin(), record.seats.end(), [](const SeatRecord& seat) {
+    return seat.standing.out == SeatOut::none;
+  });
+  if (!finished && inGame < 2) {
+    invalid("a game under way with fewer than 2 seats in it");
+  }
   // The piles hold cards of the standard deck only, kept by id: a tenth of the size of whole
   // cards, and a damaged file cannot slip in a card of its own making.
   checkPilesAgainstState(state, record.piles);
+}
+
+void appendStanding(std::string& out, const SeatStanding& standing) {
+  if (standing == SeatStanding{}) {
+    return;
+  }
+  out += ",\"standing\":{\"skipped\":";
+  json_text::appendBool(out, standing.skipped);
+  if (standing.out != SeatOut::none) {
+    out += ",\"out\":";
+    json_text::appendString(out, seatOutName(standing.out));
+    out += ",\"outOrder\":";
+    json_text::appendInt(out, standing.outOrder);
+  }
+  out += '}';
 }
 
 }  // namespace
@@ -123,8 +184,8 @@ std::string_view roomStatusName(RoomStatus status) {
 
 bool RoomRecord::operator==(const RoomRecord& other) const {
   return roomId == other.roomId && status == other.status && turnSeconds == other.turnSeconds &&
-         turnMillisLeft == other.turnMillisLeft && seats == other.seats && state == other.state &&
-         piles == other.piles;
+         awayLimitSeconds == other.awayLimitSeconds && turnMillisLeft == other.turnMillisLeft &&
+         seats == other.seats && state == other.state && piles == other.piles;
 }
 
 std::string encodeRoomRecord(const RoomRecord& record) {
@@ -137,6 +198,8 @@ std::string encodeRoomRecord(const RoomRecord& record) {
   out += roomStatusName(record.status);
   out += "\",\"turnDuration\":";
   appendInt(out, record.turnSeconds);
+  out += ",\"awayLimitSeconds\":";
+  appendInt(out, record.awayLimitSeconds);
   out += ",\"turnMillisLeft\":";
   appendInt(out, record.turnMillisLeft);
   out += ",\"seats\":";
@@ -145,6 +208,7 @@ std::string encodeRoomRecord(const RoomRecord& record) {
     appendIdentity(text, seat.player);
     text += ",\"tokenHash\":";
     appendString(text, seat.tokenHash);
+    appendStanding(text, seat.standing);
     text += '}';
   });
   out += ",\"state\":";
@@ -173,6 +237,14 @@ RoomRecord decodeRoomRecord(std::string_view text, const ServerLimits& limits) {
   record.turnSeconds = readInt(json, "turnDuration");
   if (record.turnSeconds < limits.minTurnSeconds || record.turnSeconds > limits.maxTurnSeconds) {
     invalid("turn of " + std::to_string(record.turnSeconds) + " s");
+  }
+  // Records written before the limit was a setting have none: the default's.
+  const Json* awayLimit = optionalMember(json, "awayLimitSeconds");
+  record.awayLimitSeconds =
+      awayLimit ? asInt(*awayLimit, "awayLimitSeconds") : limits.defaultAwaySeconds;
+  if (record.awayLimitSeconds < limits.minAwaySeconds ||
+      record.awayLimitSeconds > limits.maxAwaySeconds) {
+    invalid("away limit of " + std::to_string(record.awayLimitSeconds) + " s");
   }
   record.turnMillisLeft = readInt(json, "turnMillisLeft");
   if (record.turnMillisLeft < 0 || record.turnMillisLeft > record.turnSeconds * 1000LL) {

@@ -1,7 +1,8 @@
 // What the server keeps of one room's game, and its JSON form in the data file: the seats with
-// their players and the hashes of their resume tokens, the turn length, the state, the hidden
-// piles and the time left on the turn. Reading a record treats it as outside input: a file can
-// be edited, damaged or written by another program.
+// their players, the hashes of their resume tokens and who resigned or is skipped, the turn
+// length and away limit, the state, the hidden piles and the time left on the turn. Reading a
+// record treats it as outside input: a file can be edited, damaged or written by another
+// program.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "glimmora_server/game_standings.h"
 #include "glimmora_server/server_options.h"
 #include "glimmora_server/state_text/state_text.h"
 #include "glimmora_shared/models/game_state.h"
@@ -26,6 +28,8 @@ struct SeatRecord {
   PlayerIdentity player;
   // The SHA-256 of the player's latest resume token, as lower-case hex; never the token.
   std::string tokenHash;
+  // Whether the seat resigned, went out away or is skipped while its player is away.
+  SeatStanding standing = {};
 
   bool operator==(const SeatRecord&) const = default;
 };
@@ -34,6 +38,8 @@ struct RoomRecord {
   std::string roomId;
   RoomStatus status = RoomStatus::playing;
   int turnSeconds = 0;
+  // How long a seat's player must be away before the others may claim the seat.
+  int awayLimitSeconds = 120;
   // Of the turn under way; downtime does not count against it.
   std::int64_t turnMillisLeft = 0;
   // In turn order; seat 0 is the host.

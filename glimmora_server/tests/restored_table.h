@@ -15,8 +15,11 @@ namespace glimmora::test {
 
 class RestoredTable {
  public:
-  explicit RestoredTable(const RoomRecord& record, ServerLimits limits = {})
-      : server_(limits, [this](std::string_view line) { log_.emplace_back(line); }),
+  // `store`, when given, is handed every save (and must outlive the table).
+  explicit RestoredTable(const RoomRecord& record, ServerLimits limits = {},
+                         RoomStore* store = nullptr)
+      : server_(
+            limits, [this](std::string_view line) { log_.emplace_back(line); }, store),
         roomId_(record.roomId) {
     room_ = server_.rooms().restore(server_.context(), record);
     room_->resume(std::chrono::milliseconds(record.turnMillisLeft));

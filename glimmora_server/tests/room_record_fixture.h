@@ -12,10 +12,17 @@
 
 namespace glimmora::test {
 
-inline RoomRecord midGameRecord(const std::string& roomId = "ABCD2345") {
+// Of `players` (2 to 4) seats, "p0", "p1", ...: p0 and p1 have moved, so the turn is the third
+// seat's (p0's again in a game of two).
+inline RoomRecord midGameRecord(const std::string& roomId = "ABCD2345", std::size_t players = 2) {
   std::mt19937_64 random(7);
-  RoomGame game(GameSetupHelper::setupGame(
-      {PlayerIdentity("p0", "Ann", "1"), PlayerIdentity("p1", "Bö €", "2")}, random));
+  std::vector<PlayerIdentity> seats{PlayerIdentity("p0", "Ann", "1"),
+                                    PlayerIdentity("p1", "Bö €", "2")};
+  for (std::size_t seat = 2; seat < players; ++seat) {
+    std::string number = std::to_string(seat);
+    seats.emplace_back("p" + number, "Player " + number, std::to_string(seat + 1));
+  }
+  RoomGame game(GameSetupHelper::setupGame(seats, random));
   EXPECT_EQ(game.apply("p0", Json{{"type", "reserve_deck"}, {"playerId", "p0"}, {"tier", 2}}),
             std::nullopt);
   EXPECT_EQ(game.apply("p1", Json{{"type", "take_gems"},

@@ -178,7 +178,7 @@ TEST_F(ServerRoomsTest, TheHostSetsTheTurnLengthBeforeTheStart) {
       {"not a number", host.get(), settings("90"),
        "Turn duration must be a whole number of seconds from 1 to 3600"},
       {"no length", host.get(), Json{{"settings", Json::object()}},
-       R"(room_settings needs "settings": {"turnDuration": seconds})"},
+       R"(room_settings needs "settings": {"turnDuration": seconds, "awayLimitSeconds": seconds})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,11 +214,12 @@ TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
   };
   auto host = loggedIn("p0");
   std::string roomId = createRoom(*host);
-  EXPECT_EQ(host->expect("room_update"), (Json{{"roomId", roomId},
-                                               {"hostId", "p0"},
-                                               {"players", {identity("p0", "1")}},
-                                               {"seats", {connected("p0")}},
-                                               {"settings", {{"turnDuration", 60}}}}));
+  EXPECT_EQ(host->expect("room_update"),
+            (Json{{"roomId", roomId},
+                  {"hostId", "p0"},
+                  {"players", {identity("p0", "1")}},
+                  {"seats", {connected("p0")}},
+                  {"settings", {{"turnDuration", 60}, {"awayLimitSeconds", 120}}}}));
 
   auto guest = loggedIn("p1");
   join(*guest, roomId);
@@ -226,17 +227,18 @@ TEST_F(ServerRoomsTest, MembersHearWhoIsInTheRoomAndWhoIsHost) {
             {"hostId", "p0"},
             {"players", {identity("p0", "1"), identity("p1", "2")}},
             {"seats", {connected("p0"), connected("p1")}},
-            {"settings", {{"turnDuration", 60}}}};
+            {"settings", {{"turnDuration", 60}, {"awayLimitSeconds", 120}}}};
   EXPECT_EQ(guest->expect("room_update"), both);
   EXPECT_EQ(host->expect("room_update"), both);
 
   // The host leaves: the guest is told it now holds the room.
   host->close();
-  EXPECT_EQ(guest->expect("room_update"), (Json{{"roomId", roomId},
-                                                {"hostId", "p1"},
-                                                {"players", {identity("p1", "1")}},
-                                                {"seats", {connected("p1")}},
-                                                {"settings", {{"turnDuration", 60}}}}));
+  EXPECT_EQ(guest->expect("room_update"),
+            (Json{{"roomId", roomId},
+                  {"hostId", "p1"},
+                  {"players", {identity("p1", "1")}},
+                  {"seats", {connected("p1")}},
+                  {"settings", {{"turnDuration", 60}, {"awayLimitSeconds", 120}}}}));
 }
 
 // A player who drops before the start keeps the seat a while, and nobody else can log in with

@@ -36,6 +36,7 @@ std::string recordDumped(const RoomRecord& record) {
   json["roomId"] = record.roomId;
   json["status"] = roomStatusName(record.status);
   json["turnDuration"] = record.turnSeconds;
+  json["awayLimitSeconds"] = record.awayLimitSeconds;
   json["turnMillisLeft"] = record.turnMillisLeft;
   json["seats"] = std::move(seats);
   json["state"] = record.state.toJson();

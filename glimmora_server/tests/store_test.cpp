@@ -18,9 +18,20 @@ namespace {
 const ServerLimits kLimits;
 
 TEST(RoomRecordTest, RoundTripsSeatsStatePilesAndTimeLeft) {
-  RoomRecord record = midGameRecord();
+  RoomRecord record = midGameRecord("ABCD2345", 4);
+  record.awayLimitSeconds = 300;
+  record.seats[1].standing = SeatStanding{SeatOut::resigned, 2, false};
+  record.seats[2].standing = SeatStanding{SeatOut::none, 0, true};
+  record.seats[3].standing = SeatStanding{SeatOut::away, 1, false};
+  record.state = record.state.copyWith({.status = GameStatus::finished});
+  record.status = RoomStatus::finished;
   RoomRecord back = decodeRoomRecord(encodeRoomRecord(record), kLimits);
   EXPECT_EQ(back, record);
+  // A record written before seats could go out, or the away limit was a setting.
+  const RoomRecord plain = midGameRecord();
+  Json old = Json::parse(encodeRoomRecord(plain));
+  old.erase("awayLimitSeconds");
+  EXPECT_EQ(decodeRoomRecord(old.dump(), kLimits), plain);
   // The top of each pile stays the top: the next draw after a restart is the one it would
   // have been.
   for (std::size_t tier = 0; tier < 3; ++tier) {
@@ -31,6 +42,17 @@ TEST(RoomRecordTest, RoundTripsSeatsStatePilesAndTimeLeft) {
 
 TEST(RoomRecordTest, RefusesRecordsThatAreNotWholeConsistentAndInRange) {
   const Json good = Json::parse(encodeRoomRecord(midGameRecord()));
+  // A game over, which a seat out of it leaves consistent.
+  auto finish = [](Json& r) {
+    r["status"] = "finished";
+    r["state"]["status"] = "finished";
+  };
+  {
+    Json over = good;
+    finish(over);
+    over["seats"][1]["standing"] = {{"out", "resigned"}, {"outOrder", 1}};
+    ASSERT_NO_THROW(decodeRoomRecord(over.dump(), kLimits));
+  }
   using Change = std::function<void(Json&)>;
   const std::pair<const char*, Change> changes[] = {
       {"turn as text", [](Json& r) { r["turnDuration"] = "60"; }},
@@ -70,6 +92,26 @@ TEST(RoomRecordTest, RefusesRecordsThatAreNotWholeConsistentAndInRange) {
       {"a card in a pile and on the board",
        [](Json& r) { r["piles"][0][0] = r["state"]["tier1Cards"][0]["id"]; }},
       {"state not an object", [](Json& r) { r["state"] = "playing"; }},
+      {"away limit under the least", [](Json& r) { r["awayLimitSeconds"] = 29; }},
+      {"away limit as text", [](Json& r) { r["awayLimitSeconds"] = "120"; }},
+      {"a seat out for no known reason",
+       [&](Json& r) {
+         finish(r);
+         r["seats"][1]["standing"] = {{"out", "bored"}, {"outOrder", 1}};
+       }},
+      {"a seat out in no order",
+       [&](Json& r) {
+         finish(r);
+         r["seats"][1]["standing"] = {{"out", "resigned"}, {"outOrder", 2}};
+       }},
+      {"skipped as text",
+       [](Json& r) {
+         r["seats"][1]["standing"] = {{"skipped", "yes"}};
+       }},
+      {"a game under way with one seat left in it",
+       [](Json& r) {
+         r["seats"][1]["standing"] = {{"out", "resigned"}, {"outOrder", 1}};
+       }},
   };
   ASSERT_NO_THROW(decodeRoomRecord(good.dump(), kLimits));
   for (const auto& [name, change] : changes) {
