@@ -8,16 +8,22 @@ namespace glimmora {
 
 namespace {
 
-// libpq's messages end with a newline and may run over several lines.
+// libpq's messages end with a newline and may run over several lines, the later ones indented.
 std::string oneLine(const char* message) {
-  std::string text = message != nullptr ? message : "";
-  for (char& c : text) {
-    if (c == '\n' || c == '\r' || c == '\t') {
-      c = ' ';
+  std::string text;
+  bool newLine = false;
+  for (const char* c = message != nullptr ? message : ""; *c != '\0'; ++c) {
+    if (*c == '\n' || *c == '\r') {
+      newLine = true;
+    } else if (newLine && (*c == ' ' || *c == '\t')) {
+      continue;
+    } else {
+      if (newLine && !text.empty()) {
+        text += "; ";
+      }
+      newLine = false;
+      text += *c == '\t' ? ' ' : *c;
     }
-  }
-  while (!text.empty() && text.back() == ' ') {
-    text.pop_back();
   }
   return text.empty() ? "no reason given" : text;
 }
