@@ -24,6 +24,10 @@ struct Engine {
   std::function<std::unique_ptr<StoreEngine>(const std::string& folder)> open;
 };
 
+void PrintTo(const Engine& engine, std::ostream* out) {
+  *out << engine.name;
+}
+
 const Engine kEngines[] = {
     {"sqlite",
      [](const std::string& folder) {
