@@ -61,12 +61,15 @@ void SaveQueue::run() {
       return;
     }
     std::deque<Job> jobs = std::exchange(queue_, {});
+    // A store being shut down writes what it was handed and nothing more: no clean-up, no
+    // reconnecting.
+    const bool stopping = stopping_;
     busy_ = true;
     lock.unlock();
     if (!jobs.empty()) {
       write(jobs);
     }
-    if (Clock::now() >= upkeepAt || !jobs.empty()) {
+    if (!stopping && (Clock::now() >= upkeepAt || !jobs.empty())) {
       upkeepAt = engine_.upkeep();
     }
     jobs.clear();
