@@ -12,6 +12,8 @@
 #include "glimmora_server/open_file_limit.h"
 #include "glimmora_server/resume_token.h"
 #include "glimmora_server/room.h"
+#include "glimmora_server/store/postgres_room_store.h"
+#include "glimmora_server/store/sqlite_room_store.h"
 
 namespace glimmora {
 
@@ -60,13 +62,25 @@ class ShutdownSaves {
   std::size_t unsaved_ = 0;
 };
 
-std::unique_ptr<SqliteRoomStore> openStore(const ServerOptions& options, ServerLog& log) {
+std::unique_ptr<GameStore> openStore(const ServerOptions& options, ServerLog& log) {
+  if (options.postgres) {
+    std::string address = options.postgres->text();
+    try {
+      auto store = std::make_unique<GameStore>(std::make_unique<PostgresRoomStore>(
+          *options.postgres, options.limits, [&log](const std::string& line) { log.write(line); }));
+      log.write("keeping games in PostgreSQL at " + address);
+      return store;
+    } catch (const std::exception& error) {
+      throw StoreError("cannot use the PostgreSQL database " + address + ": " + error.what());
+    }
+  }
   if (options.dataPath.empty()) {
     log.write("keeping no games (no data file)");
     return nullptr;
   }
   try {
-    auto store = std::make_unique<SqliteRoomStore>(options.dataPath, options.limits);
+    auto store = std::make_unique<GameStore>(
+        std::make_unique<SqliteRoomStore>(options.dataPath, options.limits));
     log.write("keeping games in " + options.dataPath);
     return store;
   } catch (const std::exception& error) {
@@ -164,7 +178,7 @@ void GameServer::stop() {
     if (unsaved > 0) {
       log_.write(std::to_string(unsaved) + " of " + std::to_string(roomCount) +
                  " games not saved at shutdown (a save failed, or was still waiting when the "
-                 "data file closed); the data file holds each as of its last move written");
+                 "store closed); the store holds each as of its last move written");
     } else if (roomCount > 0) {
       log_.write(std::to_string(roomCount) + " games saved at shutdown");
     }
@@ -198,9 +212,9 @@ void GameServer::restoreGames() {
   if (!store_) {
     return;
   }
-  SqliteRoomStore::Playing playing = store_->takePlaying();
+  GameStore::Playing playing = store_->takePlaying();
   for (const std::string& skipped : playing.skipped) {
-    log_.write("skipped a kept game that does not read back (left in the data file): " + skipped);
+    log_.write("skipped a kept game that does not read back (left in the store): " + skipped);
   }
   std::size_t restored = 0;
   for (const RoomRecord& record : playing.rooms) {

@@ -17,7 +17,7 @@
 #include "glimmora_server/server_context.h"
 #include "glimmora_server/server_log.h"
 #include "glimmora_server/server_options.h"
-#include "glimmora_server/store/sqlite_room_store.h"
+#include "glimmora_server/store/game_store.h"
 
 namespace glimmora {
 
@@ -26,7 +26,8 @@ class Listener;
 class GameServer {
  public:
   // Raises the process's open-file limit and keeps the connection limit within it (both
-  // logged), and opens the data file; throws StoreError when it cannot be used.
+  // logged), and opens the store (the data file or the PostgreSQL database); throws StoreError
+  // when it cannot be reached or used.
   explicit GameServer(ServerOptions options, ServerLog::Sink logSink = {});
   ~GameServer();
   GameServer(const GameServer&) = delete;
@@ -62,7 +63,7 @@ class GameServer {
   boost::asio::io_context io_;
   // After the io_context, which its answers are posted to: stop() closes it, and should that not
   // have run, it is destroyed first.
-  std::unique_ptr<SqliteRoomStore> store_;
+  std::unique_ptr<GameStore> store_;
   ServerContext context_;
   std::shared_ptr<Listener> listener_;
   std::vector<std::thread> threads_;

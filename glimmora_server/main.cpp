@@ -7,6 +7,7 @@
 
 #include "glimmora_server/game_server.h"
 #include "glimmora_server/server_options.h"
+#include "glimmora_server/store/store_error.h"
 
 int main(int argc, char** argv) {
   using namespace glimmora;
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&stopSignals, &received);
     server.stop();
+  } catch (const StoreError& error) {
+    // The store cannot be reached or used: a problem of the setup, as a wrong option is.
+    std::fprintf(stderr, "glimmora-server: %s\n", error.what());
+    return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "glimmora-server: %s\n", error.what());
     return 1;

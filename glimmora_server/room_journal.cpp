@@ -39,8 +39,11 @@ class StoreOutcome {
 
 }  // namespace
 
-RoomJournal::RoomJournal(Strand strand, RoomStore* store, Log log)
-    : strand_(std::move(strand)), store_(store), log_(std::move(log)) {}
+RoomJournal::RoomJournal(Strand strand, RoomStore* store, Log log, std::int64_t ownerRevision)
+    : strand_(std::move(strand)),
+      store_(store),
+      log_(std::move(log)),
+      ownerRevision_(ownerRevision) {}
 
 void RoomJournal::commit(std::shared_ptr<void> owner, Change change) {
   if (store_ == nullptr) {
@@ -49,13 +52,14 @@ void RoomJournal::commit(std::shared_ptr<void> owner, Change change) {
   }
   RoomRecord record = std::move(change.record);
   auto outcome = std::make_shared<StoreOutcome>(std::move(change.stored));
-  store_->save(std::move(record), [this, owner = std::move(owner), change = std::move(change),
-                                   outcome = std::move(outcome)](
-                                      std::optional<std::string> failure) mutable {
-    outcome->tell(!failure);
-    boost::asio::post(strand_, [this, owner = std::move(owner), change = std::move(change),
-                                failure = std::move(failure)] { onWritten(change, failure); });
-  });
+  store_->save(std::move(record), ownerRevision_,
+               [this, owner = std::move(owner), change = std::move(change),
+                outcome = std::move(outcome)](std::optional<std::string> failure) mutable {
+                 outcome->tell(!failure);
+                 boost::asio::post(strand_,
+                                   [this, owner = std::move(owner), change = std::move(change),
+                                    failure = std::move(failure)] { onWritten(change, failure); });
+               });
   // Set once the store has the record: its answer runs on this strand, so not before this.
   saving_ = true;
 }

@@ -7,6 +7,7 @@
 // counts as written at once.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -51,7 +52,9 @@ class RoomJournal {
     Stored stored = nullptr;
   };
 
-  RoomJournal(Strand strand, RoomStore* store, Log log);
+  // Every save carries `ownerRevision`, the fencing number under which this server owns the
+  // room (see RoomStore::save); 0 where nothing else can own it.
+  RoomJournal(Strand strand, RoomStore* store, Log log, std::int64_t ownerRevision = 0);
 
   // Runs `step`; should it throw, logs the error, runs `undo` and closes `asking` (when a
   // connection asked), whose request is then undone as a whole.
@@ -97,6 +100,7 @@ class RoomJournal {
   Strand strand_;
   RoomStore* store_;
   Log log_;
+  std::int64_t ownerRevision_;
   bool saving_ = false;
   // Work that arrived while a save was in flight, in arrival order.
   std::deque<Step> waiting_;

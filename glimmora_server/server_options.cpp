@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "glimmora_shared/util/whole_number.h"
 
@@ -14,15 +15,21 @@ namespace glimmora {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--data PATH] [OPTION N]...\n"
+    "Usage: glimmora-server [--host ADDRESS] [--port PORT] [--store STORE] [OPTION N]...\n"
     "\n"
     "Runs the Glimmora game server: WebSocket game rooms on any path and GET /health,\n"
-    "on one port. Started games are kept in a data file and resumed after a restart.\n"
+    "on one port. Started games are kept in a data file or a PostgreSQL database and\n"
+    "resumed after a restart.\n"
     "\n"
     "  --host ADDRESS     address to listen on (default 127.0.0.1; 0.0.0.0 for all interfaces)\n"
-    "  --data PATH        the SQLite file where games are kept, created with its folder\n"
+    "  --store sqlite:PATH  the SQLite file where games are kept, created with its folder\n"
     "                     (default $XDG_DATA_HOME/glimmora/server.db, or\n"
-    "                     ~/.local/share/glimmora/server.db); :memory: keeps nothing\n"
+    "                     ~/.local/share/glimmora/server.db); sqlite::memory: keeps nothing\n"
+    "  --store postgresql://USER@HOST:PORT/DATABASE\n"
+    "                     a PostgreSQL database where games are kept, which several servers\n"
+    "                     can share; a password comes from PGPASSWORD or a password file\n"
+    "                     (PGPASSFILE), never from the command line\n"
+    "  --data PATH        the same as --store sqlite:PATH\n"
     "  --port PORT        TCP port, 0 for any free one (default 8080)\n"
     "  --threads N        worker threads, 1 to 64 (default 2)\n"
     "  --message-rate N   messages per second one connection may send, after a burst of twice\n"
@@ -140,7 +147,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         number = &option;
       }
     }
-    bool text = name == "--host" || name == "--data" || name == "--allow-origin";
+    bool text =
+        name == "--host" || name == "--data" || name == "--store" || name == "--allow-origin";
     if (!text && number == nullptr) {
       return usageError("unknown argument '" + arg + "'");
     }
@@ -152,14 +160,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (number == nullptr) {
       if (value->empty()) {
-        return usageError(name == "--host"   ? "--host needs an address"
-                          : name == "--data" ? "--data needs a path"
-                                             : "--allow-origin needs an origin");
+        return usageError(name == "--host"    ? "--host needs an address"
+                          : name == "--data"  ? "--data needs a path"
+                          : name == "--store" ? "--store needs sqlite:PATH or postgresql://..."
+                                              : "--allow-origin needs an origin");
       }
       if (name == "--host") {
         options.host = *value;
-      } else if (name == "--data") {
-        data = *value;
+      } else if (name == "--data" || name == "--store") {
+        if (data || options.postgres) {
+          return usageError("give one --store (or --data), not two");
+        }
+        if (name == "--data" || value->rfind("sqlite:", 0) == 0) {
+          data = name == "--data" ? *value : value->substr(7);
+          if (data->empty()) {
+            return usageError("--store sqlite: needs a path");
+          }
+          continue;
+        }
+        auto address = parsePostgresAddress(*value);
+        if (auto* problem = std::get_if<std::string>(&address)) {
+          // The text is not echoed: it may hold a password.
+          return usageError("--store: " + *problem);
+        }
+        options.postgres = std::get<PostgresAddress>(address);
       } else {
         options.limits.allowedOrigins.push_back(*value);
       }
@@ -172,13 +196,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     number->apply(options, *parsed);
   }
-  if (!data) {
+  if (!data && !options.postgres) {
     data = defaultDataPath();
     if (data->empty()) {
       return usageError("no data folder: HOME and XDG_DATA_HOME are unset; give --data PATH");
     }
   }
-  options.dataPath = *data == ":memory:" ? "" : *data;
+  options.dataPath = !data || *data == ":memory:" ? "" : *data;
   return CommandLine{options, "", 0};
 }
 

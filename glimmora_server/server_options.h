@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "glimmora_server/store/postgres_address.h"
+
 namespace glimmora {
 
 // Every bound the server puts on what a client can make it do. The defaults suit a public host;
@@ -85,6 +87,8 @@ struct ServerOptions {
   // The data file where started games are kept; empty keeps nothing. The command line's
   // default is defaultDataPath().
   std::string dataPath;
+  // When set, games are kept in this PostgreSQL database instead of a data file.
+  std::optional<PostgresAddress> postgres;
 };
 
 // $XDG_DATA_HOME/glimmora/server.db, or ~/.local/share/glimmora/server.db; empty when neither

@@ -2,12 +2,16 @@
 # Installs what is missing, builds everything and runs the whole test suite: the Release build
 # (client, server, tools, and qmllint over the client's QML), the sanitizer build of the core
 # library, and the core library, engine tool and arena cross-built for Windows with their tests
-# run under Wine. Exits non-zero on any failure.
+# run under Wine. The server's store tests run against a PostgreSQL of their own, started here
+# and removed at the end. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/deps.sh
 source scripts/lib/wine.sh
+source scripts/lib/postgres.sh
 glimmora_install_deps
+trap 'glimmora_stop_postgres; glimmora_stop_wine' EXIT
+glimmora_start_postgres
 
 export QT_QPA_PLATFORM=offscreen
 # Sources compiled before, in this clone or another, come from the compiler cache: paths are
@@ -30,7 +34,6 @@ for preset in release asan; do
 done
 
 echo "== windows-core: configure"
-trap glimmora_stop_wine EXIT
 # Test discovery runs the test programs at build time: Wine is needed from the build on.
 glimmora_start_wine
 cmake --preset windows-core >/dev/null

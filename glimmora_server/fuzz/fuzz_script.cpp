@@ -76,7 +76,7 @@ class CheckingStore final : public RoomStore {
     }
   }
 
-  void save(RoomRecord record, Done done) override {
+  void save(RoomRecord record, std::int64_t, Done done) override {
     std::string text = encodeRoomRecord(record);
     auto [latest, first] = latest_.try_emplace(record.roomId);
     if (first || record.status != RoomStatus::playing) {

@@ -30,7 +30,7 @@ std::string frame(const std::string& type, Json payload) {
 // Keeps the records the rooms save, as text.
 class KeptRecords final : public RoomStore {
  public:
-  void save(RoomRecord record, Done done) override {
+  void save(RoomRecord record, std::int64_t, Done done) override {
     records.push_back(encodeRoomRecord(record));
     done(std::nullopt);
   }

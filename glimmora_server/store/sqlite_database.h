@@ -6,17 +6,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace glimmora {
+#include "glimmora_server/store/store_error.h"
 
-// Any failure of the database; what() says what was being done and SQLite's own reason.
-class StoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace glimmora {
 
 class SqliteStatement {
  public:

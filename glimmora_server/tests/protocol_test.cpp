@@ -295,6 +295,55 @@ TEST(CommandLine, ReadsItsOptionsAndExplainsMistakes) {
   EXPECT_EQ(parseCommandLine({"--data=games.db"}).options->dataPath, "games.db");
   EXPECT_EQ(parseCommandLine({"--data", ""}).exitCode, 2);
 
+  // --store: sqlite:PATH is --data's long form, postgresql:// a database read part by part.
+  struct GoodStore {
+    const char* value;
+    std::string dataPath;
+    std::optional<PostgresAddress> postgres;
+  };
+  const GoodStore goodStores[] = {
+      {"sqlite:/srv/games.db", "/srv/games.db", std::nullopt},
+      {"sqlite::memory:", "", std::nullopt},
+      {"postgresql://glimmora@db.example:6543/games", "",
+       PostgresAddress{"glimmora", "db.example", 6543, "games"}},
+      {"postgres://10.0.0.7/games", "", PostgresAddress{"", "10.0.0.7", 5432, "games"}},
+      {"postgresql://u_1@[::1]:5433/g-1.x", "", PostgresAddress{"u_1", "::1", 5433, "g-1.x"}},
+  };
+  for (const GoodStore& good : goodStores) {
+    CommandLine result = parseCommandLine({"--store", good.value});
+    ASSERT_TRUE(result.options) << good.value << ": " << result.message;
+    EXPECT_EQ(result.options->dataPath, good.dataPath) << good.value;
+    EXPECT_EQ(result.options->postgres, good.postgres) << good.value;
+  }
+  EXPECT_EQ(PostgresAddress({"u", "::1", 5433, "g"}).text(), "postgresql://u@[::1]:5433/g");
+  const std::pair<std::vector<std::string>, const char*> badStores[] = {
+      {{"--store", "mysql://u@h/db"}, "must start with sqlite: or postgresql://"},
+      {{"--store", "sqlite:"}, "needs a path"},
+      {{"--store", "sqlite:a.db", "--data", "b.db"}, "not two"},
+      {{"--store", "postgresql://u:hunter2@h/db"}, "PGPASSWORD"},
+      {{"--store", "postgresql://u@h:5432"}, "no database"},
+      {{"--store", "postgresql://u@h:0/db"}, "port"},
+      {{"--store", "postgresql://u@h:65536/db"}, "port"},
+      {{"--store", "postgresql://u@h:/db"}, "without a port"},
+      {{"--store", "postgresql://u@/db"}, "host"},
+      {{"--store", "postgresql://u@h/db?sslmode=disable"}, "environment"},
+      {{"--store", "postgresql://u@h/db;DROP"}, "database must be"},
+      {{"--store", "postgresql://u@h/" + std::string(64, 'd')}, "database must be"},
+      {{"--store", "postgresql://usÃ©r@h/db"}, "user must be"},
+      {{"--store", "postgresql://u@hÿ/db"}, "host"},
+      {{"--store", "postgresql://u@[::1/db"}, "closing"},
+      {{"--store", "postgresql://u@[h]/db"}, "IPv6"},
+      {{"--store", "postgresql://u@/tmp/sock/db"}, "host"},
+  };
+  for (const auto& [args, message] : badStores) {
+    CommandLine result = parseCommandLine(args);
+    EXPECT_FALSE(result.options) << args[1];
+    EXPECT_EQ(result.exitCode, 2) << args[1];
+    EXPECT_NE(result.message.find(message), std::string::npos) << args[1] << ": " << result.message;
+    // Whatever was given is not echoed: it may hold a password.
+    EXPECT_EQ(result.message.find("hunter2"), std::string::npos);
+  }
+
   CommandLine fast = parseCommandLine({"--message-rate", "500"});
   ASSERT_TRUE(fast.options);
   EXPECT_EQ(fast.options->limits.messagesPerSecond, 500);

@@ -15,7 +15,7 @@ constexpr const char* kNotSaved = "not saved; try again";
 // Answers each save when the test says so, in order.
 class AnsweringStore final : public RoomStore {
  public:
-  void save(RoomRecord, Done done) override { waiting.push_back(std::move(done)); }
+  void save(RoomRecord, std::int64_t, Done done) override { waiting.push_back(std::move(done)); }
   void answerNext(std::optional<std::string> failure) {
     Done done = std::move(waiting.front());
     waiting.erase(waiting.begin());

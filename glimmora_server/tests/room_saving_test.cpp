@@ -15,7 +15,7 @@ namespace {
 // Keeps each save waiting until the test answers it.
 class HeldStore final : public RoomStore {
  public:
-  void save(RoomRecord record, Done done) override {
+  void save(RoomRecord record, std::int64_t, Done done) override {
     saved.push_back(std::move(record));
     if (answerAtOnce) {
       return done(std::nullopt);

@@ -1,6 +1,10 @@
 // The real server process and its data file: a game survives the process being killed between
 // two moves, and a SIGTERM drains the server within 5 s, after which the game goes on.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
 
 #include <chrono>
 #include <fstream>
@@ -132,6 +136,39 @@ TEST_F(ServerProcessTest, SigtermSavesTheTurnsTimeClosesWith1012AndExitsWithinFi
     EXPECT_EQ(state, last);
   }
   EXPECT_EQ(act(0, {{"type", "pass"}})["turnIndex"], 1);
+}
+
+// A store it cannot reach stops the start at once: exit status 2, and a line that says which
+// store and why, with no password in it.
+TEST(ServerStartTest, AStoreThatCannotBeReachedExitsWithStatus2AndSaysWhich) {
+  TempFolder folder;
+  std::string errors = folder.file("errors.txt");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // Port 1 of the loopback interface: nobody listens there.
+  const char* url = "postgresql://glimmora@127.0.0.1:1/games";
+  std::vector<std::string> args = {GLIMMORA_SERVER_PROGRAM, "--port", "0", "--store", url};
+  std::vector<char*> argv;
+  for (std::string& arg : args) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  std::string secret = "PGPASSWORD=hunter2";
+  char* environment[] = {secret.data(), nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environment), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  std::string said = fileBytes(errors);
+  EXPECT_NE(said.find(std::string("cannot use the PostgreSQL database ") + url + ": "),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("127.0.0.1"), std::string::npos) << said;
+  EXPECT_EQ(said.find("hunter2"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "glimmora_server/game_server.h"
 #include "glimmora_server/room_id.h"
+#include "glimmora_server/store/game_store.h"
 #include "glimmora_server/store/sqlite_room_store.h"
 #include "glimmora_server/store/store_schema.h"
 #include "room_record_fixture.h"
@@ -137,10 +138,14 @@ TEST(RoomRecordTest, RefusesRecordsThatAreNotWholeConsistentAndInRange) {
   }
 }
 
+std::unique_ptr<StoreEngine> sqliteEngine(const std::string& path) {
+  return std::make_unique<SqliteRoomStore>(path, kLimits);
+}
+
 // Saves and waits for the answer.
-void saveNow(SqliteRoomStore& store, RoomRecord record) {
+void saveNow(GameStore& store, RoomRecord record) {
   std::optional<std::string> failure = "not answered";
-  store.save(std::move(record), [&](std::optional<std::string> answer) { failure = answer; });
+  store.save(std::move(record), 0, [&](std::optional<std::string> answer) { failure = answer; });
   ASSERT_TRUE(store.flush(std::chrono::seconds(10)));
   ASSERT_EQ(failure, std::nullopt);
 }
@@ -150,7 +155,7 @@ TEST(StoreFileTest, KeepsOnlyGamesInPlayForTheNextStart) {
   std::string path = folder.file("nested/folder/server.db");
   RoomRecord playing = midGameRecord("ABCD2345");
   {
-    SqliteRoomStore store(path, kLimits);
+    GameStore store(sqliteEngine(path));
     EXPECT_TRUE(store.takePlaying().rooms.empty());
     saveNow(store, midGameRecord("ABCD2345"));
     saveNow(store, playing);
@@ -158,8 +163,8 @@ TEST(StoreFileTest, KeepsOnlyGamesInPlayForTheNextStart) {
     abandoned.status = RoomStatus::abandoned;
     saveNow(store, abandoned);
   }
-  SqliteRoomStore reopened(path, kLimits);
-  SqliteRoomStore::Playing read = reopened.takePlaying();
+  GameStore reopened(sqliteEngine(path));
+  GameStore::Playing read = reopened.takePlaying();
   ASSERT_EQ(read.rooms.size(), 1u);
   EXPECT_EQ(read.rooms[0], playing);
   EXPECT_TRUE(read.skipped.empty());
@@ -171,7 +176,7 @@ TEST(StoreFileTest, ANewFileIsPrivateAndItsSchemaIsNotTrusted) {
   TempFolder folder;
   std::string path = folder.file("new/data/server.db");
   {
-    SqliteRoomStore store(path, kLimits);
+    GameStore store(sqliteEngine(path));
     saveNow(store, midGameRecord("ABCD2345"));
     namespace fs = std::filesystem;
     auto mode = [](const std::string& name) {
@@ -208,7 +213,7 @@ TEST(StoreFileTest, DeletesFinishedGamesPastTheirTimeAndShrinks) {
   std::string path = folder.file("server.db");
   constexpr int kOld = 300;
   {
-    SqliteRoomStore store(path, kLimits);
+    GameStore store(sqliteEngine(path));
     for (int i = 0; i < kOld + 3; ++i) {
       RoomRecord record = midGameRecord(manyRoomId(i));
       record.status = i % 2 == 0 ? RoomStatus::finished : RoomStatus::abandoned;
@@ -234,7 +239,7 @@ TEST(StoreFileTest, DeletesFinishedGamesPastTheirTimeAndShrinks) {
   auto size = [&] { return std::filesystem::file_size(path); };
   std::uintmax_t before = size();
   {
-    SqliteRoomStore reopened(path, kLimits);
+    GameStore reopened(sqliteEngine(path));
     EXPECT_EQ(reopened.takePlaying().rooms.size(), 1u);
   }
   SqliteDatabase db(path, false);
@@ -249,7 +254,7 @@ TEST(StoreFileTest, RefusesAFileItCannotTrustAndLeavesItByteForByte) {
   auto writeText = [](const std::string& path) { std::ofstream(path) << std::string(8192, 'x'); };
   auto damaged = [](const std::string& path) {
     {
-      SqliteRoomStore store(path, kLimits);
+      GameStore store(sqliteEngine(path));
       for (const char* id : {"ABCD2345", "ABCD2346", "ABCD2347"}) {
         saveNow(store, midGameRecord(id));
       }
@@ -274,7 +279,7 @@ TEST(StoreFileTest, RefusesAFileItCannotTrustAndLeavesItByteForByte) {
     make(path);
     std::string before = fileBytes(path);
     try {
-      SqliteRoomStore store(path, kLimits);
+      GameStore store(sqliteEngine(path));
       ADD_FAILURE() << name << " was accepted";
     } catch (const StoreError& error) {
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos)
@@ -310,7 +315,7 @@ TEST(StoreFileTest, SkipsRowsThatDoNotReadBackAndTheServerStillStarts) {
     record["roomId"] = "ABCD2348";
     shortPile = record.dump();
   }
-  { SqliteRoomStore store(path, kLimits); }
+  { GameStore store(sqliteEngine(path)); }
   {
     SqliteDatabase db(path, false);
     SqliteStatement insert = db.prepare(

@@ -24,9 +24,14 @@ std::unique_ptr<testing::ChildServer> startLoadServer(const RunOptions& options,
                                    "--rooms-per-ip-per-minute",
                                    "1000000",
                                    "--open-rooms-per-ip",
-                                   "1000000",
-                                   "--data",
-                                   options.text("data", ":memory:")};
+                                   "1000000"};
+  // A database a run's server keeps its games in, or else the data file.
+  std::string store = options.text("store", "");
+  if (store.empty()) {
+    args.insert(args.end(), {"--data", options.text("data", ":memory:")});
+  } else {
+    args.insert(args.end(), {"--store", store});
+  }
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   std::unique_ptr<testing::ChildServer> child;
   cores.startServer([&] {

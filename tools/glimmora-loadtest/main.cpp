@@ -20,9 +20,10 @@ constexpr const char* kUsage = R"(Usage:
   glimmora-loadtest load --server PATH [--connections 10,100,1000] [--games N]
                          [--play quick|easy|standard|hard] [--split-cores yes|no]
                          [--threads N] [--server-log FILE] [--time-limit SECONDS] [--data PATH]
-                         [--rounds N]
+                         [--store postgresql://USER@HOST:PORT/DB] [--rounds N]
       For each connection count: starts the server (keeping its games in the data file PATH,
-      default :memory:, which keeps nothing; with the per-connection message rate raised),
+      default :memory:, which keeps nothing, or in the PostgreSQL database --store names; with
+      the per-connection message rate raised),
       lets rooms of two clients play whole games (each room plays N games in turn, default 2,
       with fresh connections each), then sends the same number of round trips of the same size
       through a bare echo server. The clients read only what they need of each state and play
@@ -40,7 +41,7 @@ constexpr const char* kUsage = R"(Usage:
       the round keeps the figures measured together.
   glimmora-loadtest hold --server PATH [--connections 10000] [--rooms 50] [--games N]
                          [--split-cores yes|no] [--threads N] [--server-log FILE]
-                         [--time-limit SECONDS] [--data PATH]
+                         [--time-limit SECONDS] [--data PATH] [--store postgresql://...]
       Starts the server, opens and logs in the connections beyond the rooms' two each, which
       then stay idle, and once they are all in lets the rooms play N games each (default 2)
       beside them. Prints the server's resident memory at start, with the idle connections,
