@@ -10,6 +10,7 @@ Item {
     // Rows of nobleId, points, requirements and picture.
     property var nobles: null
     property MoveLog log
+    property GameFocus keyFocus
 
     Text {
         id: heading
@@ -39,11 +40,19 @@ Item {
             Repeater {
                 model: column.nobles
                 delegate: NobleHoverWidget {
+                    id: tile
                     required property string nobleId
                     required points
                     required requirements
                     required picture
                     objectName: "nobleTile"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("贵族：%1 分").arg(points)
+
+                    FocusMark {
+                        objectName: "nobleFocus"
+                        shown: column.keyFocus !== null && column.keyFocus.current === "noble:" + tile.nobleId
+                    }
                 }
             }
         }
