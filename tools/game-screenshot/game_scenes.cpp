@@ -106,7 +106,9 @@ const QStringList& gameScenes() {
                                      "leave",
                                      "leave-online",
                                      "hint",
-                                     "take-back"};
+                                     "take-back",
+                                     "taken-back",
+                                     "keyboard-focus"};
   return scenes;
 }
 
@@ -139,7 +141,8 @@ QImage captureScene(const SceneRequest& request) {
   }
   // A local game of the person against the bots, whose helps (pause, take-back, hint) only a game
   // run here offers; the bots wait long enough for the picture.
-  if (scene == "pause" || scene == "leave" || scene == "hint" || scene == "take-back") {
+  if (scene == "pause" || scene == "leave" || scene == "hint" || scene == "take-back" ||
+      scene == "taken-back") {
     openGame(window, seats, nullptr, 60000);
     window.find("boardCard");
     window.settle(600);
@@ -168,7 +171,11 @@ QImage captureScene(const SceneRequest& request) {
       if (!QTest::qWaitFor([&] { return gamePageState(window).takeBack().enabled(); }, 20000)) {
         throw std::runtime_error("nothing to take back");
       }
-      window.hover(window.find("takeBackButton"));
+      if (scene == "taken-back") {
+        window.pressKey(Qt::Key_Z, Qt::ControlModifier);
+      } else {
+        window.hover(window.find("takeBackButton"));
+      }
     }
     window.settle(900);
     return window.grab();
@@ -238,6 +245,11 @@ QImage captureScene(const SceneRequest& request) {
   } else if (scene == "pile-dialog") {
     window.click(window.find("pile3"));
     window.find("dialogCard");
+  } else if (scene == "keyboard-focus") {
+    // On tier 3's first card, past the bank and the pile.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right}) {
+      window.pressKey(key);
+    }
   } else if (scene == "leave-online") {
     window.pressKey(Qt::Key_Escape);
     window.waitForDialog("leaveDialog");

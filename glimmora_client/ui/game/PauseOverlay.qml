@@ -47,15 +47,35 @@ Rectangle {
             font.pixelSize: Sizes.font(15)
         }
         Button {
+            id: resume
             objectName: "resumeButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("继续")
-            highlighted: true
-            // The page keeps the keyboard: P and Escape still resume.
-            focusPolicy: Qt.NoFocus
-            font.pixelSize: Sizes.font(16)
+            implicitHeight: Sizes.px(48)
             leftPadding: Sizes.px(32)
             rightPadding: Sizes.px(32)
+            // The page keeps the keyboard: P and Escape still resume.
+            focusPolicy: Qt.NoFocus
+            contentItem: Row {
+                spacing: Sizes.px(8)
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Glyphs.playArrow
+                    size: Sizes.px(22)
+                    color: "black"
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: resume.text
+                    color: "black"
+                    font.pixelSize: Sizes.font(16)
+                    font.bold: true
+                }
+            }
+            background: Rectangle {
+                radius: Sizes.px(4)
+                color: resume.hovered ? Qt.lighter(GlimmoraColors.amber, 1.15) : GlimmoraColors.amber
+            }
             onClicked: overlay.pause.overlayOpen = false
         }
     }

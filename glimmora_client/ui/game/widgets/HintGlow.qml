@@ -15,7 +15,7 @@ Rectangle {
     radius: cornerRadius + Sizes.px(6)
     color: Qt.rgba(0.3, 0.82, 0.88, 0.16)
     border.color: "#4DD0E1"
-    border.width: 3
+    border.width: Math.max(3, Sizes.px(4))
     visible: lit
     // The pointer goes to what is lit, not to its ring.
     enabled: false
