@@ -1,6 +1,8 @@
 // The nobles on the board, top to bottom under "NOBLES", shrunk together when they do not fit.
 // A noble that has just left the board for a player is shown a moment longer at the foot of the
 // column, lit, with the name of the player it went to.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 
@@ -47,7 +49,7 @@ Item {
                     required picture
                     objectName: "nobleTile"
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: qsTr("贵族：%1 分").arg(points)
+                    Accessible.name: qsTr("贵族：%1 分").arg(tile.points)
 
                     FocusMark {
                         objectName: "nobleFocus"

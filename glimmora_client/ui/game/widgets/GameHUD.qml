@@ -2,7 +2,6 @@
 // buttons (those offered) and settings on the right, on a bar that fades out downwards. The
 // countdown stands still while the game is paused, and a game without a time limit shows none.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Glimmora
 
