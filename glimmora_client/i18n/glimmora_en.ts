@@ -299,6 +299,105 @@
         <source>I</source>
         <translation>I</translation>
     </message>
+    <message>
+        <source>Tab  Shift+Tab</source>
+        <translation>Tab  Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>KeysSection</name>
+    <message>
+        <source>在银行、各级卡牌、贵族和你的预留卡之间移动</source>
+        <translation>Move between the bank, the tiers of cards, the nobles and your reserved cards</translation>
+    </message>
+    <message>
+        <source>在其中移动</source>
+        <translation>Move within them</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>确认行动</source>
+        <translation>Confirm the move</translation>
+    </message>
+    <message>
+        <source>撤销选择</source>
+        <translation>Undo the choice</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>悔棋</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>收起日志</source>
+        <translation>Fold the log</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>关闭打开的内容，或离开对局</source>
+        <translation>Close what is open, or leave the game</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>
@@ -317,7 +416,7 @@
 <context>
     <name>LeaveDialog</name>
     <message>
-        <source>退出 Glimmora？</source>
+        <source>退出游戏？</source>
         <translation>Quit Glimmora?</translation>
     </message>
     <message>
@@ -626,14 +725,6 @@
     <message>
         <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</source>
         <translation>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</translation>
-    </message>
-    <message>
-        <source>键盘</source>
-        <translation>Keyboard</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; / &lt;b&gt;Shift+Tab&lt;/b&gt;：在银行、各级卡牌、贵族和你的预留卡之间移动；&lt;b&gt;方向键&lt;/b&gt;：在其中移动。&lt;br&gt;&lt;b&gt;空格&lt;/b&gt;：选择；&lt;b&gt;Enter&lt;/b&gt;：确认行动；&lt;b&gt;Backspace&lt;/b&gt;：撤销选择。&lt;br&gt;&lt;b&gt;H&lt;/b&gt;：提示；&lt;b&gt;Ctrl+Z&lt;/b&gt;：悔棋；&lt;b&gt;P&lt;/b&gt;：暂停；&lt;b&gt;M&lt;/b&gt;：静音；&lt;b&gt;L&lt;/b&gt;：收起日志；&lt;b&gt;F1&lt;/b&gt;：规则；&lt;b&gt;Esc&lt;/b&gt;：关闭或离开对局。</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; / &lt;b&gt;Shift+Tab&lt;/b&gt;: move between the bank, the tiers of cards, the nobles and your reserved cards; &lt;b&gt;arrow keys&lt;/b&gt;: move within them.&lt;br&gt;&lt;b&gt;Space&lt;/b&gt;: choose; &lt;b&gt;Enter&lt;/b&gt;: confirm the move; &lt;b&gt;Backspace&lt;/b&gt;: undo the choice.&lt;br&gt;&lt;b&gt;H&lt;/b&gt;: hint; &lt;b&gt;Ctrl+Z&lt;/b&gt;: take back; &lt;b&gt;P&lt;/b&gt;: pause; &lt;b&gt;M&lt;/b&gt;: mute; &lt;b&gt;L&lt;/b&gt;: fold the log; &lt;b&gt;F1&lt;/b&gt;: rules; &lt;b&gt;Esc&lt;/b&gt;: close, or leave the game.</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,105 @@
         <source>I</source>
         <translation>I</translation>
     </message>
+    <message>
+        <source>Tab  Shift+Tab</source>
+        <translation>Tab  Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>KeysSection</name>
+    <message>
+        <source>在银行、各级卡牌、贵族和你的预留卡之间移动</source>
+        <translation>在银行、各级卡牌、贵族和你的预留卡之间移动</translation>
+    </message>
+    <message>
+        <source>在其中移动</source>
+        <translation>在其中移动</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>确认行动</source>
+        <translation>确认行动</translation>
+    </message>
+    <message>
+        <source>撤销选择</source>
+        <translation>撤销选择</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>悔棋</source>
+        <translation>悔棋</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>收起日志</source>
+        <translation>收起日志</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>关闭打开的内容，或离开对局</source>
+        <translation>关闭打开的内容，或离开对局</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>键盘</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>
@@ -317,8 +416,8 @@
 <context>
     <name>LeaveDialog</name>
     <message>
-        <source>退出 Glimmora？</source>
-        <translation>退出 Glimmora？</translation>
+        <source>退出游戏？</source>
+        <translation>退出游戏？</translation>
     </message>
     <message>
         <source>离开对局？</source>
@@ -626,14 +725,6 @@
     <message>
         <source>A pair of one colour can only be taken from a pile of four or more tokens, and never gold. A take may not leave you with more than &lt;b&gt;ten tokens&lt;/b&gt;. The gold that comes with a reserved card is given even past ten; with more than ten you can take no tokens until you spend some on a card.</source>
         <translation>两枚同色筹码只能从四枚或更多的一堆中拿，黄金永远不能直接拿。拿取后手中的筹码不能超过&lt;b&gt;十枚&lt;/b&gt;。预留卡牌附带的黄金即使超过十枚也照样给你；持有超过十枚时，你不能再拿筹码，直到购买卡牌花掉一些为止。</translation>
-    </message>
-    <message>
-        <source>键盘</source>
-        <translation>键盘</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; / &lt;b&gt;Shift+Tab&lt;/b&gt;：在银行、各级卡牌、贵族和你的预留卡之间移动；&lt;b&gt;方向键&lt;/b&gt;：在其中移动。&lt;br&gt;&lt;b&gt;空格&lt;/b&gt;：选择；&lt;b&gt;Enter&lt;/b&gt;：确认行动；&lt;b&gt;Backspace&lt;/b&gt;：撤销选择。&lt;br&gt;&lt;b&gt;H&lt;/b&gt;：提示；&lt;b&gt;Ctrl+Z&lt;/b&gt;：悔棋；&lt;b&gt;P&lt;/b&gt;：暂停；&lt;b&gt;M&lt;/b&gt;：静音；&lt;b&gt;L&lt;/b&gt;：收起日志；&lt;b&gt;F1&lt;/b&gt;：规则；&lt;b&gt;Esc&lt;/b&gt;：关闭或离开对局。</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; / &lt;b&gt;Shift+Tab&lt;/b&gt;：在银行、各级卡牌、贵族和你的预留卡之间移动；&lt;b&gt;方向键&lt;/b&gt;：在其中移动。&lt;br&gt;&lt;b&gt;空格&lt;/b&gt;：选择；&lt;b&gt;Enter&lt;/b&gt;：确认行动；&lt;b&gt;Backspace&lt;/b&gt;：撤销选择。&lt;br&gt;&lt;b&gt;H&lt;/b&gt;：提示；&lt;b&gt;Ctrl+Z&lt;/b&gt;：悔棋；&lt;b&gt;P&lt;/b&gt;：暂停；&lt;b&gt;M&lt;/b&gt;：静音；&lt;b&gt;L&lt;/b&gt;：收起日志；&lt;b&gt;F1&lt;/b&gt;：规则；&lt;b&gt;Esc&lt;/b&gt;：关闭或离开对局。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // plays it.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 #include <algorithm>
@@ -91,8 +92,11 @@ TEST(GamePageAssists, ATakeBackBringsBackTheTableOfThePersonsLastTurnAndTheLogSa
   EXPECT_EQ(local.page.log().round(), 2);
 
   local.page.selection().takeGem("white");
+  QSignalSpy restarted(&local.page, &GamePageState::turnRestarted);
   local.page.takeBack().takeBack();
   settle();
+  // The turn under way started again: the header's countdown starts with it.
+  EXPECT_EQ(restarted.size(), 1);
   EXPECT_EQ(*local.page.state(), before);
   EXPECT_EQ(local.game().currentState(), before);
   EXPECT_TRUE(local.page.selection().selectedGemsData().isEmpty());

@@ -18,7 +18,6 @@ QtObject {
     readonly property string history: "\ue889"
     readonly property string home: "\ue88a"
     readonly property string infoOutline: "\ue88f"
-    readonly property string keyboard: "\ue312"
     readonly property string leaderboard: "\uf20c"
     readonly property string lightbulb: "\ue90f"
     readonly property string lock: "\ue897"

@@ -53,6 +53,7 @@ Page {
         onGameMusicRequested: Providers.audioServiceProvider.playGameBgm()
         onGameOver: (standings, offersPlayAgain) => page.showVictory(standings, offersPlayAgain)
         onTurnCameBack: page.callPlayer()
+        onTurnRestarted: hud.countdown.start(pageState.turnDuration)
     }
 
     // Every length on the page follows the window's size.

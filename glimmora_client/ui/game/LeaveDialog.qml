@@ -18,7 +18,7 @@ ContentDialog {
     width: Sizes.px(440)
     padding: Sizes.px(24)
     font.pixelSize: Sizes.font(15)
-    title: quitting ? qsTr("退出 Glimmora？") : qsTr("离开对局？")
+    title: quitting ? qsTr("退出游戏？") : qsTr("离开对局？")
     Material.theme: Material.Dark
     Material.accent: GlimmoraColors.amber
 

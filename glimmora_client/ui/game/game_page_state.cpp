@@ -36,8 +36,6 @@ GamePageState::GamePageState(QObject* parent)
   connect(this, &GamePageState::processingChanged, this, &GamePageState::updateAssists);
   connect(&takeBack_, &GameTakeBack::takingBack, &selection_, &GameSelection::undo);
   connect(&hint_, &GameHint::message, this, &GamePageState::message);
-  // The counts of the result are kept with the game.
-  connect(&hint_, &GameHint::changed, this, &GamePageState::turnChanged);
   connect(&connection_, &GameConnection::dropped, &selection_, &GameSelection::stopSending);
   connect(&connection_, &GameConnection::reconnected, this, &GamePageState::onReconnected);
   // Moves are allowed or not with the connection: the board shows which.
@@ -192,6 +190,7 @@ void GamePageState::controlLocalGame(IGameRepository* repository) {
     connect(local, &LocalGameRepository::tookBack, this, [this](const GameState& state, int round) {
       if (!closed_) {
         log_.takenBack(source_.seenByLocalPlayer(state), round);
+        emit turnRestarted();
       }
     });
   }

@@ -66,7 +66,7 @@ class GamePageState : public QObject {
   Q_PROPERTY(glimmora::GameFocus* keyFocus READ focusPart CONSTANT)
   Q_PROPERTY(glimmora::GameTakeBack* takeBack READ takeBackPart CONSTANT)
   Q_PROPERTY(glimmora::GameHint* hint READ hintPart CONSTANT)
-  // A local game's moves taken back and hints used so far, for its result.
+  // A local game's moves taken back and hints used so far, for its result (read when it ends).
   Q_PROPERTY(int takeBacks READ takeBacks NOTIFY turnChanged)
   Q_PROPERTY(int hintsUsed READ hintsUsed NOTIFY turnChanged)
 
@@ -130,6 +130,8 @@ class GamePageState : public QObject {
   void processingChanged();
   // The turn came to the local player after another seat's: the chime and the window's alert.
   void turnCameBack();
+  // Moves were taken back: the turn under way starts again with its whole time.
+  void turnRestarted();
 
   // For the window's message bar, from the page and its parts.
   void message(const QString& text, glimmora::MessageBar::Kind kind, int durationMs);

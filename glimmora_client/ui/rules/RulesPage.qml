@@ -231,25 +231,9 @@ Page {
                 }
             }
 
-            RuleSection {
+            KeysSection {
                 objectName: "keysSection"
                 width: column.width
-                title: qsTr("键盘")
-                body: qsTr("<b>Tab</b> / <b>Shift+Tab</b>：在银行、各级卡牌、贵族和你的预留卡之间移动；"
-                           + "<b>方向键</b>：在其中移动。<br>"
-                           + "<b>空格</b>：选择；<b>Enter</b>：确认行动；<b>Backspace</b>：撤销选择。<br>"
-                           + "<b>H</b>：提示；<b>Ctrl+Z</b>：悔棋；<b>P</b>：暂停；<b>M</b>：静音；"
-                           + "<b>L</b>：收起日志；<b>F1</b>：规则；<b>Esc</b>：关闭或离开对局。")
-
-                illustration: Row {
-                    spacing: 8
-
-                    MaterialIcon {
-                        glyph: Glyphs.keyboard
-                        size: 44
-                        color: "white"
-                    }
-                }
             }
         }
     }
