@@ -7,6 +7,10 @@
         <source>拿取: %1</source>
         <translation>Take: %1</translation>
     </message>
+    <message>
+        <source>%1，剩余 %2</source>
+        <translation>%1, %2 left</translation>
+    </message>
 </context>
 <context>
     <name>BotName</name>
@@ -151,6 +155,30 @@
         <source>ROUND %1</source>
         <translation>ROUND %1</translation>
     </message>
+    <message>
+        <source>已暂停</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>提示 (H)</source>
+        <translation>Hint (H)</translation>
+    </message>
+    <message>
+        <source>悔棋 (Ctrl+Z)</source>
+        <translation>Take back (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>暂停 (P)</source>
+        <translation>Pause (P)</translation>
+    </message>
+    <message>
+        <source>离开对局</source>
+        <translation>Leave game</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>GameLogPanel</name>
@@ -169,6 +197,44 @@
     <message>
         <source>Every move of the game will be told here.</source>
         <translation>Every move of the game will be told here.</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>已静音</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>声音已恢复</source>
+        <translation>Sound on</translation>
+    </message>
+</context>
+<context>
+    <name>GemPalette</name>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Gold</translation>
     </message>
 </context>
 <context>
@@ -233,6 +299,105 @@
         <source>I</source>
         <translation>I</translation>
     </message>
+    <message>
+        <source>Tab  Shift+Tab</source>
+        <translation>Tab  Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>KeysSection</name>
+    <message>
+        <source>在银行、各级卡牌、贵族和你的预留卡之间移动</source>
+        <translation>Move between the bank, the tiers of cards, the nobles and your reserved cards</translation>
+    </message>
+    <message>
+        <source>在其中移动</source>
+        <translation>Move within them</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>确认行动</source>
+        <translation>Confirm the move</translation>
+    </message>
+    <message>
+        <source>撤销选择</source>
+        <translation>Undo the choice</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>悔棋</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>收起日志</source>
+        <translation>Fold the log</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>关闭打开的内容，或离开对局</source>
+        <translation>Close what is open, or leave the game</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>
@@ -246,6 +411,37 @@
     <message>
         <source>LEADERBOARD</source>
         <translation>LEADERBOARD</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveDialog</name>
+    <message>
+        <source>退出游戏？</source>
+        <translation>Quit Glimmora?</translation>
+    </message>
+    <message>
+        <source>离开对局？</source>
+        <translation>Leave the game?</translation>
+    </message>
+    <message>
+        <source>你的座位会保留一段时间，可以回来继续。</source>
+        <translation>Your seat is held for a while: you can come back to the game.</translation>
+    </message>
+    <message>
+        <source>对局已保存，可在欢迎页继续。</source>
+        <translation>The game is saved: continue it from the welcome page.</translation>
+    </message>
+    <message>
+        <source>留下</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Leave</translation>
     </message>
 </context>
 <context>
@@ -367,6 +563,10 @@
         <source>reserved a tier %1 card from the pile</source>
         <translation>reserved a tier %1 card from the pile</translation>
     </message>
+    <message>
+        <source>悔棋：对局回到你的上一回合</source>
+        <translation>Taken back to your last turn</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -398,6 +598,10 @@
         <extracomment>A noble has just left the board for this player.</extracomment>
         <translation>Went to %1</translation>
     </message>
+    <message>
+        <source>贵族：%1 分</source>
+        <translation>Noble: %1 points</translation>
+    </message>
 </context>
 <context>
     <name>OpponentDetailOverlay</name>
@@ -423,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>PauseOverlay</name>
+    <message>
+        <source>已暂停</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>回合计时已停止。</source>
+        <translation>The turn clock is stopped.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>分数</source>
@@ -439,6 +658,10 @@
     <message>
         <source>预留 (%1/3)</source>
         <translation>Reserved (%1/3)</translation>
+    </message>
+    <message>
+        <source>预留卡：%1 分，%2 加成</source>
+        <translation>Reserved card: %1 points, %2 bonus</translation>
     </message>
 </context>
 <context>
@@ -649,6 +872,14 @@
         <source>pile empty</source>
         <translation>pile empty</translation>
     </message>
+    <message>
+        <source>第 %1 级牌堆，剩余 %2 张</source>
+        <translation>Tier %1 pile, %2 cards left</translation>
+    </message>
+    <message>
+        <source>卡牌：%1 分，%2 加成</source>
+        <translation>Card: %1 points, %2 bonus</translation>
+    </message>
 </context>
 <context>
     <name>VictoryPage</name>
@@ -671,6 +902,10 @@
     <message>
         <source>MAIN MENU</source>
         <translation>MAIN MENU</translation>
+    </message>
+    <message>
+        <source>悔棋次数：%1 · 使用提示：%2</source>
+        <translation>Moves taken back: %1 · Hints used: %2</translation>
     </message>
 </context>
 <context>
@@ -734,6 +969,37 @@
     <message>
         <source>Connection lost: %1</source>
         <translation>Connection lost: %1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::GameHint</name>
+    <message>
+        <source>暂时没有提示</source>
+        <translation>No hint right now</translation>
+    </message>
+    <message>
+        <source>提示：拿取亮起的宝石</source>
+        <translation>Hint: take the lit tokens</translation>
+    </message>
+    <message>
+        <source>提示：购买亮起的卡牌</source>
+        <translation>Hint: buy the lit card</translation>
+    </message>
+    <message>
+        <source>提示：购买亮起的预留卡</source>
+        <translation>Hint: buy the lit reserved card</translation>
+    </message>
+    <message>
+        <source>提示：预留亮起的卡牌</source>
+        <translation>Hint: reserve the lit card</translation>
+    </message>
+    <message>
+        <source>提示：从亮起的牌堆预留</source>
+        <translation>Hint: reserve from the lit pile</translation>
+    </message>
+    <message>
+        <source>提示：本回合只能跳过</source>
+        <translation>Hint: you can only pass this turn</translation>
     </message>
 </context>
 <context>

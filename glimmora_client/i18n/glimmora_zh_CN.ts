@@ -7,6 +7,10 @@
         <source>拿取: %1</source>
         <translation>拿取：%1</translation>
     </message>
+    <message>
+        <source>%1，剩余 %2</source>
+        <translation>%1，剩余 %2</translation>
+    </message>
 </context>
 <context>
     <name>BotName</name>
@@ -151,6 +155,30 @@
         <source>ROUND %1</source>
         <translation>第 %1 轮</translation>
     </message>
+    <message>
+        <source>已暂停</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>提示 (H)</source>
+        <translation>提示 (H)</translation>
+    </message>
+    <message>
+        <source>悔棋 (Ctrl+Z)</source>
+        <translation>悔棋 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>暂停 (P)</source>
+        <translation>暂停 (P)</translation>
+    </message>
+    <message>
+        <source>离开对局</source>
+        <translation>离开对局</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>GameLogPanel</name>
@@ -169,6 +197,44 @@
     <message>
         <source>Every move of the game will be told here.</source>
         <translation>对局中的每一步都会记录在这里。</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>已静音</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>声音已恢复</source>
+        <translation>声音已恢复</translation>
+    </message>
+</context>
+<context>
+    <name>GemPalette</name>
+    <message>
+        <source>白</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>黑</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>金</translation>
     </message>
 </context>
 <context>
@@ -233,6 +299,105 @@
         <source>I</source>
         <translation>I</translation>
     </message>
+    <message>
+        <source>Tab  Shift+Tab</source>
+        <translation>Tab  Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>KeysSection</name>
+    <message>
+        <source>在银行、各级卡牌、贵族和你的预留卡之间移动</source>
+        <translation>在银行、各级卡牌、贵族和你的预留卡之间移动</translation>
+    </message>
+    <message>
+        <source>在其中移动</source>
+        <translation>在其中移动</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>确认行动</source>
+        <translation>确认行动</translation>
+    </message>
+    <message>
+        <source>撤销选择</source>
+        <translation>撤销选择</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>悔棋</source>
+        <translation>悔棋</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>收起日志</source>
+        <translation>收起日志</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>关闭打开的内容，或离开对局</source>
+        <translation>关闭打开的内容，或离开对局</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>键盘</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardEntry</name>
@@ -246,6 +411,37 @@
     <message>
         <source>LEADERBOARD</source>
         <translation>排行榜</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveDialog</name>
+    <message>
+        <source>退出游戏？</source>
+        <translation>退出游戏？</translation>
+    </message>
+    <message>
+        <source>离开对局？</source>
+        <translation>离开对局？</translation>
+    </message>
+    <message>
+        <source>你的座位会保留一段时间，可以回来继续。</source>
+        <translation>你的座位会保留一段时间，可以回来继续。</translation>
+    </message>
+    <message>
+        <source>对局已保存，可在欢迎页继续。</source>
+        <translation>对局已保存，可在欢迎页继续。</translation>
+    </message>
+    <message>
+        <source>留下</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>离开</translation>
     </message>
 </context>
 <context>
@@ -367,6 +563,10 @@
         <source>reserved a tier %1 card from the pile</source>
         <translation>从牌堆预留了一张第 %1 级卡牌</translation>
     </message>
+    <message>
+        <source>悔棋：对局回到你的上一回合</source>
+        <translation>悔棋：对局回到你的上一回合</translation>
+    </message>
 </context>
 <context>
     <name>MainMenuPage</name>
@@ -398,6 +598,10 @@
         <extracomment>A noble has just left the board for this player.</extracomment>
         <translation>拜访了 %1</translation>
     </message>
+    <message>
+        <source>贵族：%1 分</source>
+        <translation>贵族：%1 分</translation>
+    </message>
 </context>
 <context>
     <name>OpponentDetailOverlay</name>
@@ -423,6 +627,21 @@
     </message>
 </context>
 <context>
+    <name>PauseOverlay</name>
+    <message>
+        <source>已暂停</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>回合计时已停止。</source>
+        <translation>回合计时已停止。</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>分数</source>
@@ -439,6 +658,10 @@
     <message>
         <source>预留 (%1/3)</source>
         <translation>预留（%1/3）</translation>
+    </message>
+    <message>
+        <source>预留卡：%1 分，%2 加成</source>
+        <translation>预留卡：%1 分，%2 加成</translation>
     </message>
 </context>
 <context>
@@ -649,6 +872,14 @@
         <source>pile empty</source>
         <translation>牌堆已空</translation>
     </message>
+    <message>
+        <source>第 %1 级牌堆，剩余 %2 张</source>
+        <translation>第 %1 级牌堆，剩余 %2 张</translation>
+    </message>
+    <message>
+        <source>卡牌：%1 分，%2 加成</source>
+        <translation>卡牌：%1 分，%2 加成</translation>
+    </message>
 </context>
 <context>
     <name>VictoryPage</name>
@@ -671,6 +902,10 @@
     <message>
         <source>MAIN MENU</source>
         <translation>主菜单</translation>
+    </message>
+    <message>
+        <source>悔棋次数：%1 · 使用提示：%2</source>
+        <translation>悔棋次数：%1 · 使用提示：%2</translation>
     </message>
 </context>
 <context>
@@ -734,6 +969,37 @@
     <message>
         <source>Connection lost: %1</source>
         <translation>连接已断开：%1</translation>
+    </message>
+</context>
+<context>
+    <name>glimmora::GameHint</name>
+    <message>
+        <source>暂时没有提示</source>
+        <translation>暂时没有提示</translation>
+    </message>
+    <message>
+        <source>提示：拿取亮起的宝石</source>
+        <translation>提示：拿取亮起的宝石</translation>
+    </message>
+    <message>
+        <source>提示：购买亮起的卡牌</source>
+        <translation>提示：购买亮起的卡牌</translation>
+    </message>
+    <message>
+        <source>提示：购买亮起的预留卡</source>
+        <translation>提示：购买亮起的预留卡</translation>
+    </message>
+    <message>
+        <source>提示：预留亮起的卡牌</source>
+        <translation>提示：预留亮起的卡牌</translation>
+    </message>
+    <message>
+        <source>提示：从亮起的牌堆预留</source>
+        <translation>提示：从亮起的牌堆预留</translation>
+    </message>
+    <message>
+        <source>提示：本回合只能跳过</source>
+        <translation>提示：本回合只能跳过</translation>
     </message>
 </context>
 <context>

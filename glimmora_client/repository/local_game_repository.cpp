@@ -50,6 +50,9 @@ void LocalGameRepository::initialize(const std::vector<PlayerIdentity>& players)
       std::move(setup.state), std::make_shared<const PointsWinStrategy>(kWinningPoints));
   piles_ = CardPiles(std::move(setup.deck1), std::move(setup.deck2), std::move(setup.deck3));
   round_ = 1;
+  takeBacks_ = 0;
+  hintsUsed_ = 0;
+  history_.clear();
   publishCurrentState();
   startTimer();
   keepSave();
@@ -63,6 +66,9 @@ void LocalGameRepository::continueFrom(const LocalGameSave& save) {
       save.state, std::make_shared<const PointsWinStrategy>(kWinningPoints));
   piles_ = CardPiles(save.piles[0], save.piles[1], save.piles[2]);
   round_ = save.round;
+  takeBacks_ = save.takeBacks;
+  hintsUsed_ = save.hintsUsed;
+  history_.clear();
   publishCurrentState();
   runClock(std::chrono::milliseconds(save.turnMillisLeft));
   keepSave();
@@ -76,7 +82,53 @@ std::optional<LocalGameSave> LocalGameRepository::save() const {
                        .piles = {piles_.pile(1), piles_.pile(2), piles_.pile(3)},
                        .turnSeconds = turnDuration_,
                        .turnMillisLeft = timeLeft().count(),
-                       .round = round_};
+                       .round = round_,
+                       .takeBacks = takeBacks_,
+                       .hintsUsed = hintsUsed_};
+}
+
+std::optional<std::size_t> LocalGameRepository::earlierTurnOf(const std::string& seat) const {
+  for (std::size_t i = history_.size(); i-- > 1;) {
+    const GameState& state = history_[i - 1].state;
+    const PlayerState* atTurn = state.currentPlayer();
+    if (state.status() == GameStatus::playing && atTurn != nullptr && atTurn->playerId() == seat) {
+      return i - 1;
+    }
+  }
+  return std::nullopt;
+}
+
+bool LocalGameRepository::canTakeBack(const std::string& seat) const {
+  return engine_ && !isDisposed() && earlierTurnOf(seat).has_value();
+}
+
+bool LocalGameRepository::takeBack(const std::string& seat) {
+  if (!canTakeBack(seat)) {
+    return false;
+  }
+  const std::size_t index = *earlierTurnOf(seat);
+  // A copy: the history is cut back to it below.
+  const Snapshot snapshot = history_[index];
+  engine_ = std::make_unique<GlimmoraGameEngine>(
+      snapshot.state, std::make_shared<const PointsWinStrategy>(kWinningPoints));
+  piles_ = CardPiles(snapshot.piles[0], snapshot.piles[1], snapshot.piles[2]);
+  round_ = snapshot.round;
+  history_.resize(index + 1);
+  ++takeBacks_;
+  publishSignal(
+      [this, state = snapshot.state, round = snapshot.round] { emit tookBack(state, round); });
+  publishState(snapshot.state);
+  startTimer();
+  keepSave();
+  return true;
+}
+
+void LocalGameRepository::countHint() {
+  if (!engine_ || isDisposed()) {
+    return;
+  }
+  ++hintsUsed_;
+  keepSave();
 }
 
 void LocalGameRepository::setPaused(bool paused) {
@@ -141,6 +193,8 @@ std::optional<GlimmoraCard> LocalGameRepository::drawReplacement(int tier) {
 
 void LocalGameRepository::publishCurrentState() {
   if (engine_) {
+    history_.push_back(
+        {engine_->state(), {piles_.pile(1), piles_.pile(2), piles_.pile(3)}, round_});
     publishState(engine_->state());
   }
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "glimmora_client/repository/game_repository.h"
 #include "glimmora_client/repository/local_game_autosave.h"
@@ -60,6 +62,18 @@ class LocalGameRepository final : public IGameRepository {
   // save is cleared when the game ends. The autosave must outlive the repository.
   void keepSavedIn(LocalGameAutosave* autosave) { autosave_ = autosave; }
 
+  // Takes back the last move of `seat` and every move made since: the game, its piles and its
+  // round go back to the state in which that turn began, whose whole time the turn gets again.
+  // Publishes tookBack, then the state. Does nothing and returns false when no earlier turn of the
+  // seat was published since the game was dealt or continued.
+  bool takeBack(const std::string& seat);
+  // Whether takeBack(seat) would take a move back.
+  bool canTakeBack(const std::string& seat) const;
+  int takeBacks() const { return takeBacks_; }
+  // A hint was asked for: counted and kept with the game.
+  void countHint();
+  int hintsUsed() const { return hintsUsed_; }
+
   // Removes and returns the top card of the pile of tier 1, 2 or 3; nothing when that pile is
   // empty or there is no such tier.
   std::optional<GlimmoraCard> drawReplacement(int tier);
@@ -69,7 +83,20 @@ class LocalGameRepository final : public IGameRepository {
   // replay the same deal.
   void dealFromSeed(std::uint64_t seed) { dealRandom_.emplace(seed); }
 
+ signals:
+  // Published just before the state a take-back went back to, with its round.
+  void tookBack(const glimmora::GameState& state, int round);
+
  private:
+  // A published state with the piles and the round as they were at it.
+  struct Snapshot {
+    GameState state;
+    PileLists piles;
+    int round;
+  };
+  // The index in history_ of the latest state before the last one at which it was `seat`'s turn.
+  std::optional<std::size_t> earlierTurnOf(const std::string& seat) const;
+
   void publishCurrentState();
   // Starts a fresh turn's clock.
   void startTimer();
@@ -88,6 +115,10 @@ class LocalGameRepository final : public IGameRepository {
   bool paused_ = false;
   // The round the game is in, as a screen that saw every state counts it.
   int round_ = 1;
+  int takeBacks_ = 0;
+  int hintsUsed_ = 0;
+  // Every state published since the game was dealt or continued, oldest first.
+  std::vector<Snapshot> history_;
   std::unique_ptr<GlimmoraGameEngine> engine_;
   CardPiles piles_;
   std::optional<std::mt19937_64> dealRandom_;

@@ -21,6 +21,7 @@ constexpr std::size_t kMaxDepth = 16;
 // records use, where each member costs a search of those before it.
 constexpr std::size_t kMaxMembers = 64;
 constexpr int kMaxRound = 10'000;
+constexpr int kMaxCount = 1'000'000;
 constexpr std::array<int, 5> kLocalTurnLengths = {0, 30, 45, 60, 90};
 
 [[noreturn]] void invalid(const std::string& problem) {
@@ -75,8 +76,24 @@ std::string encodeLocalGameSave(const LocalGameSave& save) {
   json["round"] = save.round;
   json["state"] = save.state.toJson();
   json["piles"] = storedPilesJson(save.piles);
+  json["takeBacks"] = save.takeBacks;
+  json["hintsUsed"] = save.hintsUsed;
   return json.dump();
 }
+
+namespace {
+
+// A count the game keeps of the player's asks; absent in a save written before it was kept.
+int readCount(const Json& json, std::string_view key) {
+  const Json* member = optionalMember(json, key);
+  const int count = member != nullptr ? asInt(*member, key) : 0;
+  if (count < 0 || count > kMaxCount) {
+    invalid(std::string(key) + " " + std::to_string(count));
+  }
+  return count;
+}
+
+}  // namespace
 
 LocalGameSave decodeLocalGameSave(std::string_view text) {
   Json json = parseBounded(text);
@@ -123,6 +140,8 @@ LocalGameSave decodeLocalGameSave(std::string_view text) {
   }
   save.piles = readStoredPiles(requireMember(json, "piles"));
   checkPilesAgainstState(save.state, save.piles);
+  save.takeBacks = readCount(json, "takeBacks");
+  save.hintsUsed = readCount(json, "hintsUsed");
   return save;
 }
 

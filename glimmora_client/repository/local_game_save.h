@@ -21,6 +21,9 @@ struct LocalGameSave {
   // Of the turn under way; 0 when turns have no limit.
   std::int64_t turnMillisLeft = 0;
   int round = 1;
+  // The moves the player took back and the hints asked for, told with the result.
+  int takeBacks = 0;
+  int hintsUsed = 0;
 
   bool operator==(const LocalGameSave&) const = default;
 };
@@ -30,10 +33,10 @@ bool isLocalTurnLength(int seconds);
 
 std::string encodeLocalGameSave(const LocalGameSave& save);
 
-// Reads a save back. Throws std::exception naming the first problem for text that is not a
-// well-formed, consistent save of a game under way: too large or too deeply nested, an object
-// with too many members, another format or version, a finished game, piles that do not belong to
-// the state, numbers out of range.
+// Reads a save back; a save without the take-back and hint counts has none. Throws std::exception
+// naming the first problem for text that is not a well-formed, consistent save of a game under way:
+// too large or too deeply nested, an object with too many members, another format or version, a
+// finished game, piles that do not belong to the state, numbers out of range.
 LocalGameSave decodeLocalGameSave(std::string_view text);
 
 }  // namespace glimmora

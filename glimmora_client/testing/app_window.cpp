@@ -274,8 +274,8 @@ void AppWindow::hover(QPoint point) {
   QTest::mouseMove(window_, point);
 }
 
-void AppWindow::pressKey(Qt::Key key) {
-  QTest::keyClick(window_, key);
+void AppWindow::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window_, key, modifiers);
 }
 
 void AppWindow::type(const QString& text) {

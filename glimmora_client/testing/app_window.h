@@ -86,7 +86,7 @@ class AppWindow {
   void click(const QQuickItem* item);
   void hover(const QQuickItem* item);
   void hover(QPoint point);
-  void pressKey(Qt::Key key);
+  void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Types `text` key by key into the item that has the focus.
   void type(const QString& text);
   // Lets animations and queued work run for `ms` milliseconds.

@@ -86,6 +86,26 @@ TEST_F(SettingsHoldersTest, UpdatesChangeTheStateBeforeTheyStore) {
   EXPECT_FALSE(container_.visualSettingsProvider()->state().enableEffects());
 }
 
+TEST_F(SettingsHoldersTest, MuteSilencesBothAndGivesBackTheVolumesTheyHad) {
+  VisualSettingsNotifier& visual = *container_.visualSettingsProvider();
+  visual.updateBgmVolume(0.3);
+  visual.updateSfxVolume(0.6);
+  EXPECT_TRUE(visual.toggleMute());
+  EXPECT_EQ(visual.state().bgmVolume(), 0.0);
+  EXPECT_EQ(visual.state().sfxVolume(), 0.0);
+  EXPECT_EQ(store_->value("bgm_volume").toDouble(), 0.0);
+  EXPECT_FALSE(visual.toggleMute());
+  EXPECT_EQ(visual.state().bgmVolume(), 0.3);
+  EXPECT_EQ(visual.state().sfxVolume(), 0.6);
+  // Silent by the sliders: unmuting gives the defaults.
+  visual.updateBgmVolume(0);
+  visual.updateSfxVolume(0);
+  ProviderContainer fresh{store_};
+  EXPECT_FALSE(fresh.visualSettingsProvider()->toggleMute());
+  EXPECT_EQ(fresh.visualSettingsProvider()->state().bgmVolume(), VisualSettings().bgmVolume());
+  EXPECT_EQ(fresh.visualSettingsProvider()->state().sfxVolume(), VisualSettings().sfxVolume());
+}
+
 TEST_F(SettingsHoldersTest, GameplaySettingsAreStoredBeforeTheStateChanges) {
   watched(container_.gameplaySettingsProvider())->setTurnDuration(60);
   container_.gameplaySettingsProvider()->setTurnAlert(false);

@@ -4,6 +4,7 @@
 // prepared games are dealt and played from fixed seeds: the same scene gives the same picture.
 #include "game_scenes.h"
 
+#include <QQmlProperty>
 #include <QTest>
 #include <stdexcept>
 
@@ -100,7 +101,14 @@ const QStringList& gameScenes() {
                                      "last-move",
                                      "log-folded",
                                      "bot-move",
-                                     "pile-reservations"};
+                                     "pile-reservations",
+                                     "pause",
+                                     "leave",
+                                     "leave-online",
+                                     "hint",
+                                     "take-back",
+                                     "taken-back",
+                                     "keyboard-focus"};
   return scenes;
 }
 
@@ -129,6 +137,47 @@ QImage captureScene(const SceneRequest& request) {
       throw std::runtime_error("the first bot did not move");
     }
     window.settle(300);
+    return window.grab();
+  }
+  // A local game of the person against the bots, whose helps (pause, take-back, hint) only a game
+  // run here offers; the bots wait long enough for the picture.
+  if (scene == "pause" || scene == "leave" || scene == "hint" || scene == "take-back" ||
+      scene == "taken-back") {
+    openGame(window, seats, nullptr, 60000);
+    window.find("boardCard");
+    window.settle(600);
+    if (scene == "pause") {
+      window.pressKey(Qt::Key_P);
+      window.find("pauseOverlay");
+    } else if (scene == "leave") {
+      window.pressKey(Qt::Key_Escape);
+      window.waitForDialog("leaveDialog");
+    } else if (scene == "hint") {
+      window.pressKey(Qt::Key_H);
+      if (!QTest::qWaitFor(
+              [&] {
+                return gamePageState(window).hint().moveData().toMap().value("serial").toInt() > 0;
+              },
+              10000)) {
+        throw std::runtime_error("no hint came");
+      }
+    } else {
+      // The person's move, and the bots' replies, to take back.
+      QQmlProperty::write(window.find("gamePage"), "botPauseMs", 1);
+      window.click(window.find("bankToken_red"));
+      window.click(window.find("bankToken_blue"));
+      window.click(window.find("bankToken_green"));
+      window.click(window.find("confirmButton"));
+      if (!QTest::qWaitFor([&] { return gamePageState(window).takeBack().enabled(); }, 20000)) {
+        throw std::runtime_error("nothing to take back");
+      }
+      if (scene == "taken-back") {
+        window.pressKey(Qt::Key_Z, Qt::ControlModifier);
+      } else {
+        window.hover(window.find("takeBackButton"));
+      }
+    }
+    window.settle(900);
     return window.grab();
   }
   if (scene == "veil") {
@@ -196,6 +245,14 @@ QImage captureScene(const SceneRequest& request) {
   } else if (scene == "pile-dialog") {
     window.click(window.find("pile3"));
     window.find("dialogCard");
+  } else if (scene == "keyboard-focus") {
+    // On tier 3's first card, past the bank and the pile.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right}) {
+      window.pressKey(key);
+    }
+  } else if (scene == "leave-online") {
+    window.pressKey(Qt::Key_Escape);
+    window.waitForDialog("leaveDialog");
   } else if (scene == "card-dialog" || scene == "dialog-title-bar") {
     window.click(window.findAll("boardCard").value(1));
     window.find("dialogCard");

@@ -36,7 +36,7 @@ QString stackCall(const QString& screen) {
   if (screen == "leaderboard") {
     return "push(\"" + module + "leaderboard/LeaderboardPage.qml\")";
   }
-  if (screen == "rules") {
+  if (screen == "rules" || screen == "rules-keys") {
     return "push(\"" + module + "rules/RulesPage.qml\")";
   }
   if (screen == "lobby") {
@@ -50,8 +50,10 @@ QString stackCall(const QString& screen) {
       " {rank: 2, playerId: \"u\", name: \"Ada\", points: 15, cards: 12, nobles: 1, isLocal: true},"
       " {rank: 3, playerId: \"b2\", name: \"EASY BOT 2\", points: 15, cards: 13, nobles: 1},"
       " {rank: 4, playerId: \"b3\", name: \"MEDIUM BOT 3\", points: 9, cards: 10, nobles: 0}]";
+  // The local game had help: the result says how much.
+  const QString help = screen == "victory-local" ? ", takeBacks: 2, hintsUsed: 3" : "";
   return "push(\"" + module + "game/VictoryPage.qml\", {standings: " + standings +
-         ", replayPlayers: " + replay + "})";
+         ", replayPlayers: " + replay + help + "})";
 }
 
 // A game against two hard bots left in its third round, for the screens that offer to continue it.
@@ -86,7 +88,8 @@ const QStringList& captureScreens() {
                                       "victory-online",
                                       "leaderboard",
                                       "lobby",
-                                      "rules"};
+                                      "rules",
+                                      "rules-keys"};
   return screens;
 }
 
@@ -130,6 +133,13 @@ QImage captureScreen(const CaptureRequest& request) {
     settleMs = kEntranceMs;
   }
   window.settle(settleMs);
+  if (request.screen == "rules-keys") {
+    // The end of the page, where the keys are listed.
+    QQuickItem* scroller = window.find("rulesScroller");
+    scroller->setProperty("contentY",
+                          scroller->property("contentHeight").toReal() - scroller->height());
+    window.settle(kSettleMs);
+  }
   if (request.hover) {
     window.hover(*request.hover);
     window.settle(kSettleMs);

@@ -29,6 +29,18 @@ void VisualSettingsNotifier::updateSfxVolume(double volume) {
   state_.changeThenStore(state().copyWith({.sfxVolume = volume}), storeVolumes);
 }
 
+bool VisualSettingsNotifier::toggleMute() {
+  const bool silent = state().bgmVolume() == 0 && state().sfxVolume() == 0;
+  if (!silent) {
+    unmutedBgm_ = state().bgmVolume();
+    unmutedSfx_ = state().sfxVolume();
+  }
+  const double bgm = silent ? unmutedBgm_ : 0;
+  const double sfx = silent ? unmutedSfx_ : 0;
+  state_.changeThenStore(state().copyWith({.bgmVolume = bgm, .sfxVolume = sfx}), storeVolumes);
+  return !silent;
+}
+
 void VisualSettingsNotifier::toggle(bool enabled) {
   state_.changeThenStore(state().copyWith({.enableEffects = enabled}),
                          [](SettingsService& store, const VisualSettings& chosen) {

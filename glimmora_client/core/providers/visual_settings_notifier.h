@@ -27,6 +27,9 @@ class VisualSettingsNotifier : public QObject {
   // Sets the flag to the argument; it does not invert the old value.
   Q_INVOKABLE void toggle(bool enabled);
   Q_INVOKABLE void showGemMarks(bool shown);
+  // Silences music and sound at once, or gives them back the volumes they had before (the
+  // defaults when they were silent already). True when now silent.
+  Q_INVOKABLE bool toggleMute();
 
  signals:
   void stateChanged(const glimmora::VisualSettings& previous,
@@ -34,6 +37,9 @@ class VisualSettingsNotifier : public QObject {
 
  private:
   SettingsHolder<VisualSettings> state_;
+  // The volumes before the last mute.
+  double unmutedBgm_ = VisualSettings().bgmVolume();
+  double unmutedSfx_ = VisualSettings().sfxVolume();
 };
 
 }  // namespace glimmora

@@ -44,5 +44,20 @@ TEST(TurnCountdown, TurnsRedAtTenAndStopsAtZero) {
   EXPECT_EQ(countdown.remainingSeconds(), 0);
 }
 
+TEST(TurnCountdown, StandsStillWhilePausedAndGoesOnFromWhereItStood) {
+  TurnCountdown countdown;
+  countdown.start(30);
+  countdown.tick();
+  countdown.setPaused(true);
+  EXPECT_FALSE(countdown.isRunning());
+  // A new turn while paused shows its whole time and waits.
+  countdown.start(20);
+  EXPECT_EQ(countdown.remainingSeconds(), 20);
+  EXPECT_FALSE(countdown.isRunning());
+  countdown.setPaused(false);
+  EXPECT_TRUE(countdown.isRunning());
+  EXPECT_EQ(countdown.remainingSeconds(), 20);
+}
+
 }  // namespace
 }  // namespace glimmora

@@ -371,6 +371,50 @@ TEST(LocalGameRepositoryContinueTest, AContinuedGameIsTheSameTableWithTheSamePil
   EXPECT_EQ(continued.currentState(), first.currentState());
 }
 
+TEST(LocalGameRepositoryTakeBackTest, TheGameAndItsPilesGoBackToTheStartOfTheSeatsLastTurn) {
+  LocalGameRepository repository(45);
+  repository.dealFromSeed(5);
+  repository.initialize(seats(3));
+  const GameState before = repository.currentState();
+  const LocalGameSave saved = *repository.save();
+  EXPECT_FALSE(repository.canTakeBack("p0"));
+  EXPECT_FALSE(repository.takeBack("p0"));
+
+  // Each move reveals a card from a pile: the cards go back on top of their piles.
+  const GlimmoraCard revealed = repository.piles().pile(1).back();
+  repository.applyAction(ReserveCard{"p0", before.tier1Cards()[0].id()});
+  repository.applyAction(ReserveCard{"p1", before.tier2Cards()[0].id()});
+  repository.applyAction(ReserveFromPile{"p2", 3});
+  ASSERT_EQ(repository.save()->round, 2);
+  ASSERT_TRUE(repository.canTakeBack("p0"));
+
+  QSignalSpy tookBack(&repository, &LocalGameRepository::tookBack);
+  QSignalSpy states(&repository, &IGameRepository::stateReceived);
+  ASSERT_TRUE(repository.takeBack("p0"));
+  EXPECT_EQ(repository.currentState(), before);
+  EXPECT_EQ(repository.save()->piles, saved.piles);
+  EXPECT_EQ(repository.piles().pile(1).back(), revealed);
+  EXPECT_EQ(repository.save()->round, 1);
+  EXPECT_EQ(repository.takeBacks(), 1);
+  EXPECT_EQ(repository.save()->takeBacks, 1);
+  // The take-back is told before the state it went back to.
+  ASSERT_TRUE(states.wait(kPatienceMs));
+  ASSERT_EQ(tookBack.size(), 1);
+  EXPECT_EQ(tookBack.at(0).at(0).value<GameState>(), before);
+  EXPECT_EQ(tookBack.at(0).at(1).toInt(), 1);
+  EXPECT_EQ(stateAt(states, 0), before);
+  EXPECT_FALSE(repository.canTakeBack("p0"));
+
+  // Played on, the game takes back again to the last turn of whichever seat asks.
+  repository.applyAction(ReserveFromPile{"p0", 1});
+  const GameState p1Turn = repository.currentState();
+  repository.applyAction(Pass{"p1"});
+  ASSERT_TRUE(repository.takeBack("p1"));
+  EXPECT_EQ(repository.currentState(), p1Turn);
+  EXPECT_EQ(repository.takeBacks(), 2);
+  expectPilesMatchCounts(repository);
+}
+
 TEST(LocalGameRepositoryAutosaveTest, EveryStateIsSavedAndTheEndClearsTheSave) {
   QTemporaryDir folder;
   LocalGameFile file(folder.filePath(QStringLiteral("local-game.json")));

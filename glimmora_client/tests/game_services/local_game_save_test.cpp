@@ -29,6 +29,15 @@ TEST(LocalGameSaveTest, ASaveReadsBackAsTheSameGame) {
   untimed.turnSeconds = 0;
   untimed.turnMillisLeft = 0;
   EXPECT_EQ(decodeLocalGameSave(encodeLocalGameSave(untimed)), untimed);
+  LocalGameSave helped = save;
+  helped.takeBacks = 3;
+  helped.hintsUsed = 2;
+  EXPECT_EQ(decodeLocalGameSave(encodeLocalGameSave(helped)), helped);
+  // A save written before the counts were kept has none.
+  Json older = Json::parse(encodeLocalGameSave(helped));
+  older.erase("takeBacks");
+  older.erase("hintsUsed");
+  EXPECT_EQ(decodeLocalGameSave(older.dump()), save);
 }
 
 struct Damage {
@@ -54,6 +63,8 @@ const Damage kDamages[] = {
     {"a pile shorter than the state counts", [](Json& s) { s["piles"][1].erase(0); },
      "pile of tier 2 holds"},
     {"two piles", [](Json& s) { s["piles"].erase(2); }, "2 piles"},
+    {"a negative count of take-backs", [](Json& s) { s["takeBacks"] = -1; }, "takeBacks -1"},
+    {"hints counted as text", [](Json& s) { s["hintsUsed"] = "1"; }, "hintsUsed"},
     {"no person at the table", [](Json& s) { s["state"]["players"][0]["isBot"] = true; },
      "no seat for a person"},
 };

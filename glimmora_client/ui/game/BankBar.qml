@@ -12,6 +12,8 @@ Item {
     property GameViewModels board
     property GameSelection selection
     property MoveLog log
+    property GameHint hint
+    property GameFocus keyFocus
 
     implicitHeight: Sizes.px(104)
 
@@ -41,11 +43,24 @@ Item {
                         size: Sizes.px(50)
                         isSelected: pile.chosen > 0
                         onTapped: bankBar.selection.takeGem(pile.gem)
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("%1，剩余 %2").arg(GemPalette.label(pile.gem)).arg(pile.count)
 
                         MoveGlow {
                             objectName: "bankGlow_" + pile.gem
                             lit: (bankBar.log.lastMove.bankGems || []).indexOf(pile.gem) >= 0
                             serial: bankBar.log.lastMove.serial || 0
+                            cornerRadius: width / 2
+                        }
+                        FocusMark {
+                            objectName: "bankFocus_" + pile.gem
+                            shown: bankBar.keyFocus !== null && bankBar.keyFocus.current === "gem:" + pile.gem
+                            cornerRadius: width / 2
+                        }
+                        HintGlow {
+                            objectName: "bankHint_" + pile.gem
+                            lit: bankBar.hint !== null
+                                 && (bankBar.hint.move.bankGems || []).indexOf(pile.gem) >= 0
                             cornerRadius: width / 2
                         }
                     }

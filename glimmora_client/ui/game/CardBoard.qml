@@ -11,6 +11,8 @@ Item {
     property GameSelection selection
     property GamePointer pointer
     property MoveLog log
+    property GameHint hint
+    property GameFocus keyFocus
 
     Row {
         id: tiers
@@ -34,6 +36,8 @@ Item {
                 selection: cardBoard.selection
                 pointer: cardBoard.pointer
                 log: cardBoard.log
+                hint: cardBoard.hint
+                keyFocus: cardBoard.keyFocus
             }
         }
     }

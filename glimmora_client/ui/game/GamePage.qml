@@ -1,7 +1,11 @@
 // The screen a game is played on: the turn header, the opponents, the board with the nobles and
 // the bank, the game log, the local player's panel, and above them the veil and the opponent
-// detail. L folds the log, F1 opens the rules. The board is raised over the panels beside and
-// below it, so a hovered card grows over them. Everything it shows and does goes through its
+// detail, the pause overlay and the dialogs. The keys: Tab and the arrows move the keyboard focus
+// over the table, Space chooses, Enter sends the move (or chooses), Backspace drops the choice,
+// L folds the log, F1 opens the rules, P pauses a local game, H asks for a hint, Ctrl+Z takes
+// back, M mutes, and Escape closes what is open (a choice counts) and otherwise offers to leave;
+// while paused only P, Escape, M and F1 act. The board is raised over the panels beside and below
+// it, so a hovered card grows over them. Everything it shows and does goes through its
 // GamePageState, whose parts (board, log, selection, pointer, connection) each view receives.
 import QtQuick
 import QtQuick.Controls
@@ -23,10 +27,18 @@ Page {
     property bool continuesSave: false
     property alias botPauseMs: pageState.botPauseMs
     readonly property alias pageState: pageState
+    // The window asks before closing on this page (an online game, whose seat it leaves).
+    readonly property bool confirmsClose: pageState.isOnline && pageState.hasState
+    // Something covers the table: a local game's clock stands still meanwhile.
+    readonly property bool tableCovered: cardDialog.visible || leaveDialog.visible
+        || opponentDetail.visible || page.Window.visibility === Window.Minimized
+        || (page.StackView.view !== null && page.StackView.view.currentItem !== page)
 
     // Seen only where the board picture cannot be loaded.
     background: Rectangle { color: Providers.appThemeProvider.themeData.scaffoldBackground }
     focus: true
+    // The keys that act on the table; none while the pause overlay covers it.
+    readonly property bool tableKeys: !pageState.pause.overlayOpen
 
     GamePageState {
         id: pageState
@@ -41,6 +53,7 @@ Page {
         onGameMusicRequested: Providers.audioServiceProvider.playGameBgm()
         onGameOver: (standings, offersPlayAgain) => page.showVictory(standings, offersPlayAgain)
         onTurnCameBack: page.callPlayer()
+        onTurnRestarted: hud.countdown.start(pageState.turnDuration)
     }
 
     // Every length on the page follows the window's size.
@@ -58,17 +71,118 @@ Page {
     }
     Component.onDestruction: pageState.close()
 
-    Keys.onReturnPressed: pageState.selection.confirm()
-    Keys.onEnterPressed: pageState.selection.confirm()
-    Keys.onEscapePressed: pageState.selection.undo()
+    Binding {
+        target: pageState.pause
+        property: "covered"
+        value: page.tableCovered
+    }
+
+    // A local game is kept as it stands, with its turn's time left, and offered on the welcome
+    // page; an online game goes back to the page it came from.
+    function leave() {
+        const view = page.StackView.view
+        const online = pageState.isOnline
+        pageState.close()
+        if (online) {
+            view.pop()
+        } else {
+            view.pop(null)
+        }
+    }
+
+    // Enter sends a move ready to go; otherwise it chooses what the keyboard is on.
+    function confirmOrChoose() {
+        if (pageState.selection.canConfirm || !pageState.keyFocus.choose()) {
+            pageState.selection.confirm()
+        }
+    }
+
+    function toggleMute() {
+        const muted = Providers.visualSettingsProvider.toggleMute()
+        MessageBar.show(muted ? qsTr("已静音") : qsTr("声音已恢复"), MessageBar.Info, 1500)
+    }
+
+    function offerToLeave(quitting) {
+        leaveDialog.quitting = quitting
+        leaveDialog.open()
+    }
+
+    function closeOrOfferToLeave() {
+        if (pageState.pause.overlayOpen) {
+            pageState.pause.overlayOpen = false
+        } else if (Object.keys(pageState.selection.selectedGems).length > 0) {
+            pageState.selection.undo()
+        } else {
+            offerToLeave(false)
+        }
+    }
+
+    Keys.onEscapePressed: page.closeOrOfferToLeave()
     Keys.onPressed: event => {
-        if (event.key === Qt.Key_L && !(event.modifiers & ~Qt.KeypadModifier)) {
-            gameLog.toggle()
-            event.accepted = true
+        const plain = !(event.modifiers & ~Qt.KeypadModifier)
+        event.accepted = true
+        if (page.tableKeys && page.tableKey(event, plain)) {
+            return
+        }
+        if (event.key === Qt.Key_P && plain && pageState.pause.offered) {
+            pageState.pause.toggleOverlay()
+        } else if (event.key === Qt.Key_M && plain) {
+            page.toggleMute()
         } else if (event.key === Qt.Key_F1) {
             page.StackView.view.push(rulesPage)
-            event.accepted = true
+        } else {
+            event.accepted = false
         }
+    }
+
+    // Acts on a key of the table; false for any other key.
+    function tableKey(event, plain) {
+        const focus = pageState.keyFocus
+        switch (event.key) {
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            page.confirmOrChoose()
+            return true
+        case Qt.Key_Space:
+            focus.choose()
+            return true
+        case Qt.Key_Tab:
+            focus.stepGroup(1)
+            return true
+        case Qt.Key_Backtab:
+            focus.stepGroup(-1)
+            return true
+        case Qt.Key_Left:
+        case Qt.Key_Up:
+            focus.step(-1)
+            return true
+        case Qt.Key_Right:
+        case Qt.Key_Down:
+            focus.step(1)
+            return true
+        case Qt.Key_Backspace:
+            pageState.selection.undo()
+            return true
+        case Qt.Key_L:
+            if (plain) {
+                gameLog.toggle()
+                return true
+            }
+            return false
+        case Qt.Key_H:
+            if (plain) {
+                pageState.hint.ask()
+                return true
+            }
+            return false
+        case Qt.Key_Z:
+            if (event.modifiers === Qt.ControlModifier) {
+                pageState.takeBack.takeBack()
+                return true
+            }
+            return false
+        }
+        return false
     }
 
     // The turn is back: a chime, and the taskbar's call when the player looks elsewhere.
@@ -86,7 +200,9 @@ Page {
         StackView.view.replace(page, Qt.resolvedUrl("VictoryPage.qml"), {
             standings: standings,
             replayPlayers: offersPlayAgain ? page.players : null,
-            replayTurnDuration: pageState.turnDuration
+            replayTurnDuration: pageState.turnDuration,
+            takeBacks: pageState.takeBacks,
+            hintsUsed: pageState.hintsUsed
         })
     }
 
@@ -137,7 +253,18 @@ Page {
                 isMyTurn: pageState.board.isMyTurn
                 turnSerial: pageState.board.turnSerial
                 turnDuration: pageState.turnDuration
+                timed: pageState.isOnline || pageState.turnDuration > 0
+                paused: pageState.pause.paused
+                pauseOffered: pageState.pause.offered
+                takeBackOffered: pageState.takeBack.offered
+                takeBackEnabled: pageState.takeBack.enabled
+                hintOffered: pageState.hint.offered
+                hintEnabled: pageState.hint.enabled
+                onTakeBackTapped: pageState.takeBack.takeBack()
+                onHintTapped: pageState.hint.ask()
                 onSettingsTapped: page.StackView.view.push(settingsPage)
+                onPauseTapped: pageState.pause.toggleOverlay()
+                onLeaveTapped: page.offerToLeave(false)
             }
             Rectangle {
                 Layout.fillWidth: true
@@ -175,6 +302,8 @@ Page {
                         selection: pageState.selection
                         pointer: pageState.pointer
                         log: pageState.log
+                        hint: pageState.hint
+                        keyFocus: pageState.keyFocus
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -187,6 +316,8 @@ Page {
                         board: pageState.board
                         selection: pageState.selection
                         log: pageState.log
+                        hint: pageState.hint
+                        keyFocus: pageState.keyFocus
                     }
                 }
                 NoblesColumn {
@@ -194,6 +325,7 @@ Page {
                     Layout.fillHeight: true
                     nobles: pageState.board.nobles
                     log: pageState.log
+                    keyFocus: pageState.keyFocus
                 }
                 GameLogPanel {
                     id: gameLog
@@ -215,6 +347,8 @@ Page {
                 visible: pageState.board.hasLocalPlayer
                 board: pageState.board
                 selection: pageState.selection
+                hint: pageState.hint
+                keyFocus: pageState.keyFocus
             }
         }
 
@@ -267,6 +401,11 @@ Page {
             }
         }
 
+        PauseOverlay {
+            anchors.fill: parent
+            pause: pageState.pause
+        }
+
         ConnectionOverlay {
             anchors.fill: parent
             connection: pageState.connection
@@ -274,6 +413,7 @@ Page {
         }
 
         OpponentDetailOverlay {
+            id: opponentDetail
             x: opponentColumn.width + Sizes.px(8)
             y: hud.height + Sizes.px(8)
             visible: pageState.pointer.hoveredOpponentId !== ""
@@ -295,6 +435,19 @@ Page {
         id: cardDialog
         selection: pageState.selection
         onClosed: page.forceActiveFocus()
+    }
+
+    LeaveDialog {
+        id: leaveDialog
+        online: pageState.isOnline
+        onClosed: page.forceActiveFocus()
+        onAccepted: {
+            if (quitting) {
+                Qt.quit()
+            } else {
+                page.leave()
+            }
+        }
     }
 
     Component {

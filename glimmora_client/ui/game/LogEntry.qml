@@ -12,6 +12,8 @@ Rectangle {
     required property string playerName
     required property bool isLocal
     required property string kind
+    // Told by the game itself, not a seat's move: the game resumed, moves taken back.
+    readonly property bool told: kind === "resumed" || kind === "takenBack"
     required property var gems
     required property var card
     required property int blindTier
@@ -61,12 +63,13 @@ Rectangle {
                 objectName: "logPlayer"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x
-                text: entry.kind === "resumed" ? qsTr("The game resumed") : entry.playerName
-                color: entry.kind === "resumed" ? Qt.rgba(1, 1, 1, 0.6)
-                                                : entry.isLocal ? "#81C784" : "white"
+                text: entry.kind === "resumed" ? qsTr("The game resumed")
+                    : entry.kind === "takenBack" ? qsTr("悔棋：对局回到你的上一回合")
+                    : entry.playerName
+                color: entry.told ? Qt.rgba(1, 1, 1, 0.6) : entry.isLocal ? "#81C784" : "white"
                 font.pixelSize: Sizes.font(12)
-                font.bold: entry.kind !== "resumed"
-                font.italic: entry.kind === "resumed"
+                font.bold: !entry.told
+                font.italic: entry.told
                 font.family: TextFaces.reading
                 elide: Text.ElideRight
             }
@@ -75,7 +78,7 @@ Rectangle {
         Flow {
             width: parent.width
             spacing: Sizes.px(5)
-            visible: entry.kind !== "resumed"
+            visible: !entry.told
 
             Text {
                 objectName: "logAction"

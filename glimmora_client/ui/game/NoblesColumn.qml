@@ -1,6 +1,8 @@
 // The nobles on the board, top to bottom under "NOBLES", shrunk together when they do not fit.
 // A noble that has just left the board for a player is shown a moment longer at the foot of the
 // column, lit, with the name of the player it went to.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Glimmora
 
@@ -10,6 +12,7 @@ Item {
     // Rows of nobleId, points, requirements and picture.
     property var nobles: null
     property MoveLog log
+    property GameFocus keyFocus
 
     Text {
         id: heading
@@ -39,11 +42,19 @@ Item {
             Repeater {
                 model: column.nobles
                 delegate: NobleHoverWidget {
+                    id: tile
                     required property string nobleId
                     required points
                     required requirements
                     required picture
                     objectName: "nobleTile"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("贵族：%1 分").arg(tile.points)
+
+                    FocusMark {
+                        objectName: "nobleFocus"
+                        shown: column.keyFocus !== null && column.keyFocus.current === "noble:" + tile.nobleId
+                    }
                 }
             }
         }

@@ -10,6 +10,8 @@ Rectangle {
 
     property GameViewModels board
     property GameSelection selection
+    property GameHint hint
+    property GameFocus keyFocus
 
     readonly property int reservedCount: board ? board.localReserved.count : 0
 
@@ -152,6 +154,18 @@ Rectangle {
                             isReserved: true
                             tappable: true
                             onTapped: panel.selection.tapCard(slot.cardId)
+                            Accessible.role: Accessible.Button
+                            Accessible.name: qsTr("预留卡：%1 分，%2 加成").arg(slot.points).arg(GemPalette.label(slot.bonusGem))
+
+                            FocusMark {
+                                objectName: "reservedCardFocus"
+                                shown: panel.keyFocus !== null && panel.keyFocus.current === "reserved:" + slot.cardId
+                            }
+                            HintGlow {
+                                objectName: "reservedCardHint"
+                                lit: panel.hint !== null
+                                     && (panel.hint.move.cardIds || []).indexOf(slot.cardId) >= 0
+                            }
                         }
                     }
                 }

@@ -22,6 +22,8 @@ Rectangle {
     property GameSelection selection
     property GamePointer pointer
     property MoveLog log
+    property GameHint hint
+    property GameFocus keyFocus
 
     readonly property int shown: Math.min(4, slotCount)
     readonly property real cardWidth: Sizes.px(80)
@@ -72,8 +74,20 @@ Rectangle {
         enabled: block.pileCount > 0
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: block.selection.tapPile(block.tier)
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("第 %1 级牌堆，剩余 %2 张").arg(block.tier).arg(block.pileCount)
 
         readonly property int backWidth: Math.round(height * 0.72)
+
+        FocusMark {
+            objectName: "pileFocus"
+            anchors.margins: -Sizes.px(4)
+            shown: block.keyFocus !== null && block.keyFocus.current === "pile:" + block.tier
+        }
+        HintGlow {
+            objectName: "pileHint"
+            lit: block.hint !== null && block.hint.move.pileTier === block.tier
+        }
 
         Rectangle {
             anchors.fill: parent
@@ -174,6 +188,8 @@ Rectangle {
             tappable: true
             forceHover: block.pointer !== null && block.pointer.hoveredCardId === cardId
             onTapped: block.selection.tapCard(cardId)
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("卡牌：%1 分，%2 加成").arg(points).arg(GemPalette.label(bonusGem))
             onPointerEntered: block.pointer.hoverCard(cardId)
             onPointerExited: block.pointer.clearHover(cardId)
 
@@ -182,6 +198,15 @@ Rectangle {
                 lit: block.log !== null
                      && (block.log.lastMove.cardIds || []).indexOf(boardCard.cardId) >= 0
                 serial: block.log !== null ? block.log.lastMove.serial || 0 : 0
+            }
+            FocusMark {
+                objectName: "boardCardFocus"
+                shown: block.keyFocus !== null && block.keyFocus.current === "card:" + boardCard.cardId
+            }
+            HintGlow {
+                objectName: "boardCardHint"
+                lit: block.hint !== null
+                     && (block.hint.move.cardIds || []).indexOf(boardCard.cardId) >= 0
             }
         }
     }

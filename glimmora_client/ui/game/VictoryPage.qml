@@ -17,6 +17,9 @@ Page {
     property var replayPlayers: null
     // The seconds per turn of that game (0: no limit), which the next one keeps.
     property int replayTurnDuration: -1
+    // How much help the local player had: moves taken back and hints asked for.
+    property int takeBacks: 0
+    property int hintsUsed: 0
 
     readonly property bool offersPlayAgain: replayPlayers !== null && replayPlayers !== undefined
     // A short window keeps the standings and the buttons in view with a smaller cup and title.
@@ -135,6 +138,16 @@ Page {
                 PauseAnimation { duration: 650 }
                 NumberAnimation { target: standingsTable; property: "opacity"; to: 1; duration: 400 }
             }
+        }
+        Label {
+            objectName: "helpTally"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            visible: victory.takeBacks > 0 || victory.hintsUsed > 0
+            text: qsTr("悔棋次数：%1 · 使用提示：%2").arg(victory.takeBacks).arg(victory.hintsUsed)
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: 14
+            opacity: standingsTable.opacity
         }
         RowLayout {
             id: buttonRow

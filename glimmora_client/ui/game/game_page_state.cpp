@@ -33,6 +33,9 @@ GamePageState::GamePageState(QObject* parent)
   connect(&selection_, &GameSelection::cardDialogRequested, &pointer_,
           [this] { pointer_.clearHover(); });
   connect(&connection_, &GameConnection::message, this, &GamePageState::message);
+  connect(this, &GamePageState::processingChanged, this, &GamePageState::updateAssists);
+  connect(&takeBack_, &GameTakeBack::takingBack, &selection_, &GameSelection::undo);
+  connect(&hint_, &GameHint::message, this, &GamePageState::message);
   connect(&connection_, &GameConnection::dropped, &selection_, &GameSelection::stopSending);
   connect(&connection_, &GameConnection::reconnected, this, &GamePageState::onReconnected);
   // Moves are allowed or not with the connection: the board shows which.
@@ -144,6 +147,7 @@ void GamePageState::open(int turnDuration) {
   } catch (const std::exception& error) {
     logGameError(errorText(error));
   }
+  controlLocalGame(repository);
   // An online game's bots, if any, are played by the server; its seats come from each state.
   turns_.start(repository, source_.players(), !givenRepository_);
   // A game handed in under way starts its log from the state it shows first, and the header
@@ -175,11 +179,51 @@ void GamePageState::startGame(IGameRepository& repository) {
   }
 }
 
+void GamePageState::controlLocalGame(IGameRepository* repository) {
+  // Only a game run here has a clock here to hold and moves here to take back.
+  auto* local = givenRepository_ ? nullptr : qobject_cast<LocalGameRepository*>(repository);
+  pause_.control(local);
+  takeBack_.control(local, source_.players(), source_.localIdentity());
+  hint_.control(local, source_.players(), source_.localIdentity());
+  if (local != nullptr) {
+    // The log goes back with the game and says so; the state that follows adds nothing to it.
+    connect(local, &LocalGameRepository::tookBack, this, [this](const GameState& state, int round) {
+      if (!closed_) {
+        log_.takenBack(source_.seenByLocalPlayer(state), round);
+        emit turnRestarted();
+      }
+    });
+  }
+}
+
+void GamePageState::updateAssists() {
+  if (closed_) {
+    return;
+  }
+  const bool idle = board_.isMyTurn() && !isProcessing();
+  takeBack_.update(idle);
+  const std::optional<GameState>& shown = source_.state();
+  hint_.update(shown ? &*shown : nullptr, idle);
+}
+
+int GamePageState::takeBacks() const {
+  auto* local = qobject_cast<LocalGameRepository*>(source_.repository());
+  return local != nullptr && !givenRepository_ ? local->takeBacks() : 0;
+}
+
+int GamePageState::hintsUsed() const {
+  auto* local = qobject_cast<LocalGameRepository*>(source_.repository());
+  return local != nullptr && !givenRepository_ ? local->hintsUsed() : 0;
+}
+
 void GamePageState::close() {
   if (closed_) {
     return;
   }
   closed_ = true;
+  pause_.control(nullptr);
+  takeBack_.control(nullptr, {}, std::nullopt);
+  hint_.control(nullptr, {}, std::nullopt);
   turns_.stop();
   connection_.stop();
   disconnect(stateSubscription_);
@@ -267,6 +311,8 @@ void GamePageState::refresh() {
   if (hadState && !wasMyTurn && board_.isMyTurn()) {
     emit turnCameBack();
   }
+  focus_.refresh();
+  updateAssists();
 }
 
 }  // namespace glimmora

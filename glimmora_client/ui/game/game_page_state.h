@@ -18,9 +18,13 @@
 #include "glimmora_client/core/providers/saved_game_cell.h"
 #include "glimmora_client/repository/game_repository.h"
 #include "glimmora_client/ui/game/game_connection.h"
+#include "glimmora_client/ui/game/game_focus.h"
+#include "glimmora_client/ui/game/game_hint.h"
+#include "glimmora_client/ui/game/game_pause.h"
 #include "glimmora_client/ui/game/game_pointer.h"
 #include "glimmora_client/ui/game/game_selection.h"
 #include "glimmora_client/ui/game/game_source.h"
+#include "glimmora_client/ui/game/game_take_back.h"
 #include "glimmora_client/ui/game/game_view_models.h"
 #include "glimmora_client/ui/game/move_log.h"
 #include "glimmora_client/ui/game/turn_driver.h"
@@ -58,6 +62,13 @@ class GamePageState : public QObject {
   Q_PROPERTY(glimmora::GameSelection* selection READ selectionPart CONSTANT)
   Q_PROPERTY(glimmora::GamePointer* pointer READ pointerPart CONSTANT)
   Q_PROPERTY(glimmora::GameConnection* connection READ connectionPart CONSTANT)
+  Q_PROPERTY(glimmora::GamePause* pause READ pausePart CONSTANT)
+  Q_PROPERTY(glimmora::GameFocus* keyFocus READ focusPart CONSTANT)
+  Q_PROPERTY(glimmora::GameTakeBack* takeBack READ takeBackPart CONSTANT)
+  Q_PROPERTY(glimmora::GameHint* hint READ hintPart CONSTANT)
+  // A local game's moves taken back and hints used so far, for its result (read when it ends).
+  Q_PROPERTY(int takeBacks READ takeBacks NOTIFY turnChanged)
+  Q_PROPERTY(int hintsUsed READ hintsUsed NOTIFY turnChanged)
 
  public:
   using RepositoryFactory = std::function<std::unique_ptr<IGameRepository>(int turnDuration)>;
@@ -85,6 +96,12 @@ class GamePageState : public QObject {
   GameSelection& selection() { return selection_; }
   GamePointer& pointer() { return pointer_; }
   GameConnection& connection() { return connection_; }
+  GamePause& pause() { return pause_; }
+  GameFocus& keyFocus() { return focus_; }
+  GameTakeBack& takeBack() { return takeBack_; }
+  GameHint& hint() { return hint_; }
+  int takeBacks() const;
+  int hintsUsed() const;
   // The state the screen shows; none before the repository's first.
   const std::optional<GameState>& state() const { return source_.state(); }
   // The local player's holdings in the current state; none without a seat there.
@@ -113,6 +130,8 @@ class GamePageState : public QObject {
   void processingChanged();
   // The turn came to the local player after another seat's: the chime and the window's alert.
   void turnCameBack();
+  // Moves were taken back: the turn under way starts again with its whole time.
+  void turnRestarted();
 
   // For the window's message bar, from the page and its parts.
   void message(const QString& text, glimmora::MessageBar::Kind kind, int durationMs);
@@ -129,6 +148,10 @@ class GamePageState : public QObject {
   GameSelection* selectionPart() { return &selection_; }
   GamePointer* pointerPart() { return &pointer_; }
   GameConnection* connectionPart() { return &connection_; }
+  GamePause* pausePart() { return &pause_; }
+  GameFocus* focusPart() { return &focus_; }
+  GameTakeBack* takeBackPart() { return &takeBack_; }
+  GameHint* hintPart() { return &hint_; }
 
   void onStateReceived(const GameState& state);
   // Tells the state in the log, if it is the first or follows the last one told.
@@ -139,6 +162,10 @@ class GamePageState : public QObject {
   void subscribe(IGameRepository* repository);
   void onReconnected(IGameRepository* repository);
   void onGameEnded(const GameState& state);
+  // Hands the local game to the parts that pause it, take moves back and hint.
+  void controlLocalGame(IGameRepository* repository);
+  // The take-back and the hint look at the turn again.
+  void updateAssists();
   void refresh();
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool isGameAgainstBots() const;
@@ -160,6 +187,10 @@ class GamePageState : public QObject {
   GameConnection connection_;
   GameSelection selection_;
   GamePointer pointer_;
+  GamePause pause_;
+  GameTakeBack takeBack_;
+  GameHint hint_;
+  GameFocus focus_{board_, selection_};
 };
 
 }  // namespace glimmora

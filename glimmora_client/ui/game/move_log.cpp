@@ -106,6 +106,26 @@ bool MoveLog::tell(const GameState& state, const std::vector<PlayerIdentity>& se
   return true;
 }
 
+void MoveLog::takenBack(const GameState& state, int round) {
+  last_ = state;
+  ++serial_;
+  LogRow row;
+  row.entryId = QStringLiteral("move_%1").arg(serial_);
+  row.round = round;
+  row.kind = QStringLiteral("takenBack");
+  entries_.prepend(std::move(row));
+  actors_.insert(actors_.begin(), std::string());
+  lastMove_ = QVariantMap{{"serial", serial_},
+                          {"playerId", QString()},
+                          {"bankGems", QStringList()},
+                          {"cardIds", QStringList()},
+                          {"noble", QVariantMap()}};
+  if (std::exchange(round_, round) != round) {
+    emit roundChanged();
+  }
+  emit lastMoveChanged();
+}
+
 void MoveLog::rename(const std::vector<PlayerIdentity>& seats) {
   std::vector<LogRow> rows = entries_.rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {

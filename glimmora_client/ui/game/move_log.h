@@ -38,6 +38,9 @@ class MoveLog : public QObject {
   // only when another seat than `me` made it. True when a turn was told.
   bool record(const GameState& state, const std::vector<PlayerIdentity>& seats,
               const std::optional<PlayerIdentity>& me);
+  // The game went back to `state`, at `round`, by a take-back: told as an entry of its own, and
+  // the next state recorded follows on from `state`.
+  void takenBack(const GameState& state, int round);
   // Names the entries' players again, as the seats read now (another language).
   void rename(const std::vector<PlayerIdentity>& seats);
 

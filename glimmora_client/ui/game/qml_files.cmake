@@ -10,10 +10,12 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/ConnectionOverlay.qml
   ui/game/GameLogPanel.qml
   ui/game/GamePage.qml
+  ui/game/LeaveDialog.qml
   ui/game/LogEntry.qml
   ui/game/NoblesColumn.qml
   ui/game/OpponentColumn.qml
   ui/game/OpponentDetailOverlay.qml
+  ui/game/PauseOverlay.qml
   ui/game/PlayerPanel.qml
   ui/game/RoundIconButton.qml
   ui/game/StandingsTable.qml
@@ -22,10 +24,13 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/widgets/CardBack.qml
   ui/game/widgets/CardThumb.qml
   ui/game/widgets/GameHUD.qml
+  ui/game/widgets/FocusMark.qml
   ui/game/widgets/GemChip.qml
   ui/game/widgets/GemMark.qml
   ui/game/widgets/GemPalette.qml
   ui/game/widgets/GemToken.qml
+  ui/game/widgets/HintGlow.qml
+  ui/game/widgets/HudButton.qml
   ui/game/widgets/GlimmoraCardWidget.qml
   ui/game/widgets/MoveGlow.qml
   ui/game/widgets/NobleCard.qml

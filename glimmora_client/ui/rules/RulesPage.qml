@@ -230,6 +230,11 @@ Page {
                     }
                 }
             }
+
+            KeysSection {
+                objectName: "keysSection"
+                width: column.width
+            }
         }
     }
 }

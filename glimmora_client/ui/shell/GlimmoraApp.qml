@@ -38,6 +38,16 @@ ApplicationWindow {
         MessageBarView {}
     }
 
+    // A page may ask before the window closes (an online game's seat); every other page, a local
+    // game included (it is kept as it stands), lets the window close at once.
+    onClosing: close => {
+        const current = screenLoader.item ? screenLoader.item.currentItem : null
+        if (current && current.confirmsClose === true) {
+            close.accepted = false
+            current.offerToLeave(true)
+        }
+    }
+
     Component {
         id: loadingScreen
         LoadingScreen {}

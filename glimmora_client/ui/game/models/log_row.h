@@ -35,7 +35,7 @@ struct LogRow {
   int round = 1;
   QString playerName;
   bool isLocal = false;
-  // "take", "buy", "reserve", "pass" or "resumed".
+  // "take", "buy", "reserve", "pass", "resumed" or "takenBack".
   QString kind;
   // take: the tokens taken; buy: the tokens paid, gold included. [{gem, count}]
   QVariantList gems;

@@ -1,7 +1,7 @@
-// The turn header: round and current player on the left, the countdown in the middle, the
-// settings button on the right, on a bar that fades out downwards.
+// The turn header: round and current player on the left, the countdown in the middle, the game's
+// buttons (those offered) and settings on the right, on a bar that fades out downwards. The
+// countdown stands still while the game is paused, and a game without a time limit shows none.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Glimmora
 
@@ -14,9 +14,21 @@ Item {
     // Moves with every new turn, even when the next player has the same name.
     property int turnSerial: 0
     property int turnDuration: 45
+    // Turns have a time limit (an online game's always have).
+    property bool timed: true
+    property bool paused: false
+    property bool pauseOffered: false
+    property bool takeBackOffered: false
+    property bool takeBackEnabled: false
+    property bool hintOffered: false
+    property bool hintEnabled: false
     readonly property alias countdown: countdown
 
     signal settingsTapped()
+    signal pauseTapped()
+    signal leaveTapped()
+    signal takeBackTapped()
+    signal hintTapped()
 
     implicitHeight: Sizes.px(58)
 
@@ -27,6 +39,7 @@ Item {
 
     TurnCountdown {
         id: countdown
+        paused: hud.paused
     }
 
     Rectangle {
@@ -71,6 +84,8 @@ Item {
         }
         Item { Layout.fillWidth: true }
         Rectangle {
+            objectName: "countdownPill"
+            visible: hud.timed || hud.paused
             implicitWidth: timeRow.implicitWidth + Sizes.px(28)
             implicitHeight: Sizes.px(34)
             radius: Sizes.px(17)
@@ -83,27 +98,63 @@ Item {
                 spacing: Sizes.px(6)
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    glyph: Glyphs.timer
+                    glyph: hud.paused ? Glyphs.pause : Glyphs.timer
                     size: Sizes.px(18)
-                    color: countdown.urgent ? "#FF5252" : "white"
+                    color: hud.paused ? GlimmoraColors.amber : countdown.urgent ? "#FF5252" : "white"
                 }
                 SteadyDigits {
                     objectName: "countdownText"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: hud.timed
                     text: countdown.text
-                    color: countdown.urgent ? "#FF5252" : "white"
+                    color: hud.paused ? Qt.rgba(1, 1, 1, 0.6) : countdown.urgent ? "#FF5252" : "white"
                     pixelSize: Sizes.font(18)
+                }
+                Text {
+                    objectName: "pausedLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: hud.paused
+                    text: qsTr("已暂停")
+                    color: GlimmoraColors.amber
+                    font.pixelSize: Sizes.font(14)
+                    font.bold: true
                 }
             }
         }
         Item { Layout.fillWidth: true }
-        ToolButton {
+        HudButton {
+            objectName: "hintButton"
+            visible: hud.hintOffered
+            enabled: hud.hintEnabled
+            glyph: Glyphs.lightbulb
+            label: qsTr("提示 (H)")
+            onClicked: hud.hintTapped()
+        }
+        HudButton {
+            objectName: "takeBackButton"
+            visible: hud.takeBackOffered
+            enabled: hud.takeBackEnabled
+            glyph: Glyphs.undo
+            label: qsTr("悔棋 (Ctrl+Z)")
+            onClicked: hud.takeBackTapped()
+        }
+        HudButton {
+            objectName: "pauseButton"
+            visible: hud.pauseOffered
+            glyph: hud.paused ? Glyphs.playArrow : Glyphs.pause
+            label: qsTr("暂停 (P)")
+            onClicked: hud.pauseTapped()
+        }
+        HudButton {
+            objectName: "leaveButton"
+            glyph: Glyphs.exitToApp
+            label: qsTr("离开对局")
+            onClicked: hud.leaveTapped()
+        }
+        HudButton {
             objectName: "gameSettingsButton"
-            contentItem: MaterialIcon {
-                glyph: Glyphs.settings
-                size: Sizes.px(24)
-                color: "white"
-            }
+            glyph: Glyphs.settings
+            label: qsTr("设置")
             onClicked: hud.settingsTapped()
         }
     }

@@ -3,6 +3,19 @@ pragma Singleton
 import QtQuick
 
 QtObject {
+    // The gem's name as a screen reader says it.
+    function label(gem) {
+        switch (gem) {
+        case "white": return qsTr("白")
+        case "blue": return qsTr("蓝")
+        case "green": return qsTr("绿")
+        case "red": return qsTr("红")
+        case "black": return qsTr("黑")
+        case "gold": return qsTr("金")
+        }
+        return gem
+    }
+
     // Cards' bonus marks and cost chips, nobles' requirement bars, the players' bonus boxes.
     function display(gem) {
         switch (gem) {

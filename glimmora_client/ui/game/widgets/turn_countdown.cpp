@@ -18,8 +18,23 @@ TurnCountdown::TurnCountdown(QObject* parent) : QObject(parent) {
 void TurnCountdown::start(int turnDuration) {
   timer_.stop();
   remainingSeconds_ = turnDuration < 1 ? kFallbackSeconds : turnDuration;
-  timer_.start();
+  if (!paused_) {
+    timer_.start();
+  }
   emit remainingSecondsChanged();
+}
+
+void TurnCountdown::setPaused(bool paused) {
+  if (paused == paused_) {
+    return;
+  }
+  paused_ = paused;
+  if (paused) {
+    timer_.stop();
+  } else if (remainingSeconds_ > 0) {
+    timer_.start();
+  }
+  emit pausedChanged();
 }
 
 void TurnCountdown::tick() {

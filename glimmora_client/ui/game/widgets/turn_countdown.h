@@ -16,6 +16,8 @@ class TurnCountdown : public QObject {
   Q_PROPERTY(QString text READ text NOTIFY remainingSecondsChanged)
   // 10 seconds or less: drawn in red.
   Q_PROPERTY(bool urgent READ urgent NOTIFY remainingSecondsChanged)
+  // While paused the time stands still; a turn started meanwhile waits with its whole time.
+  Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
 
  public:
   explicit TurnCountdown(QObject* parent = nullptr);
@@ -32,14 +34,18 @@ class TurnCountdown : public QObject {
   QString text() const { return formatTime(remainingSeconds_); }
   bool urgent() const { return remainingSeconds_ <= kUrgentSeconds; }
   bool isRunning() const { return timer_.isActive(); }
+  bool paused() const { return paused_; }
+  void setPaused(bool paused);
 
  signals:
   void remainingSecondsChanged();
+  void pausedChanged();
 
  private:
   static constexpr int kUrgentSeconds = 10;
 
   int remainingSeconds_ = 0;
+  bool paused_ = false;
   QTimer timer_;
 };
 
