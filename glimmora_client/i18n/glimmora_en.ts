@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AbandonSavedGameDialog</name>
+    <message>
+        <source>放弃保存的对局？</source>
+        <translation>Abandon the saved game?</translation>
+    </message>
+    <message>
+        <source>这局游戏将被删除，无法再继续。</source>
+        <translation>This game will be deleted and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Abandon</translation>
+    </message>
+</context>
+<context>
     <name>BankBar</name>
     <message>
         <source>拿取: %1</source>
@@ -386,6 +405,14 @@
         <source>玩法说明</source>
         <translation>How to Play</translation>
     </message>
+    <message>
+        <source>继续对局</source>
+        <translation>Continue Game</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Abandon</translation>
+    </message>
 </context>
 <context>
     <name>NoblesColumn</name>
@@ -700,25 +727,8 @@
         <translation>Continue Game</translation>
     </message>
     <message>
-        <source>第 %1 轮 · 对手：%2</source>
-        <extracomment>The saved game: its round and its opponents&apos; names.</extracomment>
-        <translation>Round %1 · Opponents: %2</translation>
-    </message>
-    <message>
         <source>放弃</source>
         <translation>Abandon</translation>
-    </message>
-    <message>
-        <source>放弃保存的对局？</source>
-        <translation>Abandon the saved game?</translation>
-    </message>
-    <message>
-        <source>这局游戏将被删除，无法再继续。</source>
-        <translation>This game will be deleted and cannot be continued.</translation>
-    </message>
-    <message>
-        <source>保留</source>
-        <translation>Keep</translation>
     </message>
 </context>
 <context>
@@ -866,6 +876,43 @@
     </message>
 </context>
 <context>
+    <name>glimmora::SavedGameOffer</name>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>大师</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the names in a saved game&apos;s summary.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>第 %1 轮</source>
+        <extracomment>The saved game&apos;s round, first in its summary.</extracomment>
+        <translation>Round %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个电脑：%1</source>
+        <extracomment>A saved game&apos;s bots and their difficulties: &quot;3 bots: Hard&quot;, &quot;2 bots: Easy, Hard&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bot: %1</numerusform>
+            <numerusform>%n bots: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glimmora::ServerReachabilityCheck</name>
     <message>
         <source>Failed: %1</source>
@@ -882,14 +929,6 @@
     <message>
         <source>Status %1</source>
         <translation>Status %1</translation>
-    </message>
-</context>
-<context>
-    <name>glimmora::WelcomePageState</name>
-    <message>
-        <source>、</source>
-        <extracomment>Between the names of a saved game&apos;s opponents.</extracomment>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AbandonSavedGameDialog</name>
+    <message>
+        <source>放弃保存的对局？</source>
+        <translation>放弃保存的对局？</translation>
+    </message>
+    <message>
+        <source>这局游戏将被删除，无法再继续。</source>
+        <translation>这局游戏将被删除，无法再继续。</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放弃</translation>
+    </message>
+</context>
+<context>
     <name>BankBar</name>
     <message>
         <source>拿取: %1</source>
@@ -386,6 +405,14 @@
         <source>玩法说明</source>
         <translation>玩法说明</translation>
     </message>
+    <message>
+        <source>继续对局</source>
+        <translation>继续对局</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放弃</translation>
+    </message>
 </context>
 <context>
     <name>NoblesColumn</name>
@@ -700,25 +727,8 @@
         <translation>继续对局</translation>
     </message>
     <message>
-        <source>第 %1 轮 · 对手：%2</source>
-        <extracomment>The saved game: its round and its opponents&apos; names.</extracomment>
-        <translation>第 %1 轮 · 对手：%2</translation>
-    </message>
-    <message>
         <source>放弃</source>
         <translation>放弃</translation>
-    </message>
-    <message>
-        <source>放弃保存的对局？</source>
-        <translation>放弃保存的对局？</translation>
-    </message>
-    <message>
-        <source>这局游戏将被删除，无法再继续。</source>
-        <translation>这局游戏将被删除，无法再继续。</translation>
-    </message>
-    <message>
-        <source>保留</source>
-        <translation>保留</translation>
     </message>
 </context>
 <context>
@@ -866,6 +876,42 @@
     </message>
 </context>
 <context>
+    <name>glimmora::SavedGameOffer</name>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>大师</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the names in a saved game&apos;s summary.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>第 %1 轮</source>
+        <extracomment>The saved game&apos;s round, first in its summary.</extracomment>
+        <translation>第 %1 轮</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个电脑：%1</source>
+        <extracomment>A saved game&apos;s bots and their difficulties: &quot;3 bots: Hard&quot;, &quot;2 bots: Easy, Hard&quot;.</extracomment>
+        <translation>
+            <numerusform>%n 个电脑：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glimmora::ServerReachabilityCheck</name>
     <message>
         <source>Failed: %1</source>
@@ -882,14 +928,6 @@
     <message>
         <source>Status %1</source>
         <translation>状态码 %1</translation>
-    </message>
-</context>
-<context>
-    <name>glimmora::WelcomePageState</name>
-    <message>
-        <source>、</source>
-        <extracomment>Between the names of a saved game&apos;s opponents.</extracomment>
-        <translation>、</translation>
     </message>
 </context>
 </TS>

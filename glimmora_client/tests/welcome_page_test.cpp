@@ -12,6 +12,7 @@
 #include "glimmora_client/core/providers/saved_game_cell.h"
 #include "glimmora_client/repository/local_game_file.h"
 #include "glimmora_client/tests/game_services/save_fixture.h"
+#include "glimmora_client/ui/welcome/saved_game_offer.h"
 #include "glimmora_client/ui/welcome/single_player_seats.h"
 #include "glimmora_client/ui/welcome/welcome_page_state.h"
 #include "memory_preferences_store.h"
@@ -132,33 +133,89 @@ TEST_F(WelcomePageStateTest, BadChoicesOrNoIdentityStartNothing) {
   EXPECT_EQ(games.size(), 1);
 }
 
-TEST_F(WelcomePageStateTest, ASavedGameIsContinuedAsThePersonItSeatedAndCanBeAbandoned) {
+TEST_F(WelcomePageStateTest, ASavedGameIsContinuedAsThePersonItSeatedWithItsTurnLength) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("local-game.json"));
-  LocalGameFile(path).write(encodeLocalGameSave(test::savedGameUnderWay(4)));
+  LocalGameSave unlimited = test::savedGameUnderWay(4);
+  unlimited.turnSeconds = 0;
+  unlimited.turnMillisLeft = 0;
+  LocalGameFile(path).write(encodeLocalGameSave(unlimited));
   ProviderContainer withSave{std::make_shared<MemoryPreferencesStore>()};
   withSave.setSavedGamePath(path);
-  state.setIdentity(withSave.identityProvider());
-  state.setSavedGames(withSave.savedGameProvider());
-  QSignalSpy continued(&state, &WelcomePageState::savedGameRequested);
+  withSave.languageProvider();
+  SavedGameOffer offer;
+  offer.setIdentity(withSave.identityProvider());
+  offer.setSavedGames(withSave.savedGameProvider());
+  QSignalSpy continued(&offer, &SavedGameOffer::savedGameRequested);
 
   EXPECT_TRUE(withSave.savedGameProvider()->hasSave());
-  EXPECT_EQ(withSave.savedGameProvider()->round(), 4);
-  EXPECT_EQ(state.savedOpponents(), "Standard bot 1");
-  state.continueSavedGame();
+  EXPECT_EQ(offer.summary(), "Round 4 · 1 bot: Standard");
+  offer.continueSavedGame();
   ASSERT_EQ(continued.size(), 1);
   EXPECT_EQ(continued[0][0].toList().size(), 2);
+  EXPECT_EQ(continued[0][1].toInt(), 0) << "a game without a turn limit goes on without one";
   ASSERT_TRUE(withSave.identityProvider()->identity().has_value());
   EXPECT_EQ(*withSave.identityProvider()->identity(), PlayerIdentity("p0", "Åda 李", "1"));
 
   withSave.savedGameProvider()->abandon();
   withSave.savedGameProvider()->autosave()->waitForWrites();
   EXPECT_FALSE(withSave.savedGameProvider()->hasSave());
-  EXPECT_TRUE(state.savedOpponents().isEmpty());
+  EXPECT_TRUE(offer.summary().isEmpty());
   EXPECT_FALSE(QFile::exists(path));
-  state.continueSavedGame();
+  offer.continueSavedGame();
   EXPECT_EQ(continued.size(), 1);
 }
+
+struct SummaryCase {
+  const char* name;
+  std::vector<PlayerIdentity> seats;
+  QString summary;
+};
+
+void PrintTo(const SummaryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SavedGameSummaryTest : public testing::TestWithParam<SummaryCase> {
+ protected:
+  // Applies the system's language, English in the tests.
+  SavedGameSummaryTest() { container.languageProvider(); }
+
+  ProviderContainer container{std::make_shared<MemoryPreferencesStore>()};
+};
+
+// The people are named only when several share the screen; the bots' strength is said once when
+// they all play alike.
+TEST_P(SavedGameSummaryTest, SaysTheRoundThePeopleAndTheBotsDifficulties) {
+  const SummaryCase& c = GetParam();
+  LocalGameSave save = test::savedGameUnderWay(7);
+  save.state = save.state.copyWith({.players = SharedList<PlayerIdentity>(c.seats)});
+  EXPECT_EQ(savedGameSummary(save), c.summary);
+}
+
+PlayerIdentity person(const std::string& name) {
+  return PlayerIdentity("id-" + name, name, "1");
+}
+
+PlayerIdentity bot(const std::string& name) {
+  return PlayerIdentity("bot-" + name, name, "2", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, SavedGameSummaryTest,
+    testing::Values(
+        SummaryCase{"oneBot", {person("Ada"), bot("HARD BOT 1")}, "Round 7 · 1 bot: Hard"},
+        SummaryCase{"botsAlike",
+                    {person("Ada"), bot("EASY BOT 1"), bot("EASY BOT 2"), bot("EASY BOT 3")},
+                    "Round 7 · 3 bots: Easy"},
+        SummaryCase{"botsApart",
+                    {person("Ada"), bot("EASY BOT 1"), bot("EXPERT BOT 2")},
+                    "Round 7 · 2 bots: Easy, Expert"},
+        SummaryCase{"peopleAndBot",
+                    {person("Ada"), person("李白"), bot("STD BOT 1")},
+                    "Round 7 · Ada, 李白 · 1 bot: Standard"},
+        SummaryCase{"peopleOnly", {person("Ada"), person("Bo")}, "Round 7 · Ada, Bo"}),
+    [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 TEST(SavedGameCellTest, WithoutAFileNothingIsOfferedOrKeptAndADamagedSaveIsToldOnce) {
   SavedGameCell none{QString()};

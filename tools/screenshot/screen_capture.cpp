@@ -26,7 +26,7 @@ constexpr int kEntranceMs = 2000;
 // click: the menu replaces everything, as the victory screen makes it; the others go on top.
 QString stackCall(const QString& screen) {
   const QString module = QStringLiteral("qrc:/qt/qml/Glimmora/ui/");
-  if (screen == "menu") {
+  if (screen == "menu" || screen == "menu-continue") {
     return "replace(null, \"" + module + "menu/MainMenuPage.qml\")";
   }
   if (screen == "menu-nologo") {
@@ -81,6 +81,7 @@ const QStringList& captureScreens() {
                                       "botsetup",
                                       "botsetup-continue",
                                       "menu",
+                                      "menu-continue",
                                       "menu-nologo",
                                       "victory-local",
                                       "victory-online",

@@ -101,7 +101,7 @@ TEST(WholeRunWithASave, TheSavedGameIsContinuedLeftOfferedAgainAndAbandoned) {
   window.waitForPage("welcomePage");
   window.settle(kEntranceMs);
   EXPECT_EQ(QQmlProperty::read(window.find("continueSummary"), "text").toString(),
-            "Round 4 · Opponents: Standard bot 1");
+            "Round 4 · 1 bot: Standard");
 
   window.click(window.find("continueButton"));
   window.waitForPage("gamePage");

@@ -27,7 +27,6 @@ Page {
         id: pageState
         identityService: Providers.identityServiceProvider
         identity: Providers.identityProvider
-        savedGames: Providers.savedGameProvider
 
         // A new dialog for every start, so no earlier choice carries over.
         onBotSetupRequested: {
@@ -39,8 +38,14 @@ Page {
             players: players,
             localTurnDuration: turnSeconds
         })
-        onSavedGameRequested: players => page.StackView.view.push(gamePage, {
+    }
+    SavedGameOffer {
+        id: savedGameOffer
+        savedGames: Providers.savedGameProvider
+        identity: Providers.identityProvider
+        onSavedGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
             players: players,
+            localTurnDuration: turnSeconds,
             continuesSave: true
         })
     }
@@ -133,7 +138,7 @@ Page {
                     glyph: Glyphs.playArrow
                     text: qsTr("继续对局")
                     highlighted: true
-                    onClicked: pageState.continueSavedGame()
+                    onClicked: savedGameOffer.continueSavedGame()
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -142,9 +147,7 @@ Page {
                     Label {
                         objectName: "continueSummary"
                         Layout.fillWidth: true
-                        //: The saved game: its round and its opponents' names.
-                        text: qsTr("第 %1 轮 · 对手：%2").arg(Providers.savedGameProvider.round)
-                                                      .arg(pageState.savedOpponents)
+                        text: savedGameOffer.summary
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -180,33 +183,8 @@ Page {
         }
     }
 
-    ContentDialog {
+    AbandonSavedGameDialog {
         id: abandonDialog
-        objectName: "abandonDialog"
-        anchors.centerIn: parent
-        title: qsTr("放弃保存的对局？")
-        Material.background: GlimmoraColors.darkSurface
-
-        Label {
-            width: Math.min(320, page.width - 96)
-            wrapMode: Text.Wrap
-            text: qsTr("这局游戏将被删除，无法再继续。")
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "keepButton"
-                text: qsTr("保留")
-                flat: true
-                DialogButtonBox.buttonRole: Dialog.RejectRole
-            }
-            Button {
-                objectName: "confirmAbandonButton"
-                text: qsTr("放弃")
-                flat: true
-                DialogButtonBox.buttonRole: Dialog.AcceptRole
-            }
-        }
-        onAccepted: Providers.savedGameProvider.abandon()
     }
     Component {
         id: botSetupDialog

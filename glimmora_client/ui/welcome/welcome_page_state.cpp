@@ -2,15 +2,11 @@
 // press even if the dialog stayed open for a while.
 #include "glimmora_client/ui/welcome/welcome_page_state.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QEvent>
-#include <QStringList>
-#include <algorithm>
 #include <stdexcept>
 
+#include "glimmora_client/repository/local_game_save.h"
 #include "glimmora_client/ui/game/game_view_data.h"
-#include "glimmora_client/ui/game/seat_names.h"
 #include "glimmora_client/ui/welcome/single_player_seats.h"
 
 namespace glimmora {
@@ -21,19 +17,7 @@ const QString kAvatarId = QStringLiteral("avatar_1");
 
 }  // namespace
 
-WelcomePageState::WelcomePageState(QObject* parent) : QObject(parent) {
-  // The bots' names of the saved game follow the language.
-  if (QCoreApplication* application = QCoreApplication::instance()) {
-    application->installEventFilter(this);
-  }
-}
-
-bool WelcomePageState::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
-    emit savedGameChanged();
-  }
-  return QObject::eventFilter(watched, event);
-}
+WelcomePageState::WelcomePageState(QObject* parent) : QObject(parent) {}
 
 QString WelcomePageState::playerName(const QString& nickname) {
   return nickname.isEmpty() ? kDefaultName : nickname;
@@ -66,46 +50,6 @@ void WelcomePageState::startGame(int botCount, const QString& difficulty, int tu
     return;
   }
   emit gameRequested(seatsData(seats), turnSeconds);
-}
-
-void WelcomePageState::continueSavedGame() {
-  if (savedGames_ == nullptr || !savedGames_->save() || identity_ == nullptr) {
-    return;
-  }
-  const std::vector<PlayerIdentity>& seats = savedGames_->save()->state.players().items();
-  // A save always seats a person: its reader refuses one that does not.
-  auto person = std::find_if(seats.begin(), seats.end(),
-                             [](const PlayerIdentity& seat) { return !seat.isBot(); });
-  identity_->setIdentity(*person);
-  emit savedGameRequested(seatsData(seats));
-}
-
-void WelcomePageState::setSavedGames(SavedGameCell* savedGames) {
-  if (savedGames == savedGames_) {
-    return;
-  }
-  if (savedGames_ != nullptr) {
-    disconnect(savedGames_, nullptr, this, nullptr);
-  }
-  savedGames_ = savedGames;
-  if (savedGames != nullptr) {
-    connect(savedGames, &SavedGameCell::saveChanged, this, &WelcomePageState::savedGameChanged);
-  }
-  emit inputsChanged();
-  emit savedGameChanged();
-}
-
-QString WelcomePageState::savedOpponents() const {
-  QStringList names;
-  if (savedGames_ != nullptr && savedGames_->save()) {
-    for (const PlayerIdentity& seat : savedGames_->save()->state.players()) {
-      if (seat.isBot()) {
-        names.append(seatDisplayName(seat));
-      }
-    }
-  }
-  //: Between the names of a saved game's opponents.
-  return names.join(tr("、"));
 }
 
 void WelcomePageState::setIdentityService(IdentityService* service) {

@@ -12,7 +12,6 @@
 
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/identity_service.h"
-#include "glimmora_client/core/providers/saved_game_cell.h"
 
 namespace glimmora {
 
@@ -22,11 +21,6 @@ class WelcomePageState : public QObject {
   Q_PROPERTY(glimmora::IdentityService* identityService READ identityService WRITE
                  setIdentityService NOTIFY inputsChanged)
   Q_PROPERTY(glimmora::IdentityCell* identity READ identity WRITE setIdentity NOTIFY inputsChanged)
-  Q_PROPERTY(
-      glimmora::SavedGameCell* savedGames READ savedGames WRITE setSavedGames NOTIFY inputsChanged)
-  // The saved game's bots as the screens name them, listed in the language shown; empty without a
-  // save.
-  Q_PROPERTY(QString savedOpponents READ savedOpponents NOTIFY savedGameChanged)
 
  public:
   explicit WelcomePageState(QObject* parent = nullptr);
@@ -42,34 +36,23 @@ class WelcomePageState : public QObject {
   // "hard" or "expert") go out through gameRequested with the turn length (0: no limit). Nothing
   // starts without an identity or with bad choices.
   Q_INVOKABLE void startGame(int botCount, const QString& difficulty, int turnSeconds);
-  // Seats the local player as the person of the saved game and asks for it through
-  // savedGameRequested. Nothing without a save.
-  Q_INVOKABLE void continueSavedGame();
 
   IdentityService* identityService() const { return identityService_; }
   void setIdentityService(IdentityService* service);
   IdentityCell* identity() const { return identity_; }
   void setIdentity(IdentityCell* identity);
-  SavedGameCell* savedGames() const { return savedGames_; }
-  void setSavedGames(SavedGameCell* savedGames);
-  QString savedOpponents() const;
 
  signals:
   void inputsChanged();
   void botSetupRequested();
   // Each seat as {uuid, name, avatarId, isBot}, the local player first.
   void gameRequested(const QVariantList& players, int turnSeconds);
-  // The saved game's seats, in the same form.
-  void savedGameRequested(const QVariantList& players);
-  void savedGameChanged();
 
  private:
   void setNewIdentity(const QString& nickname);
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QPointer<IdentityService> identityService_;
   QPointer<IdentityCell> identity_;
-  QPointer<SavedGameCell> savedGames_;
   // The name of the last start, which the local seat keeps.
   QString startedName_;
 };
