@@ -54,16 +54,8 @@
 <context>
     <name>BotSetupDialog</name>
     <message>
-        <source>单人游戏设置</source>
-        <translation>Single Player Setup</translation>
-    </message>
-    <message>
         <source>电脑数量</source>
         <translation>Number of Bots</translation>
-    </message>
-    <message>
-        <source>电脑难度</source>
-        <translation>Bot Difficulty</translation>
     </message>
     <message>
         <source>简单 (Easy)</source>
@@ -104,6 +96,30 @@
     <message>
         <source>新对局将取代保存的对局。</source>
         <translation>A new game replaces the saved one.</translation>
+    </message>
+    <message>
+        <source>本地对局设置</source>
+        <translation>Local Game Setup</translation>
+    </message>
+    <message>
+        <source>玩家人数</source>
+        <translation>Players Here</translation>
+    </message>
+    <message>
+        <source>玩家 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>玩家 %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>电脑 %1</source>
+        <translation>Bot %1</translation>
     </message>
 </context>
 <context>
@@ -188,6 +204,23 @@
     <message>
         <source>Every move of the game will be told here.</source>
         <translation>Every move of the game will be told here.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOverCover</name>
+    <message>
+        <source>请把屏幕交给 %1</source>
+        <extracomment>Between two people&apos;s turns at one screen: whom to give the screen to.</extracomment>
+        <translation>Pass to %1</translation>
+    </message>
+    <message>
+        <source>其他玩家请不要看屏幕。</source>
+        <translation>Everyone else, please look away from the screen.</translation>
+    </message>
+    <message>
+        <source>我是 %1</source>
+        <extracomment>The next person says they are at the screen; the table is shown to them.</extracomment>
+        <translation>I&apos;m %1</translation>
     </message>
 </context>
 <context>
@@ -640,6 +673,27 @@
     <message>
         <source>Flash the taskbar when your turn comes while the window is in the background</source>
         <translation>Flash the taskbar when your turn comes while the window is in the background</translation>
+    </message>
+</context>
+<context>
+    <name>SetupRules</name>
+    <message>
+        <source>一局需要 2 到 4 个座位，至少一位玩家</source>
+        <translation>A game needs 2 to 4 seats and at least one player</translation>
+    </message>
+    <message>
+        <source>玩家 %1 需要一个名字</source>
+        <extracomment>%1 is the player&apos;s seat number.</extracomment>
+        <translation>Player %1 needs a name</translation>
+    </message>
+    <message>
+        <source>玩家 %1 的名字超过 %2 个字</source>
+        <extracomment>%1 is the player&apos;s seat number, %2 the longest name allowed.</extracomment>
+        <translation>Player %1&apos;s name is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>两位玩家不能同名：%1</source>
+        <translation>Two players cannot both be called %1</translation>
     </message>
 </context>
 <context>

@@ -54,16 +54,8 @@
 <context>
     <name>BotSetupDialog</name>
     <message>
-        <source>单人游戏设置</source>
-        <translation>单人游戏设置</translation>
-    </message>
-    <message>
         <source>电脑数量</source>
         <translation>电脑数量</translation>
-    </message>
-    <message>
-        <source>电脑难度</source>
-        <translation>电脑难度</translation>
     </message>
     <message>
         <source>简单 (Easy)</source>
@@ -104,6 +96,30 @@
     <message>
         <source>新对局将取代保存的对局。</source>
         <translation>新对局将取代保存的对局。</translation>
+    </message>
+    <message>
+        <source>本地对局设置</source>
+        <translation>本地对局设置</translation>
+    </message>
+    <message>
+        <source>玩家人数</source>
+        <translation>玩家人数</translation>
+    </message>
+    <message>
+        <source>玩家 1</source>
+        <translation>玩家 1</translation>
+    </message>
+    <message>
+        <source>玩家 %1</source>
+        <translation>玩家 %1</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>电脑 %1</source>
+        <translation>电脑 %1</translation>
     </message>
 </context>
 <context>
@@ -188,6 +204,23 @@
     <message>
         <source>Every move of the game will be told here.</source>
         <translation>对局中的每一步都会记录在这里。</translation>
+    </message>
+</context>
+<context>
+    <name>HandOverCover</name>
+    <message>
+        <source>请把屏幕交给 %1</source>
+        <extracomment>Between two people&apos;s turns at one screen: whom to give the screen to.</extracomment>
+        <translation>请把屏幕交给 %1</translation>
+    </message>
+    <message>
+        <source>其他玩家请不要看屏幕。</source>
+        <translation>其他玩家请不要看屏幕。</translation>
+    </message>
+    <message>
+        <source>我是 %1</source>
+        <extracomment>The next person says they are at the screen; the table is shown to them.</extracomment>
+        <translation>我是 %1</translation>
     </message>
 </context>
 <context>
@@ -640,6 +673,27 @@
     <message>
         <source>Flash the taskbar when your turn comes while the window is in the background</source>
         <translation>窗口在后台时轮到你，任务栏会闪烁提醒</translation>
+    </message>
+</context>
+<context>
+    <name>SetupRules</name>
+    <message>
+        <source>一局需要 2 到 4 个座位，至少一位玩家</source>
+        <translation>一局需要 2 到 4 个座位，至少一位玩家</translation>
+    </message>
+    <message>
+        <source>玩家 %1 需要一个名字</source>
+        <extracomment>%1 is the player&apos;s seat number.</extracomment>
+        <translation>玩家 %1 需要一个名字</translation>
+    </message>
+    <message>
+        <source>玩家 %1 的名字超过 %2 个字</source>
+        <extracomment>%1 is the player&apos;s seat number, %2 the longest name allowed.</extracomment>
+        <translation>玩家 %1 的名字超过 %2 个字</translation>
+    </message>
+    <message>
+        <source>两位玩家不能同名：%1</source>
+        <translation>两位玩家不能同名：%1</translation>
     </message>
 </context>
 <context>

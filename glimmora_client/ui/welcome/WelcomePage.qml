@@ -27,13 +27,10 @@ Page {
         id: pageState
         identityService: Providers.identityServiceProvider
         identity: Providers.identityProvider
+        gameSetup: Providers.gameSetupProvider
 
-        // A new dialog for every start, so no earlier choice carries over.
-        onBotSetupRequested: {
-            const dialog = botSetupDialog.createObject(page)
-            dialog.start.connect(pageState.startGame)
-            dialog.open()
-        }
+        // A new dialog for every start, opened on the choices last remembered.
+        onBotSetupRequested: botSetupDialog.createObject(page, { pageState: pageState }).open()
         onGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
             players: players,
             localTurnDuration: turnSeconds
