@@ -100,7 +100,8 @@ const QStringList& gameScenes() {
                                      "last-move",
                                      "log-folded",
                                      "bot-move",
-                                     "pile-reservations"};
+                                     "pile-reservations",
+                                     "hand-over"};
   return scenes;
 }
 
@@ -129,6 +130,14 @@ QImage captureScene(const SceneRequest& request) {
       throw std::runtime_error("the first bot did not move");
     }
     window.settle(300);
+    return window.grab();
+  }
+  // Two people and a bot at one screen: the table covered until the first person is there.
+  if (scene == "hand-over") {
+    openGame(window, {seats.front(), PlayerIdentity("person-2", "Bo 李", "2"), seatsFor(2).back()},
+             nullptr, 60000);
+    window.find("handOverReadyButton");
+    window.settle(600);
     return window.grab();
   }
   if (scene == "veil") {

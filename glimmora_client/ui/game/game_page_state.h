@@ -23,6 +23,7 @@
 #include "glimmora_client/ui/game/game_source.h"
 #include "glimmora_client/ui/game/game_view_models.h"
 #include "glimmora_client/ui/game/move_log.h"
+#include "glimmora_client/ui/game/seat_hand_over.h"
 #include "glimmora_client/ui/game/turn_driver.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 #include "glimmora_shared/models/game_state.h"
@@ -58,6 +59,10 @@ class GamePageState : public QObject {
   Q_PROPERTY(glimmora::GameSelection* selection READ selectionPart CONSTANT)
   Q_PROPERTY(glimmora::GamePointer* pointer READ pointerPart CONSTANT)
   Q_PROPERTY(glimmora::GameConnection* connection READ connectionPart CONSTANT)
+  Q_PROPERTY(glimmora::SeatHandOver* handOver READ handOverPart CONSTANT)
+  // The people seated in a local game; with two or more they share the screen, which is handed
+  // over between their turns.
+  Q_PROPERTY(int humanSeatCount READ humanSeatCount NOTIFY inputsChanged)
 
  public:
   using RepositoryFactory = std::function<std::unique_ptr<IGameRepository>(int turnDuration)>;
@@ -85,6 +90,7 @@ class GamePageState : public QObject {
   GameSelection& selection() { return selection_; }
   GamePointer& pointer() { return pointer_; }
   GameConnection& connection() { return connection_; }
+  SeatHandOver& handOver() { return handOver_; }
   // The state the screen shows; none before the repository's first.
   const std::optional<GameState>& state() const { return source_.state(); }
   // The local player's holdings in the current state; none without a seat there.
@@ -106,6 +112,7 @@ class GamePageState : public QObject {
   bool hasState() const { return hasState_; }
   int turnDuration() const;
   bool isProcessing() const { return selection_.isSending() || turns_.isBotPlaying(); }
+  int humanSeatCount() const;
 
  signals:
   void inputsChanged();
@@ -129,6 +136,9 @@ class GamePageState : public QObject {
   GameSelection* selectionPart() { return &selection_; }
   GamePointer* pointerPart() { return &pointer_; }
   GameConnection* connectionPart() { return &connection_; }
+  SeatHandOver* handOverPart() { return &handOver_; }
+  // The turn clock stands still while the table is covered.
+  void onHandOverChanged();
 
   void onStateReceived(const GameState& state);
   // Tells the state in the log, if it is the first or follows the last one told.
@@ -160,6 +170,7 @@ class GamePageState : public QObject {
   GameConnection connection_;
   GameSelection selection_;
   GamePointer pointer_;
+  SeatHandOver handOver_{source_};
 };
 
 }  // namespace glimmora
