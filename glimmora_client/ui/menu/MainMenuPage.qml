@@ -33,8 +33,11 @@ Page {
     }
 
     ColumnLayout {
+        id: menuColumn
         anchors.centerIn: parent
         spacing: page.compact ? 8 : 16
+        // Larger with a larger window, as far as the page's height lets it.
+        scale: Math.max(1, Math.min(Sizes.pageScale, (page.height - 16) / implicitHeight))
 
         Item {
             id: logoBox

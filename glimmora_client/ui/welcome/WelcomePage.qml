@@ -58,6 +58,7 @@ Page {
     header: ToolBar {
         Material.background: "transparent"
         Material.elevation: 0
+        implicitHeight: 48 * Sizes.pageScale
 
         RowLayout {
             anchors.fill: parent
@@ -65,8 +66,11 @@ Page {
             Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "rulesButton"
+                implicitWidth: 48 * Sizes.pageScale
+                implicitHeight: 48 * Sizes.pageScale
                 contentItem: MaterialIcon {
                     glyph: Glyphs.helpOutline
+                    size: 24 * Sizes.pageScale
                     color: "white"
                 }
                 ToolTip.visible: hovered
@@ -76,8 +80,11 @@ Page {
             }
             ToolButton {
                 objectName: "settingsButton"
+                implicitWidth: 48 * Sizes.pageScale
+                implicitHeight: 48 * Sizes.pageScale
                 contentItem: MaterialIcon {
                     glyph: Glyphs.settings
+                    size: 24 * Sizes.pageScale
                     color: "white"
                 }
                 onClicked: page.StackView.view.push(settingsPage)
@@ -86,9 +93,13 @@ Page {
     }
 
     Rectangle {
+        id: card
         anchors.centerIn: parent
         width: Math.min(400, parent.width - 48)
         height: column.implicitHeight + 64
+        // Larger with a larger window, as far as the page's height lets it.
+        scale: Math.max(1, Math.min(Sizes.pageScale, (parent.height - 16) / height))
+        antialiasing: true
         radius: 16
         color: Qt.rgba(0, 0, 0, 0.35)
         border.color: Qt.rgba(1, 1, 1, 0.08)
