@@ -207,7 +207,7 @@ void GamePageState::onStateReceived(const GameState& state) {
 }
 
 void GamePageState::recordInLog(const GameState& state) {
-  const std::optional<PlayerIdentity> viewer = source_.logViewer();
+  const std::optional<PlayerIdentity> viewer = source_.personalSeat();
   const GameState seen =
       stateSeenBy(state, viewer ? state.playerIndex(viewer->uuid()) : std::nullopt);
   log_.record(seen, source_.seats(seen), viewer);
@@ -233,7 +233,7 @@ void GamePageState::onReconnected(IGameRepository* repository) {
 }
 
 void GamePageState::onGameEnded(const GameState& state) {
-  QVariantList standings = standingsData(state, source_.seats(state), source_.localIdentity());
+  QVariantList standings = standingsData(state, source_.seats(state), source_.personalSeat());
   if (standings.isEmpty()) {
     logGameError("Exception: Finished game without players");
     return;
@@ -265,10 +265,7 @@ bool GamePageState::isGameAgainstBots() const {
   if (givenRepository_) {
     return false;
   }
-  const std::vector<PlayerIdentity>& players = source_.players();
-  auto humans = std::count_if(players.begin(), players.end(),
-                              [](const PlayerIdentity& player) { return !player.isBot(); });
-  return humans < 2;
+  return humanSeatCount() < 2;
 }
 
 void GamePageState::refresh() {

@@ -33,7 +33,7 @@ std::optional<PlayerIdentity> GameSource::localIdentity() const {
   return identity_ != nullptr ? identity_->identity() : std::nullopt;
 }
 
-std::optional<PlayerIdentity> GameSource::logViewer() const {
+std::optional<PlayerIdentity> GameSource::personalSeat() const {
   return sharedScreen_ ? std::nullopt : localIdentity();
 }
 

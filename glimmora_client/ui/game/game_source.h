@@ -22,12 +22,14 @@ class GameSource {
   IdentityCell* identity() const { return identity_; }
   void setIdentity(IdentityCell* identity) { identity_ = identity; }
   // A screen shared by several people of a local game shows the table as the viewer sees it (none:
-  // as a watcher does) instead of as the identity's player, and tells its log as a watcher sees it.
+  // as a watcher does) instead of as the identity's player; what all of them see (the log, the
+  // standings) is told as a watcher sees it, with no seat as "you".
   bool isSharedScreen() const { return sharedScreen_; }
   void setSharedScreen(bool shared) { sharedScreen_ = shared; }
   void setViewer(std::optional<PlayerIdentity> viewer) { viewer_ = std::move(viewer); }
-  // The seat the log is told for: the local player's, none on a shared screen.
-  std::optional<PlayerIdentity> logViewer() const;
+  // The seat the log and the standings tell as "you": the local player's, none on a shared
+  // screen.
+  std::optional<PlayerIdentity> personalSeat() const;
   // The seats given to the screen; empty for an online game.
   const std::vector<PlayerIdentity>& players() const { return players_; }
   void setPlayers(std::vector<PlayerIdentity> players) { players_ = std::move(players); }

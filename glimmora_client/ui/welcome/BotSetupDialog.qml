@@ -21,9 +21,10 @@ ContentDialog {
     property int people: remembered.people
     // The names of the people after the local player, and the bots' difficulties: three of each,
     // kept as typed even when not used, so a seat taken away and given back keeps its choice.
-    property var names: remembered.names.slice()
+    // Replaced whole on every change, never changed in place.
+    property var names: remembered.names
     property int bots: remembered.bots
-    property var difficulties: remembered.difficulties.slice()
+    property var difficulties: remembered.difficulties
     // Seconds per turn; 0 is no limit.
     property int turnSeconds: remembered.turnSeconds
     // Why the last "开始" was refused; empty otherwise.

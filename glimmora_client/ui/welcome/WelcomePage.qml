@@ -30,7 +30,10 @@ Page {
         gameSetup: Providers.gameSetupProvider
 
         // A new dialog for every start, opened on the choices last remembered.
-        onBotSetupRequested: botSetupDialog.createObject(page, { pageState: pageState }).open()
+        onBotSetupRequested: {
+            const dialog = botSetupDialog.createObject(page, { pageState: pageState })
+            dialog.open()
+        }
         onGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
             players: players,
             localTurnDuration: turnSeconds
