@@ -53,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tryLoad([&] { service.loadServerConfig(); });
     tryLoad([&] { service.loadIdentity(); });
     tryLoad([&] { service.loadLanguage(); });
+    tryLoad([&] {
+      // Whatever the file holds, the setup comes back in bounds.
+      const StoredGameSetup setup = service.loadGameSetup();
+      if (setup != StoredGameSetup::sanitized(setup) || setup.names.size() != 3 ||
+          setup.people + setup.bots < 2 || setup.people + setup.bots > 4) {
+        __builtin_trap();
+      }
+    });
     service.saveServerConfig(text);
     store->flush();
   }

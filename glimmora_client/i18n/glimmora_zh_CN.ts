@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AbandonSavedGameDialog</name>
+    <message>
+        <source>放弃保存的对局？</source>
+        <translation>放弃保存的对局？</translation>
+    </message>
+    <message>
+        <source>这局游戏将被删除，无法再继续。</source>
+        <translation>这局游戏将被删除，无法再继续。</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放弃</translation>
+    </message>
+</context>
+<context>
     <name>BankBar</name>
     <message>
         <source>拿取: %1</source>
@@ -39,16 +58,8 @@
 <context>
     <name>BotSetupDialog</name>
     <message>
-        <source>单人游戏设置</source>
-        <translation>单人游戏设置</translation>
-    </message>
-    <message>
         <source>电脑数量</source>
         <translation>电脑数量</translation>
-    </message>
-    <message>
-        <source>电脑难度</source>
-        <translation>电脑难度</translation>
     </message>
     <message>
         <source>简单 (Easy)</source>
@@ -89,6 +100,30 @@
     <message>
         <source>新对局将取代保存的对局。</source>
         <translation>新对局将取代保存的对局。</translation>
+    </message>
+    <message>
+        <source>本地对局设置</source>
+        <translation>本地对局设置</translation>
+    </message>
+    <message>
+        <source>玩家人数</source>
+        <translation>玩家人数</translation>
+    </message>
+    <message>
+        <source>玩家 1</source>
+        <translation>玩家 1</translation>
+    </message>
+    <message>
+        <source>玩家 %1</source>
+        <translation>玩家 %1</translation>
+    </message>
+    <message>
+        <source>名字</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>电脑 %1</source>
+        <translation>电脑 %1</translation>
     </message>
 </context>
 <context>
@@ -235,6 +270,23 @@
     <message>
         <source>金</source>
         <translation>金</translation>
+    </message>
+</context>
+<context>
+    <name>HandOverCover</name>
+    <message>
+        <source>请把屏幕交给 %1</source>
+        <extracomment>Between two people&apos;s turns at one screen: whom to give the screen to.</extracomment>
+        <translation>请把屏幕交给 %1</translation>
+    </message>
+    <message>
+        <source>其他玩家请不要看屏幕。</source>
+        <translation>其他玩家请不要看屏幕。</translation>
+    </message>
+    <message>
+        <source>我是 %1</source>
+        <extracomment>The next person says they are at the screen; the table is shown to them.</extracomment>
+        <translation>我是 %1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +638,14 @@
         <source>玩法说明</source>
         <translation>玩法说明</translation>
     </message>
+    <message>
+        <source>继续对局</source>
+        <translation>继续对局</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放弃</translation>
+    </message>
 </context>
 <context>
     <name>NoblesColumn</name>
@@ -839,6 +899,27 @@
     </message>
 </context>
 <context>
+    <name>SetupRules</name>
+    <message>
+        <source>一局需要 2 到 4 个座位，至少一位玩家</source>
+        <translation>一局需要 2 到 4 个座位，至少一位玩家</translation>
+    </message>
+    <message>
+        <source>玩家 %1 需要一个名字</source>
+        <extracomment>%1 is the player&apos;s seat number.</extracomment>
+        <translation>玩家 %1 需要一个名字</translation>
+    </message>
+    <message>
+        <source>玩家 %1 的名字超过 %2 个字</source>
+        <extracomment>%1 is the player&apos;s seat number, %2 the longest name allowed.</extracomment>
+        <translation>玩家 %1 的名字超过 %2 个字</translation>
+    </message>
+    <message>
+        <source>两位玩家不能同名：%1</source>
+        <translation>两位玩家不能同名：%1</translation>
+    </message>
+</context>
+<context>
     <name>StandingsTable</name>
     <message>
         <source>RANK</source>
@@ -935,25 +1016,8 @@
         <translation>继续对局</translation>
     </message>
     <message>
-        <source>第 %1 轮 · 对手：%2</source>
-        <extracomment>The saved game: its round and its opponents&apos; names.</extracomment>
-        <translation>第 %1 轮 · 对手：%2</translation>
-    </message>
-    <message>
         <source>放弃</source>
         <translation>放弃</translation>
-    </message>
-    <message>
-        <source>放弃保存的对局？</source>
-        <translation>放弃保存的对局？</translation>
-    </message>
-    <message>
-        <source>这局游戏将被删除，无法再继续。</source>
-        <translation>这局游戏将被删除，无法再继续。</translation>
-    </message>
-    <message>
-        <source>保留</source>
-        <translation>保留</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1196,42 @@
     </message>
 </context>
 <context>
+    <name>glimmora::SavedGameOffer</name>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>大师</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the names in a saved game&apos;s summary.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>第 %1 轮</source>
+        <extracomment>The saved game&apos;s round, first in its summary.</extracomment>
+        <translation>第 %1 轮</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个电脑：%1</source>
+        <extracomment>A saved game&apos;s bots and their difficulties: &quot;3 bots: Hard&quot;, &quot;2 bots: Easy, Hard&quot;.</extracomment>
+        <translation>
+            <numerusform>%n 个电脑：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glimmora::ServerReachabilityCheck</name>
     <message>
         <source>Failed: %1</source>
@@ -1148,14 +1248,6 @@
     <message>
         <source>Status %1</source>
         <translation>状态码 %1</translation>
-    </message>
-</context>
-<context>
-    <name>glimmora::WelcomePageState</name>
-    <message>
-        <source>、</source>
-        <extracomment>Between the names of a saved game&apos;s opponents.</extracomment>
-        <translation>、</translation>
     </message>
 </context>
 </TS>

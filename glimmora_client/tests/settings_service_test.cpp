@@ -8,6 +8,7 @@
 
 #include "glimmora_client/core/persistence/qsettings_preferences_store.h"
 #include "glimmora_client/core/persistence/settings_service.h"
+#include "glimmora_client/core/persistence/stored_game_setup.h"
 
 namespace glimmora {
 namespace {
@@ -172,6 +173,89 @@ TEST_F(SettingsServiceTest, AnUnreadableStoreFailsLoadsAndSavesWithoutTouchingIt
   EXPECT_THROW(service.saveTurnDuration(30), PreferencesError);
   EXPECT_TRUE(QFileInfo(path()).isDir());
 }
+
+TEST_F(SettingsServiceTest, TheGameSetupSurvivesARestartWithItsNames) {
+  const StoredGameSetup chosen{.people = 3,
+                               .names = {"Bo", "Cy, Jr.", "李白 𝄞"},
+                               .bots = 1,
+                               .difficulties = {"expert", "easy", "hard"},
+                               .turnSeconds = 90};
+  serviceAt(path()).saveGameSetup(chosen);
+  EXPECT_EQ(nextRun().loadGameSetup(), chosen);
+  EXPECT_EQ(serviceAt(path("absent.ini")).loadGameSetup(), StoredGameSetup())
+      << "one standard bot and no turn limit at first";
+}
+
+struct HostileSetupCase {
+  const char* name;
+  QByteArray lines;
+  StoredGameSetup expected;
+};
+
+void PrintTo(const HostileSetupCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HostileSetupTest : public SettingsServiceTest,
+                         public testing::WithParamInterface<HostileSetupCase> {};
+
+// A hand-edited or damaged file never gives a setup the dialog cannot show: what is out of bounds
+// or unknown reads as its default, and the other values are kept.
+TEST_P(HostileSetupTest, ReadsEveryValueInBounds) {
+  writeFile("[General]\n" + GetParam().lines);
+  EXPECT_EQ(serviceAt(path()).loadGameSetup(), GetParam().expected);
+}
+
+StoredGameSetup setupWith(void (*change)(StoredGameSetup&)) {
+  StoredGameSetup setup;
+  change(setup);
+  return setup;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HostileSetupTest,
+    testing::Values(
+        HostileSetupCase{"fiveSeats", "setup_people=2\nsetup_bots=3\n", StoredGameSetup()},
+        HostileSetupCase{"oneSeat", "setup_people=1\nsetup_bots=0\n", StoredGameSetup()},
+        HostileSetupCase{"peopleOnly", "setup_people=4\nsetup_bots=0\n",
+                         setupWith([](StoredGameSetup& s) {
+                           s.people = 4;
+                           s.bots = 0;
+                         })},
+        HostileSetupCase{"hugeCount", "setup_people=99999999999999999999\nsetup_bots=-1\n",
+                         StoredGameSetup()},
+        HostileSetupCase{"countsOfTheWrongType", "setup_people=two\nsetup_bots=@Invalid()\n",
+                         StoredGameSetup()},
+        HostileSetupCase{"unknownDifficulties", "setup_difficulties=hard, godlike, \n",
+                         setupWith([](StoredGameSetup& s) { s.difficulties[0] = "hard"; })},
+        HostileSetupCase{"oneDifficulty", "setup_difficulties=easy\n",
+                         setupWith([](StoredGameSetup& s) { s.difficulties[0] = "easy"; })},
+        HostileSetupCase{"tooManyEntries",
+                         "setup_difficulties=easy, easy, easy, easy, easy\n"
+                         "setup_names=a, b, c, d\n",
+                         setupWith([](StoredGameSetup& s) {
+                           s.difficulties = {"easy", "easy", "easy"};
+                           s.names = {"a", "b", "c"};
+                         })},
+        HostileSetupCase{
+            "longAndBlankNames",
+            "setup_names=\"  " + QString(25, QChar(0x674E)).toUtf8() + "  \", \"   \", \xff\xfe\n",
+            setupWith([](StoredGameSetup& s) {
+              s.names = {QString(20, QChar(0x674E)), "", QString::fromUtf8("\xff\xfe")};
+            })},
+        HostileSetupCase{"cutBetweenSurrogates",
+                         "setup_names=" + QString("a").repeated(19).toUtf8() +
+                             "\xf0\x9d\x84\x9e\xf0\x9d\x84\x9e\n",
+                         setupWith([](StoredGameSetup& s) {
+                           s.names[0] =
+                               QString("a").repeated(19) + QString::fromUtf8("\xf0\x9d\x84\x9e");
+                         })},
+        HostileSetupCase{"unknownTurnLength", "setup_turn_seconds=7\n", StoredGameSetup()},
+        HostileSetupCase{"turnLengthAsText", "setup_turn_seconds=60\n",
+                         setupWith([](StoredGameSetup& s) { s.turnSeconds = 60; })}),
+    [](const testing::TestParamInfo<HostileSetupCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace glimmora

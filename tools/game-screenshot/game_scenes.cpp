@@ -108,7 +108,8 @@ const QStringList& gameScenes() {
                                      "hint",
                                      "take-back",
                                      "taken-back",
-                                     "keyboard-focus"};
+                                     "keyboard-focus",
+                                     "hand-over"};
   return scenes;
 }
 
@@ -137,6 +138,14 @@ QImage captureScene(const SceneRequest& request) {
       throw std::runtime_error("the first bot did not move");
     }
     window.settle(300);
+    return window.grab();
+  }
+  // Two people and a bot at one screen: the table covered until the first person is there.
+  if (scene == "hand-over") {
+    openGame(window, {seats.front(), PlayerIdentity("person-2", "Bo 李", "2"), seatsFor(2).back()},
+             nullptr, 60000);
+    window.find("handOverReadyButton");
+    window.settle(600);
     return window.grab();
   }
   // A local game of the person against the bots, whose helps (pause, take-back, hint) only a game

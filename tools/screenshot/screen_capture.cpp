@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "glimmora_client/core/providers/game_setup_notifier.h"
 #include "glimmora_client/core/providers/identity_service.h"
 #include "glimmora_client/repository/local_game_save.h"
 #include "glimmora_client/testing/app_window.h"
@@ -26,7 +27,7 @@ constexpr int kEntranceMs = 2000;
 // click: the menu replaces everything, as the victory screen makes it; the others go on top.
 QString stackCall(const QString& screen) {
   const QString module = QStringLiteral("qrc:/qt/qml/Glimmora/ui/");
-  if (screen == "menu") {
+  if (screen == "menu" || screen == "menu-continue") {
     return "replace(null, \"" + module + "menu/MainMenuPage.qml\")";
   }
   if (screen == "menu-nologo") {
@@ -56,11 +57,12 @@ QString stackCall(const QString& screen) {
          ", replayPlayers: " + replay + help + "})";
 }
 
-// A game against two hard bots left in its third round, for the screens that offer to continue it.
+// A game against a hard and an easy bot left in its third round, for the screens that offer to
+// continue it.
 std::string sampleSave() {
   std::mt19937_64 random(7);
-  GameSetupResult setup =
-      GameSetupHelper::setupGame(singlePlayerSeats("u", "Ada", 2, BotDifficulty::hard), random);
+  GameSetupResult setup = GameSetupHelper::setupGame(
+      localGameSeats({{"u", "Ada"}}, {BotDifficulty::hard, BotDifficulty::easy}), random);
   GlimmoraGameEngine engine(setup.state, std::make_shared<const PointsWinStrategy>(kWinningPoints));
   for (int turn = 0; turn < 6; ++turn) {
     engine.applyAction(Pass{engine.state().currentPlayer()->playerId()});
@@ -75,21 +77,11 @@ std::string sampleSave() {
 }  // namespace
 
 const QStringList& captureScreens() {
-  static const QStringList screens = {"loading",
-                                      "welcome",
-                                      "welcome-continue",
-                                      "settings",
-                                      "settings-scrolled",
-                                      "botsetup",
-                                      "botsetup-continue",
-                                      "menu",
-                                      "menu-nologo",
-                                      "victory-local",
-                                      "victory-online",
-                                      "leaderboard",
-                                      "lobby",
-                                      "rules",
-                                      "rules-keys"};
+  static const QStringList screens = {
+      "loading",     "welcome",           "welcome-continue", "settings",    "settings-scrolled",
+      "botsetup",    "botsetup-continue", "botsetup-people",  "menu",        "menu-continue",
+      "menu-nologo", "victory-local",     "victory-online",   "leaderboard", "lobby",
+      "rules",       "rules-keys"};
   return screens;
 }
 
@@ -123,7 +115,15 @@ QImage captureScreen(const CaptureRequest& request) {
       window.settle(kSettleMs);
       window.find("settingsScroller")->setProperty("contentY", 130);
     }
-  } else if (request.screen == "botsetup" || request.screen == "botsetup-continue") {
+  } else if (request.screen.startsWith("botsetup")) {
+    if (request.screen == "botsetup-people") {
+      // As the last start left it: three people and a bot.
+      window.container().gameSetupProvider()->remember({.people = 3,
+                                                        .names = {"Bo", "李白", ""},
+                                                        .bots = 1,
+                                                        .difficulties = {"expert", "easy", "hard"},
+                                                        .turnSeconds = 60});
+    }
     QQuickItem* button = window.find("singlePlayerButton");
     window.settle(kSettleMs);
     window.click(button);

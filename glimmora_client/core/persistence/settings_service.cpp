@@ -19,6 +19,11 @@ constexpr const char* kServerUrlKey = "server_url";
 constexpr const char* kPlayerNameKey = "player_name";
 constexpr const char* kPlayerAvatarKey = "player_avatar";
 constexpr const char* kLanguageKey = "language";
+constexpr const char* kSetupPeopleKey = "setup_people";
+constexpr const char* kSetupNamesKey = "setup_names";
+constexpr const char* kSetupBotsKey = "setup_bots";
+constexpr const char* kSetupDifficultiesKey = "setup_difficulties";
+constexpr const char* kSetupTurnSecondsKey = "setup_turn_seconds";
 
 [[noreturn]] void throwTypeError(const char* key, const char* expected, const QVariant& value) {
   throw PreferencesTypeError("\"" + std::string(key) + "\" holds " +
@@ -108,6 +113,41 @@ std::optional<double> readReal(const PreferencesStore& store, const char* key) {
   throwTypeError(key, "a real", value);
 }
 
+// A list as the INI file gives it back: a list of one is read as its one text.
+std::optional<QStringList> readTextList(const PreferencesStore& store, const char* key) {
+  const QVariant value = store.value(key);
+  if (!value.isValid()) {
+    return std::nullopt;
+  }
+  if (value.typeId() == QMetaType::QStringList) {
+    return value.toStringList();
+  }
+  if (!isText(value)) {
+    throwTypeError(key, "a list of texts", value);
+  }
+  return QStringList{value.toString()};
+}
+
+// A value of the wrong type is left to the default; an unreadable store still fails the read.
+template <typename Read>
+auto orNothing(Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const PreferencesTypeError&) {
+    return std::nullopt;
+  }
+}
+
+// Out of int's range reads as a number no bound accepts.
+int boundedInt(std::optional<qint64> number, int fallback) {
+  if (!number) {
+    return fallback;
+  }
+  return *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()
+             ? std::numeric_limits<int>::min()
+             : static_cast<int>(*number);
+}
+
 }  // namespace
 
 SettingsService::SettingsService(std::shared_ptr<PreferencesStore> store)
@@ -181,6 +221,31 @@ void SettingsService::saveServerConfig(const QString& url) {
 
 StoredIdentity SettingsService::loadIdentity() const {
   return {readText(*store_, kPlayerNameKey), readText(*store_, kPlayerAvatarKey)};
+}
+
+StoredGameSetup SettingsService::loadGameSetup() const {
+  const StoredGameSetup defaults;
+  StoredGameSetup raw;
+  raw.people =
+      boundedInt(orNothing([&] { return readInteger(*store_, kSetupPeopleKey); }), defaults.people);
+  raw.bots =
+      boundedInt(orNothing([&] { return readInteger(*store_, kSetupBotsKey); }), defaults.bots);
+  raw.turnSeconds = boundedInt(
+      orNothing([&] { return readInteger(*store_, kSetupTurnSecondsKey); }), defaults.turnSeconds);
+  raw.names =
+      orNothing([&] { return readTextList(*store_, kSetupNamesKey); }).value_or(defaults.names);
+  raw.difficulties = orNothing([&] {
+                       return readTextList(*store_, kSetupDifficultiesKey);
+                     }).value_or(defaults.difficulties);
+  return StoredGameSetup::sanitized(std::move(raw));
+}
+
+void SettingsService::saveGameSetup(const StoredGameSetup& setup) {
+  store_->setValue(kSetupPeopleKey, static_cast<qint64>(setup.people));
+  store_->setValue(kSetupNamesKey, setup.names);
+  store_->setValue(kSetupBotsKey, static_cast<qint64>(setup.bots));
+  store_->setValue(kSetupDifficultiesKey, setup.difficulties);
+  store_->setValue(kSetupTurnSecondsKey, static_cast<qint64>(setup.turnSeconds));
 }
 
 std::optional<QString> SettingsService::loadLanguage() const {

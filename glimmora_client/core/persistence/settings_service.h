@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "glimmora_client/core/persistence/preferences_store.h"
+#include "glimmora_client/core/persistence/stored_game_setup.h"
 
 namespace glimmora {
 
@@ -56,6 +57,11 @@ class SettingsService {
   void saveServerConfig(const QString& url);
 
   StoredIdentity loadIdentity() const;
+
+  // Sanitised (see StoredGameSetup::sanitized); a value of the wrong type reads as its default.
+  // Throws only PreferencesError for an unreadable store.
+  StoredGameSetup loadGameSetup() const;
+  void saveGameSetup(const StoredGameSetup& setup);
 
   // "default", "en" or "zh_CN" as written; nothing when absent.
   std::optional<QString> loadLanguage() const;

@@ -7,6 +7,7 @@
 #include "glimmora_client/core/audio/audio_service.h"
 #include "glimmora_client/core/audio/qt_audio_player.h"
 #include "glimmora_client/core/providers/app_theme_cell.h"
+#include "glimmora_client/core/providers/game_setup_notifier.h"
 #include "glimmora_client/core/providers/gameplay_settings_notifier.h"
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/identity_loader.h"
@@ -81,6 +82,11 @@ GameplaySettingsNotifier* ProviderContainer::gameplaySettingsProvider() {
   return madeOnFirstUse(gameplaySettings_, [this] {
     return new GameplaySettingsNotifier(settingsServiceProvider(), this);
   });
+}
+
+GameSetupNotifier* ProviderContainer::gameSetupProvider() {
+  return madeOnFirstUse(gameSetup_,
+                        [this] { return new GameSetupNotifier(settingsServiceProvider(), this); });
 }
 
 ServerConfigNotifier* ProviderContainer::serverConfigProvider() {

@@ -17,6 +17,7 @@ namespace glimmora {
 
 class AppThemeCell;
 class AudioService;
+class GameSetupNotifier;
 class GameplaySettingsNotifier;
 class IdentityCell;
 class IdentityLoader;
@@ -31,6 +32,7 @@ class ProviderContainer : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("glimmora_client/core/audio/audio_service.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/app_theme_cell.h")
+  Q_MOC_INCLUDE("glimmora_client/core/providers/game_setup_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/gameplay_settings_notifier.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_cell.h")
   Q_MOC_INCLUDE("glimmora_client/core/providers/identity_loader.h")
@@ -48,6 +50,7 @@ class ProviderContainer : public QObject {
       glimmora::VisualSettingsNotifier* visualSettingsProvider READ visualSettingsProvider CONSTANT)
   Q_PROPERTY(glimmora::GameplaySettingsNotifier* gameplaySettingsProvider READ
                  gameplaySettingsProvider CONSTANT)
+  Q_PROPERTY(glimmora::GameSetupNotifier* gameSetupProvider READ gameSetupProvider CONSTANT)
   Q_PROPERTY(
       glimmora::ServerConfigNotifier* serverConfigProvider READ serverConfigProvider CONSTANT)
   Q_PROPERTY(glimmora::IdentityCell* identityProvider READ identityProvider CONSTANT)
@@ -75,6 +78,7 @@ class ProviderContainer : public QObject {
   AppThemeCell* appThemeProvider();
   VisualSettingsNotifier* visualSettingsProvider();
   GameplaySettingsNotifier* gameplaySettingsProvider();
+  GameSetupNotifier* gameSetupProvider();
   ServerConfigNotifier* serverConfigProvider();
   IdentityCell* identityProvider();
   IdentityService* identityServiceProvider();
@@ -96,6 +100,7 @@ class ProviderContainer : public QObject {
   AppThemeCell* appTheme_ = nullptr;
   VisualSettingsNotifier* visualSettings_ = nullptr;
   GameplaySettingsNotifier* gameplaySettings_ = nullptr;
+  GameSetupNotifier* gameSetup_ = nullptr;
   ServerConfigNotifier* serverConfig_ = nullptr;
   IdentityCell* identity_ = nullptr;
   IdentityService* identityService_ = nullptr;

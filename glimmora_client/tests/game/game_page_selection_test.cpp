@@ -65,8 +65,8 @@ TEST(GamePageSelection, TokenTaps) {
       {"not your turn", bank, {Gem::red}, {}, "Not your turn!", 1},
       {"gold when not your turn", bank, {Gem::gold}, {}, "Not your turn!", 2},
   };
-  std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2"),
-                                       PlayerIdentity("p3", "Cy", "avatar_3")};
+  std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2", true),
+                                       PlayerIdentity("p3", "Cy", "avatar_3", true)};
   for (const TapCase& c : cases) {
     SCOPED_TRACE(c.name);
     GameState state =

@@ -302,11 +302,12 @@ TEST(GamePageTurnFlow, AFinishedGameSeenTwiceShowsOneVictoryScreenWithTheRealWin
   EXPECT_TRUE(fixture.gameOvers[0].at(1).toBool());  // against bots: "PLAY AGAIN"
 }
 
+// Two people share the screen: neither is "me" on the victory screen.
 TEST(GamePageTurnFlow, AGameWithTwoHumansOffersNoPlayAgain) {
   std::vector<PlayerIdentity> seats = {kHuman, PlayerIdentity("p2", "Bea", "avatar_2")};
   GamePageFixture fixture(seats, finishedGame({3, 15}, {1, 6}, seats));
   ASSERT_EQ(fixture.gameOvers.size(), 1);
-  EXPECT_EQ(standingsText(fixture.gameOvers[0].at(0).toList()), "1 Bea 15 6 0 | 2 Ada 3 1 0 (me)");
+  EXPECT_EQ(standingsText(fixture.gameOvers[0].at(0).toList()), "1 Bea 15 6 0 | 2 Ada 3 1 0");
   EXPECT_FALSE(fixture.gameOvers[0].at(1).toBool());
 }
 

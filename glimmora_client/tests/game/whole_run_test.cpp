@@ -43,20 +43,26 @@ TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSetting
   window.click(window.find("singlePlayerButton"));
   QObject* dialog = window.waitForDialog("botSetupDialog");
   window.click(window.find("botCountChip2"));
-  QQuickItem* box = window.find("difficultyBox");
-  window.click(box);
-  // Opened: done sliding in; shown: until it has faded out, and it takes the next click till then.
-  auto list = [&](const char* state) {
-    auto* popup = qvariant_cast<QObject*>(QQmlProperty::read(box, "popup"));
-    return popup != nullptr && popup->property(state).toBool();
+  // Each bot has its own box; standard is highlighted, one entry down is hard, one up easy.
+  auto choose = [&](const char* boxName, Qt::Key key) {
+    QQuickItem* box = window.find(boxName);
+    window.click(box);
+    // Opened: done sliding in; shown: until it has faded out, and it takes the next click till
+    // then.
+    auto list = [&](const char* state) {
+      auto* popup = qvariant_cast<QObject*>(QQmlProperty::read(box, "popup"));
+      return popup != nullptr && popup->property(state).toBool();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list("opened"); }, kWaitMs));
+    window.pressKey(key);
+    window.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list("visible"); }, kWaitMs));
   };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return list("opened"); }, kWaitMs));
-  // Standard is highlighted; one entry down is hard.
-  window.pressKey(Qt::Key_Down);
-  window.pressKey(Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !list("visible"); }, kWaitMs));
-  ASSERT_EQ(dialog->property("botCount").toInt(), 2);
-  ASSERT_EQ(dialog->property("difficulty").toString(), "hard");
+  ASSERT_NO_FATAL_FAILURE(choose("difficultyBox0", Qt::Key_Down));
+  ASSERT_NO_FATAL_FAILURE(choose("difficultyBox1", Qt::Key_Up));
+  ASSERT_EQ(dialog->property("bots").toInt(), 2);
+  ASSERT_EQ(dialog->property("difficulties").toStringList(),
+            QStringList({"hard", "easy", "standard"}));
   window.click(window.find("startButton"));
 
   window.waitForPage("gamePage");
@@ -64,7 +70,7 @@ TEST_F(WholeRun, NicknameTwoHardBotsPlayedToVictoryThenMenuLeaderboardAndSetting
   for (const QVariant& seat : read("gamePage", "players").toList()) {
     names.append(seat.toMap()["name"].toString());
   }
-  EXPECT_EQ(names, QStringList({"Ada", "HARD BOT 1", "HARD BOT 2"}));
+  EXPECT_EQ(names, QStringList({"Ada", "HARD BOT 1", "EASY BOT 2"}));
   // The local player sits first, so no bot has started its pause yet.
   QQmlProperty::write(window.find("gamePage"), "botPauseMs", 1);
 
@@ -101,7 +107,7 @@ TEST(WholeRunWithASave, TheSavedGameIsContinuedLeftOfferedAgainAndAbandoned) {
   window.waitForPage("welcomePage");
   window.settle(kEntranceMs);
   EXPECT_EQ(QQmlProperty::read(window.find("continueSummary"), "text").toString(),
-            "Round 4 · Opponents: Standard bot 1");
+            "Round 4 · 1 bot: Standard");
 
   window.click(window.find("continueButton"));
   window.waitForPage("gamePage");

@@ -63,36 +63,38 @@ Item {
             Providers.identityServiceProvider.setIdentity("Tester", "avatar_1")
         }
 
-        function test_botSetupCancelOrDismissStartsNothingAndReopensFresh() {
+        function test_botSetupCancelOrDismissStartsNothingAndKeepsTheLastStart() {
             const stack = openStack(welcomeComponent)
             const welcome = stack.currentItem
             const games = createTemporaryQmlObject(
                 "import QtTest; SignalSpy { signalName: 'gameRequested' }", testCase)
             games.target = welcome.pageState
+            const remembered = Providers.gameSetupProvider
 
             let dialog = openDialog(welcome)
-            compare(dialog.title, "Single Player Setup")
-            compare(dialog.botCount, 1)
-            compare(dialog.difficulty, "standard")
-            compare(inDialog(dialog, "difficultyBox").displayText, "Standard")
+            compare(dialog.title, "Local Game Setup")
+            compare(dialog.people, remembered.people)
+            compare(dialog.bots, remembered.bots)
+            mouseClick(inDialog(dialog, "peopleChip1"))
             mouseClick(inDialog(dialog, "botCountChip3"))
             mouseClick(inDialog(dialog, "botCountChip3"))
-            compare(dialog.botCount, 3, "the selected chip stays selected")
+            compare(dialog.bots, 3, "the selected chip stays selected")
             verify(inDialog(dialog, "botCountChip3").selected)
             verify(!inDialog(dialog, "botCountChip1").selected)
-            inDialog(dialog, "difficultyBox").currentIndex = 2
-            inDialog(dialog, "difficultyBox").activated(2)
-            compare(dialog.difficulty, "hard")
-            inDialog(dialog, "difficultyBox").currentIndex = 3
-            inDialog(dialog, "difficultyBox").activated(3)
-            compare(dialog.difficulty, "expert")
-            compare(inDialog(dialog, "difficultyBox").displayText, "Expert")
+            verify(!inDialog(dialog, "botCountChip0").enabled, "one person needs a bot")
+            const box = inDialog(dialog, "difficultyBox2")
+            box.currentIndex = 3
+            box.activated(3)
+            compare(dialog.difficulties[2], "expert")
+            compare(box.displayText, "Expert")
+            mouseClick(inDialog(dialog, "peopleChip3"))
+            compare(dialog.bots, 1, "four seats at most: the bots make room")
             mouseClick(inDialog(dialog, "cancelButton"))
             tryVerify(() => findChild(welcome, "botSetupDialog") === null)
 
             dialog = openDialog(welcome)
-            compare(dialog.botCount, 1, "a new dialog forgets the last choice")
-            compare(dialog.difficulty, "standard")
+            compare(dialog.people, remembered.people, "a cancelled setup is not remembered")
+            compare(dialog.bots, remembered.bots)
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(welcome, "botSetupDialog") === null)
 
@@ -105,13 +107,14 @@ Item {
             compare(stack.currentItem, welcome)
         }
 
-        function test_startOpensTheGameWithTheChosenBots() {
+        function test_startOpensTheGameWithTheChosenBotsAndRemembersThem() {
             const stack = openStack(welcomeComponent)
             const welcome = stack.currentItem
             findChild(welcome, "nicknameField").text = "  "
-            const dialog = openDialog(welcome)
+            let dialog = openDialog(welcome)
+            mouseClick(inDialog(dialog, "peopleChip1"))
             mouseClick(inDialog(dialog, "botCountChip2"))
-            dialog.difficulty = "easy"
+            dialog.difficulties = ["easy", "hard", "standard"]
             mouseClick(inDialog(dialog, "startButton"))
 
             tryCompare(stack, "depth", 2)
@@ -121,9 +124,48 @@ Item {
             compare(game.players[0].name, "  ")
             compare(game.players[0].uuid, Providers.identityProvider.uuid)
             compare(game.players[1].name, "EASY BOT 1")
-            compare(game.players[2].name, "EASY BOT 2")
+            compare(game.players[2].name, "HARD BOT 2")
             compare(Providers.identityProvider.name, "  ")
             compare(Providers.identityProvider.avatarId, "avatar_1")
+
+            stack.pop(StackView.Immediate)
+            // The dialog of the start is gone once its closing ends.
+            tryVerify(() => findChild(welcome, "botSetupDialog") === null)
+            dialog = openDialog(welcome)
+            compare(dialog.bots, 2, "the next setup opens on the last start's choices")
+            compare(dialog.difficulties[1], "hard")
+            mouseClick(inDialog(dialog, "cancelButton"))
+        }
+
+        function test_peopleAtOneScreenNeedNamesOfTheirOwn() {
+            const stack = openStack(welcomeComponent)
+            const welcome = stack.currentItem
+            findChild(welcome, "nicknameField").text = "Ada"
+            const dialog = openDialog(welcome)
+            mouseClick(inDialog(dialog, "peopleChip2"))
+            mouseClick(inDialog(dialog, "botCountChip0"))
+            compare(inDialog(dialog, "firstPlayerName").text, "Ada")
+            const field = inDialog(dialog, "nameField0")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick("A")
+            keyClick("d")
+            keyClick("a")
+            mouseClick(inDialog(dialog, "startButton"))
+            compare(inDialog(dialog, "setupProblem").text, "Two players cannot both be called Ada")
+            verify(dialog.opened, "a refused setup keeps the dialog open")
+            compare(stack.depth, 1)
+
+            field.forceActiveFocus()
+            field.cursorPosition = field.length
+            keyClick("2")
+            mouseClick(inDialog(dialog, "startButton"))
+            tryCompare(stack, "depth", 2)
+            const game = stack.currentItem
+            compare(game.players.length, 2)
+            compare(game.players[1].name, "Ada2")
+            verify(!game.players[1].isBot)
+            stack.pop(StackView.Immediate)
         }
 
         function test_victoryOffersPlayAgainOnlyAfterALocalGame_data() {

@@ -421,6 +421,7 @@ Page {
                      && pageState.pointer.opponentDetail !== null
             holdings: pageState.pointer.opponentDetail || ({})
         }
+        HandOverCover { anchors.fill: parent; handOver: pageState.handOver }
     }
 
     // A card the local player tapped: what can be done with it.

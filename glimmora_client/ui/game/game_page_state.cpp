@@ -12,6 +12,7 @@
 #include "glimmora_client/ui/game/game_view_data.h"
 #include "glimmora_client/ui/game/game_winner.h"
 #include "glimmora_client/ui/game/selection_rules.h"
+#include "glimmora_shared/logic/utils/hidden_cards.h"
 #include "glimmora_shared/util/errors.h"
 
 namespace glimmora {
@@ -40,6 +41,7 @@ GamePageState::GamePageState(QObject* parent)
   connect(&connection_, &GameConnection::reconnected, this, &GamePageState::onReconnected);
   // Moves are allowed or not with the connection: the board shows which.
   connect(&connection_, &GameConnection::changed, this, &GamePageState::refresh);
+  connect(&handOver_, &SeatHandOver::changed, this, &GamePageState::onHandOverChanged);
   // A new language renames the bots wherever the screen shows them.
   if (QCoreApplication* application = QCoreApplication::instance()) {
     application->installEventFilter(this);
@@ -141,6 +143,7 @@ void GamePageState::open(int turnDuration) {
     source_.setRepository(ownedRepository_.get());
   }
   IGameRepository* repository = source_.repository();
+  source_.setSharedScreen(!givenRepository_ && humanSeatCount() >= 2);
   subscribe(repository);
   try {
     startGame(*repository);
@@ -248,8 +251,10 @@ void GamePageState::onStateReceived(const GameState& state) {
 }
 
 void GamePageState::recordInLog(const GameState& state) {
-  const GameState seen = source_.seenByLocalPlayer(state);
-  log_.record(seen, source_.seats(seen), source_.localIdentity());
+  const std::optional<PlayerIdentity> viewer = source_.personalSeat();
+  const GameState seen =
+      stateSeenBy(state, viewer ? state.playerIndex(viewer->uuid()) : std::nullopt);
+  log_.record(seen, source_.seats(seen), viewer);
 }
 
 void GamePageState::subscribe(IGameRepository* repository) {
@@ -272,7 +277,7 @@ void GamePageState::onReconnected(IGameRepository* repository) {
 }
 
 void GamePageState::onGameEnded(const GameState& state) {
-  QVariantList standings = standingsData(state, source_.seats(state), source_.localIdentity());
+  QVariantList standings = standingsData(state, source_.seats(state), source_.personalSeat());
   if (standings.isEmpty()) {
     logGameError("Exception: Finished game without players");
     return;
@@ -280,14 +285,29 @@ void GamePageState::onGameEnded(const GameState& state) {
   emit gameOver(standings, isGameAgainstBots());
 }
 
+int GamePageState::humanSeatCount() const {
+  const std::vector<PlayerIdentity>& players = source_.players();
+  return static_cast<int>(
+      std::count_if(players.begin(), players.end(),
+                    [](const PlayerIdentity& player) { return !player.isBot(); }));
+}
+
+void GamePageState::onHandOverChanged() {
+  if (closed_) {
+    return;
+  }
+  pause_.setHandingOver(handOver_.covering());
+  // The cover going up came from a refresh; going down, the table is shown anew.
+  if (!handOver_.covering()) {
+    refresh();
+  }
+}
+
 bool GamePageState::isGameAgainstBots() const {
   if (givenRepository_) {
     return false;
   }
-  const std::vector<PlayerIdentity>& players = source_.players();
-  auto humans = std::count_if(players.begin(), players.end(),
-                              [](const PlayerIdentity& player) { return !player.isBot(); });
-  return humans < 2;
+  return humanSeatCount() < 2;
 }
 
 void GamePageState::refresh() {
@@ -297,6 +317,9 @@ void GamePageState::refresh() {
   const bool hadState = hasState_;
   const bool wasMyTurn = board_.isMyTurn();
   source_.update();
+  if (handOver_.follow(source_.state())) {
+    source_.update();
+  }
   const std::optional<GameState>& state = source_.state();
   hasState_ = state.has_value();
   const PlayerState* mine = state ? source_.localPlayer(*state) : nullptr;

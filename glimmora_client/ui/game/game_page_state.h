@@ -27,6 +27,7 @@
 #include "glimmora_client/ui/game/game_take_back.h"
 #include "glimmora_client/ui/game/game_view_models.h"
 #include "glimmora_client/ui/game/move_log.h"
+#include "glimmora_client/ui/game/seat_hand_over.h"
 #include "glimmora_client/ui/game/turn_driver.h"
 #include "glimmora_client/ui/shell/message_bar.h"
 #include "glimmora_shared/models/game_state.h"
@@ -69,6 +70,10 @@ class GamePageState : public QObject {
   // A local game's moves taken back and hints used so far, for its result (read when it ends).
   Q_PROPERTY(int takeBacks READ takeBacks NOTIFY turnChanged)
   Q_PROPERTY(int hintsUsed READ hintsUsed NOTIFY turnChanged)
+  Q_PROPERTY(glimmora::SeatHandOver* handOver READ handOverPart CONSTANT)
+  // The people seated in a local game; with two or more they share the screen, which is handed
+  // over between their turns.
+  Q_PROPERTY(int humanSeatCount READ humanSeatCount NOTIFY inputsChanged)
 
  public:
   using RepositoryFactory = std::function<std::unique_ptr<IGameRepository>(int turnDuration)>;
@@ -102,6 +107,7 @@ class GamePageState : public QObject {
   GameHint& hint() { return hint_; }
   int takeBacks() const;
   int hintsUsed() const;
+  SeatHandOver& handOver() { return handOver_; }
   // The state the screen shows; none before the repository's first.
   const std::optional<GameState>& state() const { return source_.state(); }
   // The local player's holdings in the current state; none without a seat there.
@@ -123,6 +129,7 @@ class GamePageState : public QObject {
   bool hasState() const { return hasState_; }
   int turnDuration() const;
   bool isProcessing() const { return selection_.isSending() || turns_.isBotPlaying(); }
+  int humanSeatCount() const;
 
  signals:
   void inputsChanged();
@@ -152,6 +159,9 @@ class GamePageState : public QObject {
   GameFocus* focusPart() { return &focus_; }
   GameTakeBack* takeBackPart() { return &takeBack_; }
   GameHint* hintPart() { return &hint_; }
+  SeatHandOver* handOverPart() { return &handOver_; }
+  // The turn clock stands still while the table is covered.
+  void onHandOverChanged();
 
   void onStateReceived(const GameState& state);
   // Tells the state in the log, if it is the first or follows the last one told.
@@ -191,6 +201,7 @@ class GamePageState : public QObject {
   GameTakeBack takeBack_;
   GameHint hint_;
   GameFocus focus_{board_, selection_};
+  SeatHandOver handOver_{source_};
 };
 
 }  // namespace glimmora

@@ -28,6 +28,14 @@ void GamePause::setCovered(bool covered) {
   apply();
 }
 
+void GamePause::setHandingOver(bool handingOver) {
+  if (handingOver == handingOver_) {
+    return;
+  }
+  handingOver_ = handingOver;
+  apply();
+}
+
 void GamePause::apply() {
   if (game_ != nullptr) {
     game_->setPaused(paused());

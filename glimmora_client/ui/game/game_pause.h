@@ -1,5 +1,7 @@
 // The game screen's pause part: a local game's turn clock stands still while something covers the
-// table (a page pushed over it, a dialog, the minimised window) or while the player has paused it.
+// table (a page pushed over it, a dialog, the minimised window, the cover between two people's
+// turns at one screen) or while the player has paused it. Each reason is held on its own: one
+// ending never resumes a clock another still holds.
 // An online game's clock is the server's: nothing here pauses it and no pause is offered.
 #pragma once
 
@@ -37,7 +39,9 @@ class GamePause : public QObject {
   Q_INVOKABLE void toggleOverlay() { setOverlayOpen(!overlayOpen_); }
   bool covered() const { return covered_; }
   void setCovered(bool covered);
-  bool paused() const { return game_ != nullptr && (overlayOpen_ || covered_); }
+  // The screen is being handed from one person to the next.
+  void setHandingOver(bool handingOver);
+  bool paused() const { return game_ != nullptr && (overlayOpen_ || covered_ || handingOver_); }
 
  signals:
   void changed();
@@ -49,6 +53,7 @@ class GamePause : public QObject {
   QPointer<LocalGameRepository> game_;
   bool overlayOpen_ = false;
   bool covered_ = false;
+  bool handingOver_ = false;
 };
 
 }  // namespace glimmora

@@ -27,7 +27,14 @@ std::vector<PlayerIdentity> GameSource::seats(const std::optional<GameState>& st
 }
 
 std::optional<PlayerIdentity> GameSource::localIdentity() const {
+  if (sharedScreen_) {
+    return viewer_;
+  }
   return identity_ != nullptr ? identity_->identity() : std::nullopt;
+}
+
+std::optional<PlayerIdentity> GameSource::personalSeat() const {
+  return sharedScreen_ ? std::nullopt : localIdentity();
 }
 
 const PlayerState* GameSource::localPlayer(const GameState& state) const {

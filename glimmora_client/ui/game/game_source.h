@@ -1,6 +1,6 @@
 // Where the parts of the game screen read the game from: the state the screen shows (the one
 // current state of the screen, taken from the repository when the screen draws), the seats, and
-// who the local player is.
+// who the local player is (on a screen shared by several people, the one it is shown to).
 #pragma once
 
 #include <QPointer>
@@ -21,6 +21,15 @@ class GameSource {
   void setRepository(IGameRepository* repository) { repository_ = repository; }
   IdentityCell* identity() const { return identity_; }
   void setIdentity(IdentityCell* identity) { identity_ = identity; }
+  // A screen shared by several people of a local game shows the table as the viewer sees it (none:
+  // as a watcher does) instead of as the identity's player; what all of them see (the log, the
+  // standings) is told as a watcher sees it, with no seat as "you".
+  bool isSharedScreen() const { return sharedScreen_; }
+  void setSharedScreen(bool shared) { sharedScreen_ = shared; }
+  void setViewer(std::optional<PlayerIdentity> viewer) { viewer_ = std::move(viewer); }
+  // The seat the log and the standings tell as "you": the local player's, none on a shared
+  // screen.
+  std::optional<PlayerIdentity> personalSeat() const;
   // The seats given to the screen; empty for an online game.
   const std::vector<PlayerIdentity>& players() const { return players_; }
   void setPlayers(std::vector<PlayerIdentity> players) { players_ = std::move(players); }
@@ -47,6 +56,8 @@ class GameSource {
   QPointer<IdentityCell> identity_;
   std::vector<PlayerIdentity> players_;
   std::optional<GameState> state_;
+  bool sharedScreen_ = false;
+  std::optional<PlayerIdentity> viewer_;
 };
 
 // Whether the card lies face up on the board of `state`.

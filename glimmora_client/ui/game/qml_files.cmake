@@ -11,6 +11,7 @@ list(APPEND GLIMMORA_CLIENT_QML
   ui/game/GameLogPanel.qml
   ui/game/GamePage.qml
   ui/game/LeaveDialog.qml
+  ui/game/HandOverCover.qml
   ui/game/LogEntry.qml
   ui/game/NoblesColumn.qml
   ui/game/OpponentColumn.qml

@@ -1,5 +1,6 @@
-// The screen after a finished game: the logo, the ways on (lobby, leaderboard, rules, settings)
-// and the local player's name. It is the only screen on the stack, so it has no way back.
+// The screen after a finished game: the logo, the ways on (the saved game, lobby, leaderboard,
+// rules, settings) and the local player's name. It is the only screen on the stack, so it has no
+// way back.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -14,7 +15,8 @@ Page {
     readonly property var identity: Providers.identityProvider
     // A short window keeps every button and the name in view with a smaller logo.
     readonly property bool compact: height < 640
-    readonly property int logoHeight: compact ? 120 : 180
+    readonly property bool offersSave: Providers.savedGameProvider.hasSave
+    readonly property int logoHeight: compact ? (offersSave ? 72 : 120) : 180
 
     background: Rectangle {
         gradient: Gradient {
@@ -31,8 +33,11 @@ Page {
     }
 
     ColumnLayout {
+        id: menuColumn
         anchors.centerIn: parent
         spacing: page.compact ? 8 : 16
+        // Larger with a larger window, as far as the page's height lets it.
+        scale: Math.max(1, Math.min(Sizes.pageScale, (page.height - 16) / implicitHeight))
 
         Item {
             id: logoBox
@@ -81,6 +86,45 @@ Page {
                 running: true
                 PauseAnimation { duration: 500 }
                 NumberAnimation { target: editionLabel; property: "opacity"; to: 1; duration: 600 }
+            }
+        }
+        MenuButton {
+            objectName: "continueButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: page.offersSave
+            glyph: Glyphs.playArrow
+            text: qsTr("继续对局")
+            highlighted: true
+            delay: 550
+            onClicked: savedGameOffer.continueSavedGame()
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 320
+            visible: page.offersSave
+            spacing: 8
+
+            Label {
+                objectName: "continueSummary"
+                Layout.fillWidth: true
+                text: savedGameOffer.summary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                readonly property color ink: Providers.appThemeProvider.themeData.onBackground
+                color: Qt.rgba(ink.r, ink.g, ink.b, 0.75)
+                font.pixelSize: 13
+            }
+            Button {
+                objectName: "abandonButton"
+                implicitHeight: 36
+                topInset: 0
+                bottomInset: 0
+                text: qsTr("放弃")
+                flat: true
+                font.pixelSize: 13
+                onClicked: abandonDialog.open()
             }
         }
         MenuButton {
@@ -164,6 +208,23 @@ Page {
         }
     }
 
+    SavedGameOffer {
+        id: savedGameOffer
+        savedGames: Providers.savedGameProvider
+        identity: Providers.identityProvider
+        onSavedGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
+            players: players,
+            localTurnDuration: turnSeconds,
+            continuesSave: true
+        })
+    }
+    AbandonSavedGameDialog {
+        id: abandonDialog
+    }
+    Component {
+        id: gamePage
+        GamePage {}
+    }
     Component {
         id: lobbyPage
         LobbyPage {}

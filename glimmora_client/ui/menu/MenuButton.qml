@@ -1,5 +1,5 @@
 // A wide translucent button of the main menu that fades in after `delay` while sliding in from the
-// left by a tenth of its width.
+// left by a tenth of its width; a highlighted one is ringed in the theme's primary colour.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -40,7 +40,9 @@ Button {
         radius: 12
         // Dark enough under the white label where the light theme's gradient turns pale.
         color: button.hovered ? Qt.rgba(0.22, 0.22, 0.22, 0.8) : Qt.rgba(0.12, 0.12, 0.12, 0.7)
-        border.color: Qt.rgba(1, 1, 1, 0.18)
+        border.width: button.highlighted ? 2 : 1
+        border.color: button.highlighted ? Providers.appThemeProvider.themeData.primary
+                                         : Qt.rgba(1, 1, 1, 0.18)
     }
 
     SequentialAnimation {

@@ -28,6 +28,7 @@ Page {
     header: ToolBar {
         Material.background: "transparent"
         Material.elevation: 0
+        implicitHeight: 48 * Sizes.pageScale
 
         RowLayout {
             anchors.fill: parent
@@ -35,8 +36,11 @@ Page {
 
             ToolButton {
                 objectName: "backButton"
+                implicitWidth: 48 * Sizes.pageScale
+                implicitHeight: 48 * Sizes.pageScale
                 contentItem: MaterialIcon {
                     glyph: Glyphs.arrowBack
+                    size: 24 * Sizes.pageScale
                     color: "white"
                 }
                 onClicked: page.StackView.view.pop()
@@ -45,7 +49,7 @@ Page {
                 Layout.fillWidth: true
                 text: qsTr("Settings")
                 color: "white"
-                font.pixelSize: 20
+                font.pixelSize: 20 * Sizes.pageScale
             }
         }
     }
@@ -63,14 +67,17 @@ Page {
         anchors.fill: parent
         // The header is transparent: text scrolled up would otherwise show through it.
         clip: true
-        contentHeight: column.implicitHeight
+        contentHeight: column.implicitHeight * column.scale
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(scroller.width - 48, 760)
-            x: (scroller.width - width) / 2
+            // Larger with a larger window; the width is laid out before the scale is applied.
+            scale: Sizes.pageScale
+            transformOrigin: Item.TopLeft
+            width: Math.min(scroller.width / scale - 48, 760)
+            x: (scroller.width - width * scale) / 2
             spacing: 4
 
             SectionHeader { title: qsTr("VIDEO") }

@@ -27,6 +27,14 @@ ApplicationWindow {
     Material.foreground: theme.onBackground
     font.family: theme.fontFamily
 
+    // Every screen's scale follows the window's size.
+    Binding {
+        target: Sizes
+        property: "window"
+        value: Qt.size(app.width, app.height)
+        when: app.width > 0 && app.height > 0
+    }
+
     FramelessWindow {
         anchors.fill: parent
 

@@ -27,20 +27,25 @@ Page {
         id: pageState
         identityService: Providers.identityServiceProvider
         identity: Providers.identityProvider
-        savedGames: Providers.savedGameProvider
+        gameSetup: Providers.gameSetupProvider
 
-        // A new dialog for every start, so no earlier choice carries over.
+        // A new dialog for every start, opened on the choices last remembered.
         onBotSetupRequested: {
-            const dialog = botSetupDialog.createObject(page)
-            dialog.start.connect(pageState.startGame)
+            const dialog = botSetupDialog.createObject(page, { pageState: pageState })
             dialog.open()
         }
         onGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
             players: players,
             localTurnDuration: turnSeconds
         })
-        onSavedGameRequested: players => page.StackView.view.push(gamePage, {
+    }
+    SavedGameOffer {
+        id: savedGameOffer
+        savedGames: Providers.savedGameProvider
+        identity: Providers.identityProvider
+        onSavedGameRequested: (players, turnSeconds) => page.StackView.view.push(gamePage, {
             players: players,
+            localTurnDuration: turnSeconds,
             continuesSave: true
         })
     }
@@ -56,6 +61,7 @@ Page {
     header: ToolBar {
         Material.background: "transparent"
         Material.elevation: 0
+        implicitHeight: 48 * Sizes.pageScale
 
         RowLayout {
             anchors.fill: parent
@@ -63,8 +69,11 @@ Page {
             Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "rulesButton"
+                implicitWidth: 48 * Sizes.pageScale
+                implicitHeight: 48 * Sizes.pageScale
                 contentItem: MaterialIcon {
                     glyph: Glyphs.helpOutline
+                    size: 24 * Sizes.pageScale
                     color: "white"
                 }
                 ToolTip.visible: hovered
@@ -74,8 +83,11 @@ Page {
             }
             ToolButton {
                 objectName: "settingsButton"
+                implicitWidth: 48 * Sizes.pageScale
+                implicitHeight: 48 * Sizes.pageScale
                 contentItem: MaterialIcon {
                     glyph: Glyphs.settings
+                    size: 24 * Sizes.pageScale
                     color: "white"
                 }
                 onClicked: page.StackView.view.push(settingsPage)
@@ -84,9 +96,13 @@ Page {
     }
 
     Rectangle {
+        id: card
         anchors.centerIn: parent
         width: Math.min(400, parent.width - 48)
         height: column.implicitHeight + 64
+        // Larger with a larger window, as far as the page's height lets it.
+        scale: Math.max(1, Math.min(Sizes.pageScale, (parent.height - 16) / height))
+        antialiasing: true
         radius: 16
         color: Qt.rgba(0, 0, 0, 0.35)
         border.color: Qt.rgba(1, 1, 1, 0.08)
@@ -133,7 +149,7 @@ Page {
                     glyph: Glyphs.playArrow
                     text: qsTr("继续对局")
                     highlighted: true
-                    onClicked: pageState.continueSavedGame()
+                    onClicked: savedGameOffer.continueSavedGame()
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -142,9 +158,7 @@ Page {
                     Label {
                         objectName: "continueSummary"
                         Layout.fillWidth: true
-                        //: The saved game: its round and its opponents' names.
-                        text: qsTr("第 %1 轮 · 对手：%2").arg(Providers.savedGameProvider.round)
-                                                      .arg(pageState.savedOpponents)
+                        text: savedGameOffer.summary
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -180,33 +194,8 @@ Page {
         }
     }
 
-    ContentDialog {
+    AbandonSavedGameDialog {
         id: abandonDialog
-        objectName: "abandonDialog"
-        anchors.centerIn: parent
-        title: qsTr("放弃保存的对局？")
-        Material.background: GlimmoraColors.darkSurface
-
-        Label {
-            width: Math.min(320, page.width - 96)
-            wrapMode: Text.Wrap
-            text: qsTr("这局游戏将被删除，无法再继续。")
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "keepButton"
-                text: qsTr("保留")
-                flat: true
-                DialogButtonBox.buttonRole: Dialog.RejectRole
-            }
-            Button {
-                objectName: "confirmAbandonButton"
-                text: qsTr("放弃")
-                flat: true
-                DialogButtonBox.buttonRole: Dialog.AcceptRole
-            }
-        }
-        onAccepted: Providers.savedGameProvider.abandon()
     }
     Component {
         id: botSetupDialog

@@ -19,18 +19,22 @@ std::string botNameWord(BotDifficulty difficulty) {
   throw std::invalid_argument("unknown bot difficulty");
 }
 
-std::vector<PlayerIdentity> singlePlayerSeats(const std::string& localUuid,
-                                              const std::string& localName, int botCount,
-                                              BotDifficulty difficulty) {
-  if (botCount < kMinBots || botCount > kMaxBots) {
-    throw std::invalid_argument("bot count " + std::to_string(botCount) + " is outside 1 to 3");
+std::vector<PlayerIdentity> localGameSeats(
+    const std::vector<std::pair<std::string, std::string>>& people,
+    const std::vector<BotDifficulty>& bots) {
+  const std::size_t seatCount = people.size() + bots.size();
+  if (people.empty() || seatCount < 2 || seatCount > 4) {
+    throw std::invalid_argument(std::to_string(people.size()) + " people and " +
+                                std::to_string(bots.size()) + " bots do not make a game");
   }
   std::vector<PlayerIdentity> seats;
-  seats.emplace_back(localUuid, localName, "1", false);
-  const std::string word = botNameWord(difficulty);
-  for (int i = 0; i < botCount; ++i) {
-    seats.emplace_back("bot_" + std::to_string(i), word + " BOT " + std::to_string(i + 1),
-                       std::to_string(i + 2), true);
+  for (const auto& [uuid, name] : people) {
+    seats.emplace_back(uuid, name, std::to_string(seats.size() + 1), false);
+  }
+  for (std::size_t i = 0; i < bots.size(); ++i) {
+    seats.emplace_back("bot_" + std::to_string(i),
+                       botNameWord(bots[i]) + " BOT " + std::to_string(i + 1),
+                       std::to_string(seats.size() + 1), true);
   }
   return seats;
 }

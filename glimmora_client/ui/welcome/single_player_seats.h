@@ -1,8 +1,10 @@
-// The seats of a game against the computer: the local player first, then the bots, all of the one
-// chosen difficulty, which the game page reads back from the word in a bot's name.
+// The seats of a local game: the people at the screen first, the local player leading, then the
+// bots, each with the difficulty chosen for it, which the game page reads back from the word in the
+// bot's name.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "glimmora_shared/ai/bot_difficulty.h"
@@ -10,17 +12,14 @@
 
 namespace glimmora {
 
-inline constexpr int kMinBots = 1;
-inline constexpr int kMaxBots = 3;
-
 // "EASY", "STD", "HARD" or "EXPERT".
 std::string botNameWord(BotDifficulty difficulty);
 
-// `localUuid` and `localName` seat the local player with avatar "1"; bot i gets "bot_{i}",
-// "{D} BOT {i + 1}" and avatar "{i + 2}". Throws std::invalid_argument for a bot count
-// outside 1..3.
-std::vector<PlayerIdentity> singlePlayerSeats(const std::string& localUuid,
-                                              const std::string& localName, int botCount,
-                                              BotDifficulty difficulty);
+// Person i of `people` (given as {uuid, name}) sits in seat i with avatar "{i + 1}"; bot i then
+// gets "bot_{i}", "{D} BOT {i + 1}" and the next avatar. Throws std::invalid_argument for fewer
+// than 2 or more than 4 seats, or no person.
+std::vector<PlayerIdentity> localGameSeats(
+    const std::vector<std::pair<std::string, std::string>>& people,
+    const std::vector<BotDifficulty>& bots);
 
 }  // namespace glimmora

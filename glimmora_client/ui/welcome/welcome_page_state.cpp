@@ -2,15 +2,13 @@
 // press even if the dialog stayed open for a while.
 #include "glimmora_client/ui/welcome/welcome_page_state.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QEvent>
-#include <QStringList>
-#include <algorithm>
+#include <QUuid>
 #include <stdexcept>
 
+#include "glimmora_client/repository/local_game_save.h"
 #include "glimmora_client/ui/game/game_view_data.h"
-#include "glimmora_client/ui/game/seat_names.h"
+#include "glimmora_client/ui/welcome/setup_rules.h"
 #include "glimmora_client/ui/welcome/single_player_seats.h"
 
 namespace glimmora {
@@ -21,19 +19,7 @@ const QString kAvatarId = QStringLiteral("avatar_1");
 
 }  // namespace
 
-WelcomePageState::WelcomePageState(QObject* parent) : QObject(parent) {
-  // The bots' names of the saved game follow the language.
-  if (QCoreApplication* application = QCoreApplication::instance()) {
-    application->installEventFilter(this);
-  }
-}
-
-bool WelcomePageState::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
-    emit savedGameChanged();
-  }
-  return QObject::eventFilter(watched, event);
-}
+WelcomePageState::WelcomePageState(QObject* parent) : QObject(parent) {}
 
 QString WelcomePageState::playerName(const QString& nickname) {
   return nickname.isEmpty() ? kDefaultName : nickname;
@@ -48,7 +34,15 @@ void WelcomePageState::startMultiplayer(const QString& nickname) {
   setNewIdentity(nickname);
 }
 
-void WelcomePageState::startGame(int botCount, const QString& difficulty, int turnSeconds) {
+QString WelcomePageState::problemWith(int people, const QStringList& names, int bots) const {
+  if (people < 1 || people - 1 > names.size()) {
+    return setupProblem({}, bots);
+  }
+  return setupProblem(QStringList{startedName_} + names.first(people - 1), bots);
+}
+
+void WelcomePageState::startGame(int people, const QStringList& names, int bots,
+                                 const QStringList& difficulties, int turnSeconds) {
   if (identity_ == nullptr || !identity_->hasIdentity()) {
     qWarning().noquote() << "Game Error: no local player to seat";
     return;
@@ -57,55 +51,44 @@ void WelcomePageState::startGame(int botCount, const QString& difficulty, int tu
     qWarning().noquote() << "Game Error: no turn length of" << turnSeconds << "s";
     return;
   }
+  const QString problem = problemWith(people, names, bots);
+  if (!problem.isEmpty() || bots > difficulties.size()) {
+    qWarning().noquote() << "Game Error:"
+                         << (problem.isEmpty() ? "a bot without a difficulty" : problem);
+    return;
+  }
+  std::vector<std::pair<std::string, std::string>> seated{
+      {identity_->identity()->uuid(), startedName_.toStdString()}};
+  for (int i = 0; i + 1 < people; ++i) {
+    seated.emplace_back(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
+                        names[i].trimmed().toStdString());
+  }
+  std::vector<BotDifficulty> levels;
   std::vector<PlayerIdentity> seats;
   try {
-    seats = singlePlayerSeats(identity_->identity()->uuid(), startedName_.toStdString(), botCount,
-                              botDifficultyFromName(difficulty.toStdString()));
+    for (int i = 0; i < bots; ++i) {
+      levels.push_back(botDifficultyFromName(difficulties[i].toStdString()));
+    }
+    seats = localGameSeats(seated, levels);
   } catch (const std::invalid_argument& error) {
     qWarning().noquote() << "Game Error:" << error.what();
     return;
   }
+  if (gameSetup_ != nullptr) {
+    gameSetup_->remember({.people = people,
+                          .names = names,
+                          .bots = bots,
+                          .difficulties = difficulties,
+                          .turnSeconds = turnSeconds});
+  }
   emit gameRequested(seatsData(seats), turnSeconds);
 }
 
-void WelcomePageState::continueSavedGame() {
-  if (savedGames_ == nullptr || !savedGames_->save() || identity_ == nullptr) {
-    return;
+void WelcomePageState::setGameSetup(GameSetupNotifier* gameSetup) {
+  if (gameSetup != gameSetup_) {
+    gameSetup_ = gameSetup;
+    emit inputsChanged();
   }
-  const std::vector<PlayerIdentity>& seats = savedGames_->save()->state.players().items();
-  // A save always seats a person: its reader refuses one that does not.
-  auto person = std::find_if(seats.begin(), seats.end(),
-                             [](const PlayerIdentity& seat) { return !seat.isBot(); });
-  identity_->setIdentity(*person);
-  emit savedGameRequested(seatsData(seats));
-}
-
-void WelcomePageState::setSavedGames(SavedGameCell* savedGames) {
-  if (savedGames == savedGames_) {
-    return;
-  }
-  if (savedGames_ != nullptr) {
-    disconnect(savedGames_, nullptr, this, nullptr);
-  }
-  savedGames_ = savedGames;
-  if (savedGames != nullptr) {
-    connect(savedGames, &SavedGameCell::saveChanged, this, &WelcomePageState::savedGameChanged);
-  }
-  emit inputsChanged();
-  emit savedGameChanged();
-}
-
-QString WelcomePageState::savedOpponents() const {
-  QStringList names;
-  if (savedGames_ != nullptr && savedGames_->save()) {
-    for (const PlayerIdentity& seat : savedGames_->save()->state.players()) {
-      if (seat.isBot()) {
-        names.append(seatDisplayName(seat));
-      }
-    }
-  }
-  //: Between the names of a saved game's opponents.
-  return names.join(tr("、"));
 }
 
 void WelcomePageState::setIdentityService(IdentityService* service) {
@@ -124,6 +107,7 @@ void WelcomePageState::setIdentity(IdentityCell* identity) {
 
 void WelcomePageState::setNewIdentity(const QString& nickname) {
   startedName_ = playerName(nickname);
+  emit playerNameChanged();
   if (identityService_ != nullptr) {
     identityService_->setIdentity(startedName_, kAvatarId);
   }

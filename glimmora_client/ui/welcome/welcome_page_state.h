@@ -1,6 +1,7 @@
 // The state behind the welcome page: the ways to start. Each new start names the local player from
-// the nickname field and gives them a new identity; a game against the computer then waits for the
-// bot setup dialog's choice and hands the seats to the game page. A saved game is continued as the
+// the nickname field and gives them a new identity; a local game then waits for the setup dialog's
+// choice (the people at the screen, the bots, the turn length), remembers it for the next setup and
+// hands the seats to the game page. A saved game is continued as the
 // person it seated.
 #pragma once
 
@@ -8,11 +9,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+#include "glimmora_client/core/providers/game_setup_notifier.h"
 #include "glimmora_client/core/providers/identity_cell.h"
 #include "glimmora_client/core/providers/identity_service.h"
-#include "glimmora_client/core/providers/saved_game_cell.h"
 
 namespace glimmora {
 
@@ -23,10 +25,9 @@ class WelcomePageState : public QObject {
                  setIdentityService NOTIFY inputsChanged)
   Q_PROPERTY(glimmora::IdentityCell* identity READ identity WRITE setIdentity NOTIFY inputsChanged)
   Q_PROPERTY(
-      glimmora::SavedGameCell* savedGames READ savedGames WRITE setSavedGames NOTIFY inputsChanged)
-  // The saved game's bots as the screens name them, listed in the language shown; empty without a
-  // save.
-  Q_PROPERTY(QString savedOpponents READ savedOpponents NOTIFY savedGameChanged)
+      glimmora::GameSetupNotifier* gameSetup READ gameSetup WRITE setGameSetup NOTIFY inputsChanged)
+  // The local player's name as the last start gave it: the first person of a local game.
+  Q_PROPERTY(QString playerName READ playerName NOTIFY playerNameChanged)
 
  public:
   explicit WelcomePageState(QObject* parent = nullptr);
@@ -38,38 +39,36 @@ class WelcomePageState : public QObject {
   Q_INVOKABLE void startSinglePlayer(const QString& nickname);
   // Sets a new identity for the online lobby.
   Q_INVOKABLE void startMultiplayer(const QString& nickname);
-  // The dialog's "开始": the seats for `botCount` bots of `difficulty` ("easy", "standard",
-  // "hard" or "expert") go out through gameRequested with the turn length (0: no limit). Nothing
-  // starts without an identity or with bad choices.
-  Q_INVOKABLE void startGame(int botCount, const QString& difficulty, int turnSeconds);
-  // Seats the local player as the person of the saved game and asks for it through
-  // savedGameRequested. Nothing without a save.
-  Q_INVOKABLE void continueSavedGame();
+  // setupProblem of the local player and the first people - 1 of `names` with `bots` bots.
+  Q_INVOKABLE QString problemWith(int people, const QStringList& names, int bots) const;
+  // The dialog's "开始": the local player, the first people - 1 of `names` (trimmed) and bots
+  // of the first `bots` of `difficulties` ("easy", "standard", "hard" or "expert") go out through
+  // gameRequested with the turn length (0: no limit), and every choice, the unused names and
+  // difficulties too, is remembered. Nothing starts without an identity or with bad choices.
+  Q_INVOKABLE void startGame(int people, const QStringList& names, int bots,
+                             const QStringList& difficulties, int turnSeconds);
 
   IdentityService* identityService() const { return identityService_; }
   void setIdentityService(IdentityService* service);
   IdentityCell* identity() const { return identity_; }
   void setIdentity(IdentityCell* identity);
-  SavedGameCell* savedGames() const { return savedGames_; }
-  void setSavedGames(SavedGameCell* savedGames);
-  QString savedOpponents() const;
+  GameSetupNotifier* gameSetup() const { return gameSetup_; }
+  void setGameSetup(GameSetupNotifier* gameSetup);
+  const QString& playerName() const { return startedName_; }
 
  signals:
   void inputsChanged();
   void botSetupRequested();
+  void playerNameChanged();
   // Each seat as {uuid, name, avatarId, isBot}, the local player first.
   void gameRequested(const QVariantList& players, int turnSeconds);
-  // The saved game's seats, in the same form.
-  void savedGameRequested(const QVariantList& players);
-  void savedGameChanged();
 
  private:
   void setNewIdentity(const QString& nickname);
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QPointer<IdentityService> identityService_;
   QPointer<IdentityCell> identity_;
-  QPointer<SavedGameCell> savedGames_;
+  QPointer<GameSetupNotifier> gameSetup_;
   // The name of the last start, which the local seat keeps.
   QString startedName_;
 };

@@ -15,6 +15,9 @@ QtObject {
     // smallest (960 × 600) and largest (3840 × 2160) sizes ask for.
     readonly property real scale: Math.max(0.8, Math.min(3.2, window.width / referenceWidth,
                                                          window.height / referenceHeight))
+    // The welcome page, the menu and the settings grow with the window as the table does, but are
+    // never drawn smaller than at the reference window: their layouts for a small window stay.
+    readonly property real pageScale: Math.max(1, scale)
     // No text on the game screen is drawn smaller than this, at any scale.
     readonly property int smallestText: 11
 
