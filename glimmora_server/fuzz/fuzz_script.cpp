@@ -283,6 +283,10 @@ const std::vector<std::string>& baseGameScript() {
       R"(2 {"type":"login","payload":{"playerId":"bob","name":"Impostor","resumeToken":"0123"}})",
       R"(2 {"type":"nonsense","payload":{"anything":"at all"}})",
       R"(0 {"type":"game_action","payload":{"action":{"type":"take_gems","playerId":"alice","gems":{"white":2}}}})",
+      R"(1 {"type":"claim","payload":{"seat":2,"decision":"continue"}})",
+      R"(1 {"type":"resign","payload":{}})",
+      R"(0 {"type":"room_settings","payload":{"settings":{"awayLimitSeconds":60}}})",
+      R"(0 {"type":"play_again","payload":{}})",
   };
   return script;
 }
