@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "glimmora_server/room.h"
 #include "glimmora_server/store/game_store.h"
 #include "glimmora_server/store/postgres_room_store.h"
 #include "glimmora_server/testing/in_process_server.h"
@@ -40,13 +41,26 @@ class PostgresOutageTest : public ::testing::Test {
     server_ = std::make_unique<InProcessServer>(
         ServerLimits{}, [](std::string_view) {}, store_.get());
   }
+  // As the server's shutdown does: the rooms save their games, the store closes before the
+  // rooms' event loop goes, and what still waits for a save is dropped.
   void TearDown() override {
-    // As the server's shutdown does: the store stops answering before the rooms' event loop
-    // goes.
-    if (store_) {
+    if (server_) {
+      std::vector<std::shared_ptr<Room>> rooms = server_->rooms().stopAndTakeAll();
+      for (const std::shared_ptr<Room>& room : rooms) {
+        room->shutdown([](bool) {});
+      }
+      for (int round = 0; round < 3; ++round) {
+        server_->settle();
+        store_->flush(std::chrono::seconds(10));
+      }
       store_->close();
+      for (const std::shared_ptr<Room>& room : rooms) {
+        room->release();
+      }
+      server_->settle();
     }
     server_.reset();
+    store_.reset();
     // PostgreSQL is running again for the tests after this one, whatever happened here.
     if (stopped_) {
       controlPostgres("start");
