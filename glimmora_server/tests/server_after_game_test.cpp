@@ -11,7 +11,7 @@ namespace {
 
 class CountedSaves final : public RoomStore {
  public:
-  void save(RoomRecord, Done done) override {
+  void save(RoomRecord, std::int64_t, Done done) override {
     ++saves;
     done(std::nullopt);
   }

@@ -12,7 +12,7 @@ namespace {
 // Hands back every save as written at once, and keeps them.
 class KeptRecords final : public RoomStore {
  public:
-  void save(RoomRecord record, Done done) override {
+  void save(RoomRecord record, std::int64_t, Done done) override {
     records.push_back(std::move(record));
     done(std::nullopt);
   }
