@@ -3,20 +3,11 @@
 // in, or nobody deals in again in time, goes without writing anything more.
 #include <thread>
 
-#include "glimmora_server/store/room_store.h"
+#include "kept_records.h"
 #include "restored_table.h"
 
 namespace glimmora::test {
 namespace {
-
-class CountedSaves final : public RoomStore {
- public:
-  void save(RoomRecord, std::int64_t, Done done) override {
-    ++saves;
-    done(std::nullopt);
-  }
-  std::size_t saves = 0;
-};
 
 Json lastOf(const std::vector<Json>& messages, const std::string& type) {
   for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
@@ -115,7 +106,7 @@ TEST(ServerAfterGameTest, APlayerWhoLeavesAfterTheEndFreesTheSeat) {
 TEST(ServerAfterGameTest, AFinishedRoomLeftByEveryoneGoesAndWritesNothingMore) {
   ServerLimits limits;
   limits.lobbySeatGrace = std::chrono::milliseconds(5);
-  CountedSaves store;
+  KeptRecords store;
   RoomRecord record = midGameRecord("ABCD2345", 3);
   record.awayLimitSeconds = 0;
   RestoredTable table(record, limits, &store);
@@ -125,14 +116,14 @@ TEST(ServerAfterGameTest, AFinishedRoomLeftByEveryoneGoesAndWritesNothingMore) {
   table.type(0, "claim", Json{{"seat", 2}, {"decision", "end"}});
   table.type(1, "claim", Json{{"seat", 2}, {"decision", "end"}});
   ASSERT_EQ(lastOf(table.received(0), "room_update")["finished"], true);
-  const std::size_t saves = store.saves;
+  const std::size_t saves = store.records.size();
   ASSERT_EQ(table.server().rooms().size(), 1u);
   table.drop(0);
   table.drop(1);
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   table.server().settle();
   EXPECT_EQ(table.server().rooms().size(), 0u);
-  EXPECT_EQ(store.saves, saves);
+  EXPECT_EQ(store.records.size(), saves);
 }
 
 TEST(ServerAfterGameTest, AFinishedRoomNobodyDealsInAgainClosesAndTellsItsMembers) {

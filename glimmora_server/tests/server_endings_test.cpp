@@ -3,21 +3,11 @@
 // keeps of it.
 #include <thread>
 
-#include "glimmora_server/store/room_store.h"
+#include "kept_records.h"
 #include "restored_table.h"
 
 namespace glimmora::test {
 namespace {
-
-// Hands back every save as written at once, and keeps them.
-class KeptRecords final : public RoomStore {
- public:
-  void save(RoomRecord record, std::int64_t, Done done) override {
-    records.push_back(std::move(record));
-    done(std::nullopt);
-  }
-  std::vector<RoomRecord> records;
-};
 
 std::vector<Json> allOf(const std::vector<Json>& messages, const std::string& type) {
   std::vector<Json> found;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "glimmora_client/repository/local_game_repository.h"
@@ -286,10 +285,7 @@ void GamePageState::onGameEnded(const GameState& state) {
 }
 
 int GamePageState::humanSeatCount() const {
-  const std::vector<PlayerIdentity>& players = source_.players();
-  return static_cast<int>(
-      std::count_if(players.begin(), players.end(),
-                    [](const PlayerIdentity& player) { return !player.isBot(); }));
+  return peopleAmong(source_.players());
 }
 
 void GamePageState::onHandOverChanged() {

@@ -6,10 +6,13 @@
 
 namespace glimmora {
 
+int peopleAmong(const std::vector<PlayerIdentity>& seats) {
+  return static_cast<int>(std::count_if(seats.begin(), seats.end(),
+                                        [](const PlayerIdentity& seat) { return !seat.isBot(); }));
+}
+
 bool isOnePersonAgainstBots(const std::vector<PlayerIdentity>& seats) {
-  auto people = std::count_if(seats.begin(), seats.end(),
-                              [](const PlayerIdentity& seat) { return !seat.isBot(); });
-  return people == 1 && seats.size() > 1;
+  return peopleAmong(seats) == 1 && seats.size() > 1;
 }
 
 void GameTakeBack::control(LocalGameRepository* game, const std::vector<PlayerIdentity>& seats,

@@ -14,6 +14,8 @@
 
 namespace glimmora {
 
+// The seats of people, not bots, among `seats`.
+int peopleAmong(const std::vector<PlayerIdentity>& seats);
 // Whether `seats` are one person's against bots: the games that offer take-backs and hints.
 bool isOnePersonAgainstBots(const std::vector<PlayerIdentity>& seats);
 
